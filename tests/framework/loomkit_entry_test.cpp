@@ -1,0 +1,97 @@
+#include "framework/core/loomkit_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+std::vector<std::string> g_Steps;
+}
+
+namespace Loomkit {
+
+template <int Tag, int Rank>
+class TestStepModule : public LoomkitModule {
+public:
+    int Priority() const override { return Rank; }
+    void Update(float, float) override { g_Steps.push_back(std::to_string(Tag) + "u"); }
+    void Shutdown() override { g_Steps.push_back(std::to_string(Tag) + "s"); }
+};
+
+#define LOOMKIT_TEST_MODULE(Name, Tag, Rank)              \
+    class I##Name {                                        \
+    public:                                                \
+        virtual ~I##Name() = default;                      \
+        virtual void Touch() = 0;                          \
+    };                                                     \
+    class Name : public TestStepModule<Tag, Rank>, public I##Name { \
+    public:                                                \
+        void Touch() override {}                           \
+    };
+
+LOOMKIT_TEST_MODULE(LowModule, 1, -2)
+LOOMKIT_TEST_MODULE(ZeroFirstModule, 2, 0)
+LOOMKIT_TEST_MODULE(ZeroSecondModule, 3, 0)
+LOOMKIT_TEST_MODULE(HighModule, 4, 7)
+#undef LOOMKIT_TEST_MODULE
+
+class IUnknownModule {
+public:
+    virtual ~IUnknownModule() = default;
+    virtual void Touch() = 0;
+};
+
+}  // namespace Loomkit
+
+namespace Outside {
+class IOutsideModule {
+public:
+    virtual ~IOutsideModule() = default;
+    virtual void Touch() = 0;
+};
+}  // namespace Outside
+
+TEST(LoomkitEntry, StepsAndShutsDownByPriorityThenCreationOrder) {
+    g_Steps.clear();
+    Loomkit::LoomkitEntry::RegisterModuleType<Loomkit::LowModule>();
+    Loomkit::LoomkitEntry::RegisterModuleType<Loomkit::ZeroFirstModule>();
+    Loomkit::LoomkitEntry::RegisterModuleType<Loomkit::ZeroSecondModule>();
+    Loomkit::LoomkitEntry::RegisterModuleType<Loomkit::HighModule>();
+
+    Loomkit::LoomkitEntry::GetModule<Loomkit::ILowModule>();
+    Loomkit::LoomkitEntry::GetModule<Loomkit::IZeroFirstModule>();
+    Loomkit::LoomkitEntry::GetModule<Loomkit::IHighModule>();
+    Loomkit::ZeroSecondModule* zero = dynamic_cast<Loomkit::ZeroSecondModule*>(
+        Loomkit::LoomkitEntry::GetModule<Loomkit::IZeroSecondModule>());
+    ASSERT_NE(zero, nullptr);
+    EXPECT_EQ(Loomkit::LoomkitEntry::GetModule<Loomkit::IZeroSecondModule>(), zero);
+
+    Loomkit::LoomkitEntry::Update(0.f, 0.f);
+    Loomkit::LoomkitEntry::Shutdown();
+    EXPECT_EQ(g_Steps, (std::vector<std::string>{"4u", "2u", "3u", "1u", "4s", "2s", "3s", "1s"}));
+    EXPECT_EQ(Loomkit::LoomkitEntry::FindModule<Loomkit::IZeroSecondModule>(), nullptr);
+}
+
+TEST(LoomkitEntry, RefusesLookupsOutsideTheInterfaceRule) {
+    struct Case {
+        std::function<void()> lookup;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {[] { Loomkit::LoomkitEntry::GetModule<Loomkit::LowModule>(); },
+         "You must get module by interface, but 'Loomkit::LowModule' is not."},
+        {[] { Loomkit::LoomkitEntry::GetModule<Outside::IOutsideModule>(); },
+         "You must get a Loomkit module, but 'Outside::IOutsideModule' is not."},
+        {[] { Loomkit::LoomkitEntry::GetModule<Loomkit::IUnknownModule>(); },
+         "Can not find Loomkit module type 'Loomkit::UnknownModule'."},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.lookup();
+            ADD_FAILURE() << "no exception for " << c.message;
+        } catch (const Loomkit::LoomkitException& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}

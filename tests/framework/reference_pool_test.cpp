@@ -1,0 +1,130 @@
+#include "framework/core/reference_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/loomkit_exception.h"
+
+namespace {
+
+struct PooledItem : Loomkit::IReference {
+    int value = 0;
+    void Clear() override { value = 0; }
+};
+
+struct OtherItem : Loomkit::IReference {
+    void Clear() override {}
+};
+
+struct AbstractItem : Loomkit::IReference {
+    virtual void Work() = 0;
+};
+
+struct NotAnItem {};
+
+class ReferencePoolTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Loomkit::ReferencePool::EnableStrictCheck(false);
+        Loomkit::ReferencePool::ClearAll();
+    }
+};
+
+const Loomkit::ReferencePoolInfo* InfoOf(const std::vector<Loomkit::ReferencePoolInfo>& infos, const Loomkit::Type& type) {
+    for (const auto& info : infos) {
+        if (info.Type() == &type) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+std::string ThrownMessage(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Loomkit::LoomkitException& e) {
+        return e.what();
+    }
+    return "<no exception>";
+}
+
+}  // namespace
+
+using Loomkit::ReferencePool;
+
+TEST_F(ReferencePoolTest, ReusesReleasedObjectsOldestFirstAndClearsThem) {
+    PooledItem* first = ReferencePool::Acquire<PooledItem>();
+    PooledItem* second = ReferencePool::Acquire<PooledItem>();
+    first->value = 7;
+    ReferencePool::Release(first);
+    ReferencePool::Release(second);
+
+    PooledItem* again = ReferencePool::Acquire<PooledItem>();
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->value, 0);
+    EXPECT_EQ(ReferencePool::Acquire<PooledItem>(), second);
+    ReferencePool::Release(again);
+    ReferencePool::Release(second);
+}
+
+TEST_F(ReferencePoolTest, CountsEveryOperationPerClass) {
+    ReferencePool::Add<PooledItem>(3);
+    PooledItem* item = ReferencePool::Acquire<PooledItem>();
+    ReferencePool::Remove<PooledItem>(1);
+    ReferencePool::Release(item);
+    OtherItem* other = ReferencePool::Acquire<OtherItem>();
+
+    const auto infos = ReferencePool::GetAllReferencePoolInfos();
+    ASSERT_EQ(ReferencePool::Count(), 2);
+    const auto* info = InfoOf(infos, Loomkit::Type::Of<PooledItem>());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->UnusedReferenceCount(), 2);
+    EXPECT_EQ(info->UsingReferenceCount(), 0);
+    EXPECT_EQ(info->AcquireReferenceCount(), 1);
+    EXPECT_EQ(info->ReleaseReferenceCount(), 1);
+    EXPECT_EQ(info->AddReferenceCount(), 3);
+    EXPECT_EQ(info->RemoveReferenceCount(), 1);
+    EXPECT_EQ(InfoOf(infos, Loomkit::Type::Of<OtherItem>())->UsingReferenceCount(), 1);
+
+    ReferencePool::RemoveAll<PooledItem>();
+    EXPECT_EQ(InfoOf(ReferencePool::GetAllReferencePoolInfos(), Loomkit::Type::Of<PooledItem>())->UnusedReferenceCount(), 0);
+    ReferencePool::Release(other);
+}
+
+TEST_F(ReferencePoolTest, StrictCheckRefusesASecondReleaseNamingTheClass) {
+    ReferencePool::EnableStrictCheck(true);
+    PooledItem* item = ReferencePool::Acquire<PooledItem>();
+    ReferencePool::Release(item);
+    EXPECT_EQ(ThrownMessage([&] { ReferencePool::Release(item); }),
+              "The reference has been released. name:" + Loomkit::Type::Of<PooledItem>().FullName());
+    EXPECT_EQ(Loomkit::Type::Of<PooledItem>().FullName(), "{anonymous}::PooledItem");
+}
+
+TEST_F(ReferencePoolTest, RefusesInvalidClassesAndReferences) {
+    ReferencePool::EnableStrictCheck(true);
+    struct Case {
+        const Loomkit::Type* type;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, "Reference type is invalid."},
+        {&Loomkit::Type::Of<AbstractItem>(), "Reference type is not a non-abstract class type."},
+        {&Loomkit::Type::Of<int>(), "Reference type is not a non-abstract class type."},
+        {&Loomkit::Type::Of<NotAnItem>(), "Reference type '{anonymous}::NotAnItem' is invalid."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ThrownMessage([&] { ReferencePool::Acquire(c.type); }), c.message);
+        EXPECT_EQ(ThrownMessage([&] { ReferencePool::Add(c.type, 1); }), c.message);
+    }
+    EXPECT_EQ(ThrownMessage([] { ReferencePool::Release(nullptr); }), "Reference is invalid.");
+}
+
+TEST_F(ReferencePoolTest, AcquiresByTypeValue) {
+    Loomkit::IReference* item = ReferencePool::Acquire(&Loomkit::Type::Of<PooledItem>());
+    EXPECT_NE(dynamic_cast<PooledItem*>(item), nullptr);
+    ReferencePool::Release(item);
+    EXPECT_EQ(ReferencePool::Acquire<PooledItem>(), item);
+    ReferencePool::Release(item);
+}
