@@ -1,0 +1,20 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+// A save file that the preference store cannot use; the message names the file.
+class PrefStoreError : public std::runtime_error {
+public:
+    PrefStoreError(const std::string& message, bool damaged) : std::runtime_error(message), damaged_(damaged) {}
+
+    // True when the file is not a sound preference store (as opposed to locked, unreadable, ...).
+    bool Damaged() const { return damaged_; }
+
+private:
+    bool damaged_;
+};
+
+}  // namespace engine

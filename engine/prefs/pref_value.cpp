@@ -1,0 +1,32 @@
+#include "engine/prefs/pref_value.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace engine {
+
+const char* PrefValue::TypeName(PrefType type) {
+    switch (type) {
+        case PrefType::Int: return "int";
+        case PrefType::Float: return "float";
+        case PrefType::String: return "string";
+    }
+    return "string";
+}
+
+std::optional<PrefType> PrefValue::ParseTypeName(std::string_view name) {
+    for (PrefType type : {PrefType::Int, PrefType::Float, PrefType::String}) {
+        if (name == TypeName(type)) return type;
+    }
+    return std::nullopt;
+}
+
+bool PrefValue::operator==(const PrefValue& other) const {
+    if (Type() != other.Type()) return false;
+    if (Type() == PrefType::Float) {
+        return std::bit_cast<std::uint32_t>(AsFloat()) == std::bit_cast<std::uint32_t>(other.AsFloat());
+    }
+    return value_ == other.value_;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/prefs/sqlite_statement.h"
+
+#include "engine/prefs/sqlite_connection.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+
+SqliteStatement::SqliteStatement(SqliteConnection& connection, std::string_view sql) : connection_(connection) {
+    const int rc = sqlite3_prepare_v2(connection.Handle(), sql.data(), static_cast<int>(sql.size()), &statement_,
+                                      nullptr);
+    if (rc != SQLITE_OK) connection.Fail(rc, "cannot prepare \"" + std::string(sql) + "\"");
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+
+void SqliteStatement::Check(int rc, const char* what) const {
+    if (rc != SQLITE_OK) connection_.Fail(rc, what);
+}
+
+SqliteStatement& SqliteStatement::BindInt64(int index, std::int64_t value) {
+    Check(sqlite3_bind_int64(statement_, index, value), "cannot bind an integer");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::BindDouble(int index, double value) {
+    Check(sqlite3_bind_double(statement_, index, value), "cannot bind a number");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::BindText(int index, std::string_view value) {
+    Check(sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+          "cannot bind a text");
+    return *this;
+}
+
+bool SqliteStatement::Step() {
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    // Reset so that a failed statement can be used again after the caller recovers.
+    sqlite3_reset(statement_);
+    connection_.Fail(rc, "cannot run \"" + std::string(sqlite3_sql(statement_)) + "\"");
+}
+
+void SqliteStatement::Run() {
+    while (Step()) {
+    }
+    Reset();
+}
+
+void SqliteStatement::Reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+SqliteColumnType SqliteStatement::ColumnType(int column) const {
+    switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_INTEGER: return SqliteColumnType::Integer;
+        case SQLITE_FLOAT: return SqliteColumnType::Real;
+        case SQLITE_TEXT: return SqliteColumnType::Text;
+        case SQLITE_BLOB: return SqliteColumnType::Blob;
+        default: return SqliteColumnType::Null;
+    }
+}
+
+std::int64_t SqliteStatement::ColumnInt64(int column) const { return sqlite3_column_int64(statement_, column); }
+
+double SqliteStatement::ColumnDouble(int column) const { return sqlite3_column_double(statement_, column); }
+
+std::string SqliteStatement::ColumnText(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    const int size = sqlite3_column_bytes(statement_, column);
+    return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+}  // namespace engine
