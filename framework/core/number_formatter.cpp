@@ -262,22 +262,23 @@ void NumberFormatter::AppendFloating(std::string& out, double value, std::string
     }
     char buffer[kBufferSize];
     Number number;
+    const double magnitude = std::fabs(value);
     auto scientific = [&](int significant) {
-        std::to_chars_result r = isSingle ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
+        std::to_chars_result r = isSingle ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(magnitude),
                                                           std::chars_format::scientific, significant - 1)
-                                          : std::to_chars(buffer, buffer + sizeof buffer, value,
+                                          : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                                           std::chars_format::scientific, significant - 1);
         number.FromScientific(buffer, r.ptr);
     };
     auto shortest = [&] {
-        std::to_chars_result r = isSingle ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
+        std::to_chars_result r = isSingle ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(magnitude),
                                                           std::chars_format::scientific)
-                                          : std::to_chars(buffer, buffer + sizeof buffer, value,
+                                          : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                                           std::chars_format::scientific);
         number.FromScientific(buffer, r.ptr);
     };
     auto fixed = [&](int decimals) {
-        auto r = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals);
+        auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, decimals);
         number.FromFixed(buffer, r.ptr);
     };
     const int generalDigits = isSingle ? kSingleDigits : kDoubleDigits;

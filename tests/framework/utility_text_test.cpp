@@ -31,6 +31,8 @@ TEST(UtilityTextFormat, ComposesLikeTheGameExpects) {
         {"negative int", [] { return Text::Format("{0}", -12); }, "-12"},
         {"int64 max", [] { return Text::Format("{0}", 9223372036854775807LL); }, "9223372036854775807"},
         {"double", [] { return Text::Format("{0}", 1.5); }, "1.5"},
+        {"negative double", [] { return Text::Format("{0}|{1:0.0}|{2:F1}|{3:E1}", -1.5, -2.25, -0.04, -1.0f); },
+         "-1.5|-2.3|0.0|-1.0E+000"},
         {"whole double", [] { return Text::Format("{0}", 3.0); }, "3"},
         {"shortest round trip", [] { return Text::Format("{0}", 0.1); }, "0.1"},
         {"large double", [] { return Text::Format("{0}", 1e15); }, "1E+15"},
