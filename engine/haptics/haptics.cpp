@@ -1,0 +1,22 @@
+#include "engine/haptics/haptics.h"
+
+#include "engine/haptics/desktop_haptics.h"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<Haptics>& Installed() {
+    static std::unique_ptr<Haptics> haptics = std::make_unique<DesktopHaptics>();
+    return haptics;
+}
+
+}  // namespace
+
+Haptics& Haptics::Current() { return *Installed(); }
+
+void Haptics::Install(std::unique_ptr<Haptics> haptics) {
+    Installed() = haptics ? std::move(haptics) : std::make_unique<DesktopHaptics>();
+}
+
+}  // namespace engine
