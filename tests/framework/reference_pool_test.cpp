@@ -99,7 +99,7 @@ TEST_F(ReferencePoolTest, StrictCheckRefusesASecondReleaseNamingTheClass) {
     ReferencePool::Release(item);
     EXPECT_EQ(ThrownMessage([&] { ReferencePool::Release(item); }),
               "The reference has been released. name:" + Loomkit::Type::Of<PooledItem>().FullName());
-    EXPECT_EQ(Loomkit::Type::Of<PooledItem>().FullName(), "{anonymous}::PooledItem");
+    EXPECT_EQ(Loomkit::Type::Of<PooledItem>().FullName(), "(anonymous namespace)::PooledItem");
 }
 
 TEST_F(ReferencePoolTest, RefusesInvalidClassesAndReferences) {
@@ -112,7 +112,7 @@ TEST_F(ReferencePoolTest, RefusesInvalidClassesAndReferences) {
         {nullptr, "Reference type is invalid."},
         {&Loomkit::Type::Of<AbstractItem>(), "Reference type is not a non-abstract class type."},
         {&Loomkit::Type::Of<int>(), "Reference type is not a non-abstract class type."},
-        {&Loomkit::Type::Of<NotAnItem>(), "Reference type '{anonymous}::NotAnItem' is invalid."},
+        {&Loomkit::Type::Of<NotAnItem>(), "Reference type '(anonymous namespace)::NotAnItem' is invalid."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ThrownMessage([&] { ReferencePool::Acquire(c.type); }), c.message);
