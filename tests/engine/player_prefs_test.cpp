@@ -1,6 +1,6 @@
 #include "engine/prefs/player_prefs.h"
 
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/prefs/pref_store.h"
 
 #include "engine/prefs/sqlite_connection.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/core/logger.h"
 #include "engine/prefs/pref_store_error.h"
 #include "engine/prefs/sqlite_connection.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
