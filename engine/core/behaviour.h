@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Collider;
+
+// A component with lifecycle callbacks. Awake runs once when its object first becomes active
+// in the hierarchy; OnEnable/OnDisable whenever it starts/stops being enabled and active;
+// Start once before its first Update; Update and LateUpdate every frame while enabled and
+// active, in creation order; OnDestroy when destroyed after having been awake.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool Enabled() const { return m_Enabled; }
+    void Enabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const { return m_Live; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+    bool HasAwoken() const { return m_Awoken; }
+    bool HasStarted() const { return m_Started; }
+
+protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other);
+
+private:
+    friend class GameObject;
+    friend class BehaviourRunner;
+    friend class ObjectDestroyer;
+
+    // Brings the callbacks in line with the object's state (Awake, OnEnable/OnDisable).
+    void Refresh();
+    void RunStart();
+
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    bool m_StartQueued = false;
+    bool m_Live = false;
+    bool m_Destroying = false;
+    int m_RunnerSlot = -1;
+};
+
+}  // namespace engine

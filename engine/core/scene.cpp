@@ -1,0 +1,71 @@
+#include "engine/core/scene.h"
+
+#include "engine/core/game_object.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+struct Scenes {
+    std::vector<Scene*> loaded;
+    Scene* active = nullptr;
+};
+
+Scenes& TheScenes() {
+    static Scenes scenes;
+    return scenes;
+}
+
+}  // namespace
+
+Scene::Scene(std::string name) : m_Name(std::move(name)) {
+    Scenes& s = TheScenes();
+    s.loaded.push_back(this);
+    if (s.active == nullptr) s.active = this;
+    m_Objects.reserve(256);
+}
+
+Scene::~Scene() {
+    Clear();
+    Scenes& s = TheScenes();
+    s.loaded.erase(std::find(s.loaded.begin(), s.loaded.end(), this));
+    if (s.active == this) s.active = s.loaded.empty() ? nullptr : s.loaded.front();
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> roots;
+    roots.reserve(m_Roots.size());
+    for (Transform* t : m_Roots) roots.push_back(t->GetGameObject());
+    return roots;
+}
+
+void Scene::Clear() {
+    while (!m_Roots.empty()) Object::DestroyImmediate(m_Roots.front()->GetGameObject());
+}
+
+Scene* Scene::Active() { return TheScenes().active; }
+
+void Scene::SetActive(Scene* scene) { TheScenes().active = scene; }
+
+const std::vector<Scene*>& Scene::Loaded() { return TheScenes().loaded; }
+
+void Scene::Adopt(std::unique_ptr<GameObject> object) {
+    object->m_Scene = this;
+    object->m_SceneSlot = m_Objects.size();
+    m_Objects.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
+    const std::size_t slot = object->m_SceneSlot;
+    std::unique_ptr<GameObject> owned = std::move(m_Objects[slot]);
+    if (slot + 1 != m_Objects.size()) {
+        m_Objects[slot] = std::move(m_Objects.back());
+        m_Objects[slot]->m_SceneSlot = slot;
+    }
+    m_Objects.pop_back();
+    object->m_Scene = nullptr;
+    return owned;
+}
+
+}  // namespace engine
