@@ -2,11 +2,13 @@
 
 #include "framework/core/event_manager.h"
 #include "framework/core/loomkit_entry.h"
+#include "framework/core/sound_manager.h"
 
 namespace Loomkit {
 
 void ModuleCatalog::RegisterAll() {
     LoomkitEntry::RegisterModuleType<EventManager>();
+    LoomkitEntry::RegisterModuleType<SoundManager>();
 }
 
 }  // namespace Loomkit
