@@ -3,6 +3,7 @@
 #include "engine/app/platform.h"
 #include "engine/core/behaviour_runner.h"
 #include "engine/core/destroy_queue.h"
+#include "engine/routine/routine_scheduler.h"
 #include "engine/time/time.h"
 
 #include <algorithm>
@@ -67,7 +68,8 @@ void InstallBuiltIns() {
         BehaviourRunner::RunUpdate();
     }, kBuiltInOrder, true);
     Add(FramePhase::LateUpdate, "behaviours", [] { BehaviourRunner::RunLateUpdate(); }, kBuiltInOrder, true);
-    // End-of-frame routines register with a lower order, so they run before the destroys.
+    Add(FramePhase::Routines, "routines", [] { RoutineScheduler::RunFrame(); }, kBuiltInOrder, true);
+    Add(FramePhase::EndOfFrame, "routines", [] { RoutineScheduler::RunEndOfFrame(); }, kBuiltInOrder, true);
     Add(FramePhase::EndOfFrame, "destroys", [] { DestroyQueue::Flush(); }, 1000, true);
 }
 

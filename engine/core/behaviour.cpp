@@ -2,12 +2,17 @@
 
 #include "engine/core/behaviour_runner.h"
 #include "engine/core/game_object.h"
+#include "engine/routine/routine_scheduler.h"
 
 namespace engine {
 
 Behaviour::Behaviour(const Behaviour& other) : Component(other), m_Enabled(other.m_Enabled) {}
 
-Behaviour::~Behaviour() { BehaviourRunner::Remove(this); }
+Behaviour::~Behaviour() {
+    BehaviourRunner::Remove(this);
+    RoutineScheduler::StopAll(*this);
+    RoutineScheduler::CancelInvokes(*this);
+}
 
 void Behaviour::Enabled(bool enabled) {
     if (m_Enabled == enabled) return;
@@ -31,8 +36,27 @@ void Behaviour::Refresh() {
         OnEnable();
     } else {
         OnDisable();
+        RoutineScheduler::StopAll(*this);
     }
 }
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) { return RoutineScheduler::Start(*this, std::move(routine)); }
+
+void Behaviour::StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
+
+void Behaviour::StopAllRoutines() { RoutineScheduler::StopAll(*this); }
+
+void Behaviour::Invoke(std::function<void()> call, float delay) {
+    RoutineScheduler::Invoke(*this, std::move(call), delay, 0.0f);
+}
+
+void Behaviour::InvokeRepeating(std::function<void()> call, float delay, float repeatRate) {
+    RoutineScheduler::Invoke(*this, std::move(call), delay, repeatRate);
+}
+
+void Behaviour::CancelInvoke() { RoutineScheduler::CancelInvokes(*this); }
+
+bool Behaviour::IsInvoking() const { return RoutineScheduler::IsInvoking(*this); }
 
 void Behaviour::RunStart() {
     m_StartQueued = false;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/routine/routine.h"
+
+#include <functional>
 
 namespace engine {
 
@@ -29,6 +32,18 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+
+    // Routines run while this behaviour is enabled and active; disabling or destroying it
+    // ends them. Starting one on an inactive behaviour logs an error and returns no handle.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    // Calls call after delay seconds of scaled time (then every repeatRate seconds when above
+    // 0) until cancelled or this behaviour is destroyed.
+    void Invoke(std::function<void()> call, float delay);
+    void InvokeRepeating(std::function<void()> call, float delay, float repeatRate);
+    void CancelInvoke();
+    bool IsInvoking() const;
 
     bool HasAwoken() const { return m_Awoken; }
     bool HasStarted() const { return m_Started; }

@@ -40,7 +40,7 @@ void DestroyQueue::Flush() {
         destroyedAny = false;
         q.working.swap(q.pending);
         for (const Entry& entry : q.working) {
-            if (entry.due > now) {
+            if (entry.due > now + 1e-5) {
                 q.pending.push_back(entry);
             } else if (Object::IsAlive(entry.object, entry.id)) {
                 Object::DestroyImmediate(entry.object);

@@ -61,7 +61,7 @@ int Time::BeginFrame(double realSeconds) {
     s_FixedAccumulator += s_DeltaTime;
     int steps = 0;
     // A tiny slack keeps float error from dropping a step that is due exactly now.
-    while (s_FixedAccumulator + 1e-9 >= s_FixedDelta) {
+    while (s_FixedAccumulator + 1e-6 >= s_FixedDelta) {
         s_FixedAccumulator -= s_FixedDelta;
         ++steps;
     }
