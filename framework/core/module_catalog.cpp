@@ -1,5 +1,7 @@
 #include "framework/core/module_catalog.h"
 
+#include "framework/core/data_manager.h"
+#include "framework/core/data_node_manager.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/loomkit_entry.h"
 #include "framework/core/sound_manager.h"
@@ -9,6 +11,8 @@ namespace Loomkit {
 void ModuleCatalog::RegisterAll() {
     LoomkitEntry::RegisterModuleType<EventManager>();
     LoomkitEntry::RegisterModuleType<SoundManager>();
+    LoomkitEntry::RegisterModuleType<DataManager>();
+    LoomkitEntry::RegisterModuleType<DataNodeManager>();
 }
 
 }  // namespace Loomkit
