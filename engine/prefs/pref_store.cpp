@@ -78,9 +78,14 @@ void PrefStore::CommitFrame() {
 }
 
 bool PrefStore::Save() {
-    CommitFrame();
-    if (!writer_) return true;
-    const bool written = writer_->Flush();
+    if (!writer_) {
+        frame_ = PrefBatch();
+        return true;
+    }
+    ReportWriteError();
+    // A batch handed over just now has had its try; only older failures get another.
+    const bool submitted = writer_->Submit(std::exchange(frame_, PrefBatch()));
+    const bool written = writer_->Flush(!submitted);
     ReportWriteError();
     return written;
 }

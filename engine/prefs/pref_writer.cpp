@@ -23,8 +23,8 @@ void PrefWriter::WaitIdle(std::unique_lock<std::mutex>& lock) {
     idle_.wait(lock, [this] { return !writing_ && attempted_ == requested_; });
 }
 
-void PrefWriter::Submit(PrefBatch batch) {
-    if (batch.Empty()) return;
+bool PrefWriter::Submit(PrefBatch batch) {
+    if (batch.Empty()) return false;
     {
         std::unique_lock lock(mutex_);
         WaitIdle(lock);
@@ -32,12 +32,13 @@ void PrefWriter::Submit(PrefBatch batch) {
         ++requested_;
     }
     wake_.notify_one();
+    return true;
 }
 
-bool PrefWriter::Flush() {
+bool PrefWriter::Flush(bool retry) {
     std::unique_lock lock(mutex_);
     WaitIdle(lock);
-    if (pending_.Empty()) return true;
+    if (pending_.Empty() || !retry) return pending_.Empty();
     ++requested_;
     wake_.notify_one();
     WaitIdle(lock);

@@ -27,9 +27,11 @@ public:
     PrefWriter(const PrefWriter&) = delete;
     PrefWriter& operator=(const PrefWriter&) = delete;
 
-    void Submit(PrefBatch batch);
-    // Waits until everything submitted has been tried; true when all of it is in the file.
-    bool Flush();
+    // False when the batch was empty and nothing was handed over.
+    bool Submit(PrefBatch batch);
+    // Waits until everything submitted has been tried, with one more try of a
+    // batch that failed before when retry is set; true when all of it is in the file.
+    bool Flush(bool retry = true);
     // The reason of the first failure since the last success, once.
     std::optional<std::string> TakeError();
 

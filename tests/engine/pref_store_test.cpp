@@ -227,3 +227,27 @@ TEST(PrefStore, MissingFolderIsAnErrorNamingTheFile) {
         EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
     }
 }
+
+TEST(PrefStore, AWriteTheFileRefusesIsReportedAndKeptUntilItSucceeds) {
+    ScratchFolder folder("prefs-locked");
+    const std::string file = folder.File("save.db");
+    PrefStore store(file);
+    LogCapture log;
+    {
+        // Another program holds the write lock for longer than the store waits.
+        engine::SqliteConnection other(file, engine::SqliteOpenMode::ReadWrite, 0);
+        other.Execute("BEGIN IMMEDIATE");
+        store.SetInt("Good_0_0", 10);
+        store.SetString("name", "kept");
+        EXPECT_FALSE(store.Save());
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find(file), std::string::npos) << log.errors[0];
+        store.SetInt("Good_0_0", 11);
+        store.CommitFrame();
+        other.Execute("ROLLBACK");
+    }
+    EXPECT_TRUE(store.Save());
+    PrefStore reader(file, DamagedSave::Refuse);
+    EXPECT_EQ(reader.GetInt("Good_0_0"), 11);
+    EXPECT_EQ(reader.GetString("name"), "kept");
+}
