@@ -1,0 +1,28 @@
+#include "economy/fly_gold_dat_info.h"
+
+#include "economy/show_fly_gold_state_change_event.h"
+#include "framework/core/i_event_manager.h"
+#include "framework/core/loomkit_entry.h"
+#include "framework/core/loomkit_log.h"
+#include "framework/core/reference_pool.h"
+
+FlyGoldDatInfo* FlyGoldDatInfo::Create(int rewardID, float leftTime) {
+    auto* info = Loomkit::ReferencePool::Acquire<FlyGoldDatInfo>();
+    info->m_RewardID = rewardID;
+    info->m_LeftTime = leftTime;
+    info->m_State = FlyState::Flying;
+    return info;
+}
+
+void FlyGoldDatInfo::State(FlyState state) {
+    if (m_State == state) return;
+    m_State = state;
+    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(this, ShowFlyGoldStateChangeEvent::Create(this));
+    Loomkit::LoomkitLog::Debug("flygold rewardID:{0} state is change m_State:{1}", m_RewardID, static_cast<int>(m_State));
+}
+
+void FlyGoldDatInfo::Clear() {
+    m_State = FlyState::Init;
+    m_RewardID = 0;
+    m_LeftTime = 0;
+}
