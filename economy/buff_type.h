@@ -1,6 +1,9 @@
 #pragma once
 
-#include <string>
+#include <string_view>
+#include <utility>
+
+#include "framework/core/enum_traits.h"
 
 namespace GameBuff {
 
@@ -16,7 +19,14 @@ enum class BuffType {
     Capacity = 7,
 };
 
-// A value outside the list reads as its number.
-std::string BuffTypeName(BuffType type);
-
 }  // namespace GameBuff
+
+template <>
+struct Loomkit::EnumTraits<GameBuff::BuffType> {
+    static constexpr std::pair<GameBuff::BuffType, std::string_view> Names[] = {
+        {GameBuff::BuffType::Init, "Init"},         {GameBuff::BuffType::NoAD, "NoAD"},
+        {GameBuff::BuffType::Boost, "Boost"},       {GameBuff::BuffType::BigBoost, "BigBoost"},
+        {GameBuff::BuffType::Speed, "Speed"},       {GameBuff::BuffType::Auto, "Auto"},
+        {GameBuff::BuffType::Add, "Add"},           {GameBuff::BuffType::Capacity, "Capacity"},
+    };
+};

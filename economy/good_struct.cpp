@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/core/enum_text.h"
 #include "framework/core/utility_text.h"
 
 const GoodStruct GoodStruct::Zero{GoodType::None, 0};
@@ -10,7 +11,7 @@ namespace {
 
 void RequireSameType(const GoodStruct& a, const GoodStruct& b, std::string_view format) {
     if (a.Type != b.Type)
-        throw std::invalid_argument(Loomkit::Utility::Text::Format(format, GoodTypeName(a.Type), GoodTypeName(b.Type)));
+        throw std::invalid_argument(Loomkit::Utility::Text::Format(format, Loomkit::EnumText::Name(a.Type), Loomkit::EnumText::Name(b.Type)));
 }
 
 }  // namespace

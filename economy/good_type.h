@@ -1,9 +1,12 @@
 #pragma once
 
-#include <string>
+#include <string_view>
+#include <utility>
+
+#include "framework/core/enum_traits.h"
 
 // Kinds of goods. The salon pays in Gold; NoAdTick exists only when the entry asks for it;
-// the rest belong to other game modes but keep their numbers, which saved keys rely on.
+// the rest belong to other game modes but keep their numbers and names, which saved keys use.
 enum class GoodType {
     None = 0,
     Gold = 1,
@@ -21,5 +24,22 @@ enum class GoodType {
     Exp = 13,
 };
 
-// The kind's name as saved keys and messages spell it; a value outside the list reads as its number.
-std::string GoodTypeName(GoodType type);
+template <>
+struct Loomkit::EnumTraits<GoodType> {
+    static constexpr std::pair<GoodType, std::string_view> Names[] = {
+        {GoodType::None, "None"},
+        {GoodType::Gold, "Gold"},
+        {GoodType::Diamond, "Diamond"},
+        {GoodType::SortBox, "SortBox"},
+        {GoodType::ChooseSuitableBox, "ChooseSuitableBox"},
+        {GoodType::SortItem, "SortItem"},
+        {GoodType::ChooseThreeBox, "ChooseThreeBox"},
+        {GoodType::RemoveBox, "RemoveBox"},
+        {GoodType::MoveBox, "MoveBox"},
+        {GoodType::Stamina, "Stamina"},
+        {GoodType::NoAdTick, "NoAdTick"},
+        {GoodType::SmallDressBox, "SmallDressBox"},
+        {GoodType::BigDressBox, "BigDressBox"},
+        {GoodType::Exp, "Exp"},
+    };
+};
