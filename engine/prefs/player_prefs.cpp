@@ -12,7 +12,11 @@ namespace engine {
 namespace {
 
 std::unique_ptr<PrefStore>& Current() {
+    // The log sink is made first so that it outlives the store, which may still
+    // log while it saves at program exit.
+    static const bool logReady = Logger::Verbose();
     static std::unique_ptr<PrefStore> store = std::make_unique<PrefStore>();
+    (void)logReady;
     return store;
 }
 
