@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/collider_shape.h"
+
+namespace engine {
+
+// A volume on a game object, solid or a trigger, taking part in the fixed step while enabled.
+// Its layer is its object's layer.
+class Collider : public Behaviour {
+public:
+    ~Collider() override;
+
+    Vector3 Center() const { return m_Center; }
+    void Center(Vector3 center) { m_Center = center; }
+    bool IsTrigger() const { return m_IsTrigger; }
+    void IsTrigger(bool trigger) { m_IsTrigger = trigger; }
+    int Layer() const;
+
+    // The volume where the object stands now.
+    virtual ColliderShape WorldShape() const = 0;
+    // The volume as the physics world last measured it.
+    const ColliderShape& CachedShape() const { return m_Shape; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    Collider() = default;
+    Collider(const Collider& other);
+    // Finishes a shape: world bounds from its type and sizes.
+    static void Bound(ColliderShape& shape);
+
+private:
+    friend class Physics;
+    Vector3 m_Center;
+    bool m_IsTrigger = false;
+    int m_Order = -1;  // registration order in Physics, -1 while not registered
+    ColliderShape m_Shape;
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/physics/physics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/frame_loop.h"
+#include "engine/app/null_platform.h"
+#include "engine/core/game_object.h"
+#include "engine/object_fixture.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+
+namespace engine {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class Recorder : public Behaviour {
+public:
+    Log* log = nullptr;
+    void OnTriggerEnter(Collider& other) override { Write("enter", other); }
+    void OnTriggerStay(Collider& other) override { Write("stay", other); }
+    void OnTriggerExit(Collider& other) override { Write("exit", other); }
+
+private:
+    void Write(const char* what, Collider& other) {
+        log->push_back(GetGameObject()->Name() + " " + what + " " + other.GetGameObject()->Name());
+    }
+};
+
+class PhysicsTest : public ObjectTest {
+protected:
+    ~PhysicsTest() override {
+        scene.reset();  // its objects' exits still write to the log
+        FrameLoop::ClearHooks();
+    }
+
+    GameObject* Trigger(const std::string& name, Vector3 at, Vector3 size) {
+        GameObject* o = GameObject::Create(name);
+        o->GetTransform()->Position(at);
+        auto* box = o->AddComponent<BoxCollider>();
+        box->Size(size);
+        box->IsTrigger(true);
+        o->AddComponent<Recorder>()->log = &log;
+        return o;
+    }
+    GameObject* Walker(const std::string& name, Vector3 at) {
+        GameObject* o = GameObject::Create(name);
+        o->GetTransform()->Position(at);
+        auto* cc = o->AddComponent<CharacterController>();
+        cc->Radius(1.1f);
+        cc->Height(4.0f);
+        cc->Center({0, 2, 0});
+        o->AddComponent<Recorder>()->log = &log;
+        return o;
+    }
+    Log Step() {
+        log.clear();
+        Physics::Simulate();
+        return log;
+    }
+    Log log;
+};
+
+TEST_F(PhysicsTest, EnterStayEveryStepThenExitToBothObjects) {
+    Trigger("pad", {0, 0, 0}, {4, 1, 4});
+    GameObject* player = Walker("player", {10, 0, 0});
+    struct Case {
+        float x;
+        Log expected;
+    };
+    const Case steps[] = {
+        {10, {}},
+        {2.5f, {"pad enter player", "player enter pad"}},
+        {0, {"pad stay player", "player stay pad"}},
+        {-2.5f, {"pad stay player", "player stay pad"}},
+        {-4, {"pad exit player", "player exit pad"}},
+        {-4, {}},
+    };
+    for (const Case& c : steps) {
+        player->GetTransform()->Position({c.x, 0, 0});
+        EXPECT_EQ(Step(), c.expected) << "at x " << c.x;
+    }
+}
+
+TEST_F(PhysicsTest, DisablingEitherSideWhileInsideSendsExitAndReenablingEntersAgain) {
+    GameObject* pad = Trigger("pad", {0, 0, 0}, {4, 1, 4});
+    GameObject* player = Walker("player", {0, 0, 0});
+    Step();
+    log.clear();
+    pad->GetComponent<BoxCollider>()->Enabled(false);
+    EXPECT_EQ(log, (Log{"pad exit player", "player exit pad"}));
+    EXPECT_EQ(Step(), Log{});
+    pad->GetComponent<BoxCollider>()->Enabled(true);
+    EXPECT_EQ(Step(), (Log{"pad enter player", "player enter pad"}));
+
+    log.clear();
+    player->SetActive(false);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "pad exit player");
+    EXPECT_EQ(Step(), Log{});
+    player->SetActive(true);
+    EXPECT_EQ(Step(), (Log{"pad enter player", "player enter pad"}));
+
+    log.clear();
+    Object::DestroyImmediate(player);
+    EXPECT_EQ(log, (Log{"pad exit player", "player exit pad"})) << "the collider leaves before the behaviours die";
+    EXPECT_EQ(Step(), Log{});
+    EXPECT_EQ(Physics::ContactCount(), 0);
+}
+
+TEST_F(PhysicsTest, TwoOverlappingTriggersReportInTheOrderTheyCameIn) {
+    Trigger("b-first", {1, 0, 0}, {4, 1, 4});
+    Trigger("a-second", {-1, 0, 0}, {4, 1, 4});
+    GameObject* body = GameObject::Create("crate");
+    body->AddComponent<SphereCollider>()->Radius(0.5f);
+    body->AddComponent<Rigidbody>();
+    body->AddComponent<Recorder>()->log = &log;
+    EXPECT_EQ(Step(), (Log{"b-first enter crate", "crate enter b-first", "a-second enter crate", "crate enter a-second"}));
+    body->GetTransform()->Position({2.5f, 0, 0});
+    EXPECT_EQ(Step(), (Log{"b-first stay crate", "crate stay b-first", "a-second exit crate", "crate exit a-second"}));
+}
+
+TEST_F(PhysicsTest, StayArrivesOnEveryFixedStepOfTheFrame) {
+    Trigger("pad", {0, 0, 0}, {4, 1, 4});
+    Walker("player", {0, 0, 0});
+    NullPlatform platform;
+    Time::FixedFrameDelta(0.1f);  // five fixed steps of 0.02 per frame
+    FrameLoop::Run(platform, {3, 0.0});
+    int stays = 0;
+    for (const std::string& line : log) stays += line == "pad stay player";
+    EXPECT_EQ(stays, 3 * 5 - 1);
+}
+
+TEST_F(PhysicsTest, SolidCollidersAndTriggersOnTheSameObjectDoNotTouchThemselves) {
+    GameObject* o = Walker("player", {0, 0, 0});
+    auto* own = o->AddComponent<BoxCollider>();
+    own->IsTrigger(true);
+    GameObject* wall = GameObject::Create("wall");
+    wall->AddComponent<BoxCollider>()->Size({10, 10, 10});
+    EXPECT_EQ(Step(), Log{}) << "solid colliders raise no trigger calls; an object does not trigger itself";
+}
+
+class Mover : public Behaviour {
+public:
+    Vector3 velocity;
+    void Update() override { GetComponent<CharacterController>()->SimpleMove(velocity); }
+};
+
+TEST_F(PhysicsTest, ControllerSlidesAlongAWallAndStaysOnTheFloor) {
+    GameObject* wall = GameObject::Create("wall");
+    wall->GetTransform()->Position({5, 2, 0});
+    wall->AddComponent<BoxCollider>()->Size({2, 4, 40});
+    GameObject* player = Walker("player", {0, 3, 0});
+    player->AddComponent<Mover>()->velocity = {10, 0, 10};
+    NullPlatform platform;
+    Time::FixedFrameDelta(1.0f / 60.0f);
+    FrameLoop::Run(platform, {60, 0.0});
+    const Vector3 p = player->GetTransform()->Position();
+    EXPECT_NEAR(p.x, 4.0f - 1.1f, 0.01f) << "held off the wall by its radius";
+    EXPECT_NEAR(p.z, 10.0f, 0.2f) << "the motion along the wall is kept";
+    EXPECT_EQ(p.y, 0.0f);
+    EXPECT_TRUE(player->GetComponent<CharacterController>()->IsGrounded());
+    EXPECT_NEAR(player->GetComponent<CharacterController>()->Velocity().z, 10.0f, 0.01f);
+}
+
+TEST_F(PhysicsTest, ControllerFallsUnderGravityAndLandsOnTheFloor) {
+    GameObject* player = Walker("player", {0, 2, 0});
+    auto* cc = player->GetComponent<CharacterController>();
+    Time::FixedFrameDelta(1.0f / 60.0f);
+    NullPlatform platform;
+    player->AddComponent<Mover>();
+    FrameLoop::RunFrame(platform);
+    EXPECT_LT(player->GetTransform()->Position().y, 2.0f);
+    EXPECT_FALSE(cc->IsGrounded());
+    FrameLoop::Run(platform, {120, 0.0});
+    EXPECT_EQ(player->GetTransform()->Position().y, 0.0f);
+    EXPECT_TRUE(cc->IsGrounded());
+}
+
+}  // namespace
+}  // namespace engine
