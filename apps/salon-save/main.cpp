@@ -107,7 +107,13 @@ json ValueJson(const PrefValue& value) {
 }
 
 std::optional<float> FloatFromJson(const json& value) {
-    if (value.is_number()) return static_cast<float>(value.get<double>());
+    if (value.is_number()) {
+        const double number = value.get<double>();
+        // Halfway between the largest float and the next power of two: from there on it would round to infinity.
+        constexpr double kFloatLimit = 0x1.ffffffp+127;
+        if (std::fabs(number) >= kFloatLimit) return std::nullopt;
+        return static_cast<float>(number);
+    }
     if (value == "NaN") return std::numeric_limits<float>::quiet_NaN();
     if (value == "Infinity") return std::numeric_limits<float>::infinity();
     if (value == "-Infinity") return -std::numeric_limits<float>::infinity();
@@ -131,7 +137,7 @@ PrefValue ValueFromJson(const std::string& file, const std::string& key, const j
                           std::to_string(INT_MAX));
         case PrefType::Float:
             if (auto number = FloatFromJson(value)) return PrefValue::Float(*number);
-            throw Failure(where + "expected a number, \"NaN\", \"Infinity\" or \"-Infinity\"");
+            throw Failure(where + "expected a float-sized number, \"NaN\", \"Infinity\" or \"-Infinity\"");
         case PrefType::String:
             if (typeName != "string") throw Failure(where + "type '" + typeName + "' is not one of int, float, string");
             if (value.is_string()) return PrefValue::String(value.get<std::string>());

@@ -79,6 +79,7 @@ TEST(SalonSave, BadArgumentsFailWithAClearMessage) {
     ScratchFolder::Write(folder.File("broken.json"), "{\"a\": ");
     ScratchFolder::Write(folder.File("wrong.json"), R"({"ok": {"type": "int", "value": 1}, "k": {"type": "int", "value": 1.5}})");
     ScratchFolder::Write(folder.File("type.json"), R"({"k": {"type": "double", "value": 1}})");
+    ScratchFolder::Write(folder.File("big.json"), R"({"k": {"type": "float", "value": 1e300}})");
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
@@ -98,6 +99,7 @@ TEST(SalonSave, BadArgumentsFailWithAClearMessage) {
         {{save, "import", folder.File("broken.json")}, "broken.json': not valid JSON"},
         {{save, "import", folder.File("wrong.json")}, "key 'k': expected a whole number"},
         {{save, "import", folder.File("type.json")}, "type 'double' is not one of int, float, string"},
+        {{save, "import", folder.File("big.json")}, "key 'k': expected a float-sized number"},
         {{folder.File("absent.db"), "dump"}, "absent.db': no such save file"},
     };
     for (const Case& c : cases) {
