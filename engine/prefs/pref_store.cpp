@@ -1,7 +1,9 @@
 #include "engine/prefs/pref_store.h"
 
 #include "engine/core/logger.h"
+#include "engine/prefs/pref_store_error.h"
 #include "engine/prefs/pref_writer.h"
+#include "engine/prefs/sqlite_error.h"
 
 namespace engine {
 
@@ -9,7 +11,11 @@ PrefStore::PrefStore() = default;
 
 PrefStore::PrefStore(const std::string& path, DamagedSave onDamaged)
     : database_(std::make_unique<PrefDatabase>(path, onDamaged)) {
-    values_ = database_->ReadAll();
+    try {
+        values_ = database_->ReadAll();
+    } catch (const SqliteError& error) {
+        throw PrefStoreError(error.what(), error.Damaged());
+    }
     writer_ = std::make_unique<PrefWriter>(*database_);
 }
 
