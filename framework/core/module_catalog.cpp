@@ -4,6 +4,7 @@
 #include "framework/core/data_node_manager.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/loomkit_entry.h"
+#include "framework/core/localization_manager.h"
 #include "framework/core/sound_manager.h"
 
 namespace Loomkit {
@@ -11,6 +12,7 @@ namespace Loomkit {
 void ModuleCatalog::RegisterAll() {
     LoomkitEntry::RegisterModuleType<EventManager>();
     LoomkitEntry::RegisterModuleType<SoundManager>();
+    LoomkitEntry::RegisterModuleType<LocalizationManager>();
     LoomkitEntry::RegisterModuleType<DataManager>();
     LoomkitEntry::RegisterModuleType<DataNodeManager>();
 }
