@@ -1,0 +1,73 @@
+#include "economy/data_good.h"
+
+#include "economy/good_info.h"
+#include "framework/core/enum_text.h"
+#include "framework/core/i_data_node_manager.h"
+#include "framework/core/loomkit_entry.h"
+#include "framework/core/loomkit_log.h"
+
+namespace {
+
+bool s_HasOpenADTick = false;
+
+}  // namespace
+
+bool DataGood::HasOpenADTick() { return s_HasOpenADTick; }
+void DataGood::HasOpenADTick(bool value) { s_HasOpenADTick = value; }
+
+void DataGood::Init() {
+    Loomkit::LoomkitLog::Info("Init DataGood");
+    m_CurrentKey.Value(GoodDefaultKey);
+    m_PlayerItemTypes.clear();
+    SetNewKeyGoodKey(GoodDefaultKey);
+}
+
+void DataGood::Load() { Loomkit::LoomkitLog::Info("Load DataGood"); }
+
+void DataGood::SetNewKeyGoodKey(const std::string& key) {
+    m_CurrentKey.Value(key);
+    LoadGoodInfo(key, 0);
+}
+
+void DataGood::LoadGoodInfo(const std::string& key, double defaultCount) {
+    if (s_HasOpenADTick) GoodInfo::Create(key, GoodType::NoAdTick, 0);
+    for (GoodType type : m_PlayerItemTypes) GoodInfo::Create(key, type, defaultCount);
+}
+
+GoodInfo* DataGood::GetGoodInfo(GoodType type, const std::string& key) const {
+    Loomkit::DataNode* node = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>()->GetNode(
+        GoodInfo::KeyOf(KeyOrCurrent(key), type));
+    return node ? node->GetData<GoodInfo>() : nullptr;
+}
+
+double DataGood::GetCount(GoodType type, const std::string& key) const {
+    const GoodInfo* info = GetGoodInfo(type, key);
+    return info ? info->Count() : 0;
+}
+
+void DataGood::AddGoodCount(GoodType type, double count, const std::string& key, const std::string& changeType) {
+    if (GoodInfo* info = GetGoodInfo(type, key)) info->AddCount(count, changeType);
+}
+
+void DataGood::AddGoodCount(const GoodStruct& good, const std::string& key, const std::string& changeType) {
+    AddGoodCount(good.Type, good.Count, key, changeType);
+}
+
+void DataGood::AddGold(double count, const std::string& key) { AddGoodCount(GoodType::Gold, count, key, ""); }
+
+void DataGood::CostPrize(const GoodStruct& price, const std::string& key) {
+    AddGoodCount(price.Type, -price.Count, key, "");
+}
+
+bool DataGood::CheckEnoughCount(GoodType type, double count, const std::string& key) const {
+    const GoodInfo* info = GetGoodInfo(type, key);
+    if (!info) {
+        Loomkit::LoomkitLog::Error("key:{0} type:{1} is not find", KeyOrCurrent(key), Loomkit::EnumText::Name(type));
+        return false;
+    }
+    return info->CheckEnoughCount(count);
+}
+
+bool DataGood::CheckEnoughCount(const GoodStruct& good, const std::string& key) const {
+    return CheckEnoughCount(good.Type, good.Count, key);
+}
