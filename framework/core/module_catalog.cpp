@@ -2,6 +2,7 @@
 
 #include "framework/core/data_manager.h"
 #include "framework/core/data_node_manager.h"
+#include "framework/core/data_table_manager.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/loomkit_entry.h"
 #include "framework/core/localization_manager.h"
@@ -15,6 +16,7 @@ void ModuleCatalog::RegisterAll() {
     LoomkitEntry::RegisterModuleType<LocalizationManager>();
     LoomkitEntry::RegisterModuleType<DataManager>();
     LoomkitEntry::RegisterModuleType<DataNodeManager>();
+    LoomkitEntry::RegisterModuleType<DataTableManager>();
 }
 
 }  // namespace Loomkit

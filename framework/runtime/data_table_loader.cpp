@@ -1,0 +1,46 @@
+#include "framework/runtime/data_table_loader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "framework/core/loomkit_exception.h"
+#include "framework/runtime/configuration_tables.h"
+#include "framework/runtime/log.h"
+
+namespace LoomkitRuntime {
+
+void DataTableLoader::LoadAllDataTables(Loomkit::IDataTableManager& manager, const std::string& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    if (error) {
+        throw Loomkit::LoomkitException("Can not read data table folder '" + folder + "': " + error.message());
+    }
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
+    std::vector<DataTableAsset> assets;
+    assets.reserve(files.size());
+    for (const auto& file : files) assets.push_back(DataTableAsset::ReadFile(file.string()));
+
+    Log::Info("load tableCount:{0}", static_cast<int>(assets.size()));
+    for (const DataTableAsset& asset : assets) LoadDataTable(manager, &asset);
+}
+
+void DataTableLoader::LoadDataTable(Loomkit::IDataTableManager& manager, const DataTableAsset* tableAsset) {
+    if (tableAsset == nullptr) {
+        Log::Warning("Data table name is invalid.");
+        return;
+    }
+    const ConfigurationTables::Binding* binding = ConfigurationTables::Find(tableAsset->TableName());
+    if (binding == nullptr) {
+        Log::Error("Data table file '{0}' names the unknown table '{1}'.", tableAsset->File(), tableAsset->TableName());
+        throw Loomkit::LoomkitException("Data row type is invalid.");
+    }
+    binding->load(manager, *tableAsset);
+    Log::Info("load " + tableAsset->Name() + " success");
+}
+
+}  // namespace LoomkitRuntime
