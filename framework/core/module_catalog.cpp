@@ -6,6 +6,7 @@
 #include "framework/core/event_manager.h"
 #include "framework/core/loomkit_entry.h"
 #include "framework/core/localization_manager.h"
+#include "framework/core/setting_manager.h"
 #include "framework/core/sound_manager.h"
 
 namespace Loomkit {
@@ -17,6 +18,7 @@ void ModuleCatalog::RegisterAll() {
     LoomkitEntry::RegisterModuleType<DataManager>();
     LoomkitEntry::RegisterModuleType<DataNodeManager>();
     LoomkitEntry::RegisterModuleType<DataTableManager>();
+    LoomkitEntry::RegisterModuleType<SettingManager>();
 }
 
 }  // namespace Loomkit

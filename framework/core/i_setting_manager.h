@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/core/i_setting_helper.h"
+
+namespace Loomkit {
+
+// Settings by name. Every call checks its name first ("Setting name is invalid." for an
+// empty one) and needs a helper ("Setting helper is invalid." without one).
+class ISettingManager : public ISettingHelper {
+public:
+    // The helper is not owned.
+    virtual void SetSettingHelper(ISettingHelper* settingHelper) = 0;
+};
+
+}  // namespace Loomkit
