@@ -32,7 +32,14 @@ struct SdlMixerAudioBackend::Impl {
         Mix_HaltChannel(-1);
         for (auto& [channel, chunk] : playing) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
+        QuitAudio();
+    }
+
+    // Shuts SDL down entirely once nothing else uses it, which also frees what SDL set up
+    // for itself (its D-Bus connection among others).
+    static void QuitAudio() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
     const DeviceSound* Convert(const AudioClip& clip) {
@@ -71,11 +78,12 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() = default;
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
+        Impl::QuitAudio();
         return nullptr;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Impl::QuitAudio();
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
