@@ -1,0 +1,14 @@
+#include "economy/economy_types.h"
+
+#include "economy/data_buff.h"
+#include "economy/data_fly_gold.h"
+#include "economy/data_good.h"
+#include "economy/data_off_line.h"
+#include "engine/core/type_registry.h"
+
+void EconomyTypes::Register() {
+    engine::TypeRegistry::Register<DataGood, Loomkit::Data>("DataGood");
+    engine::TypeRegistry::Register<GameBuff::DataBuff, Loomkit::Data>("DataBuff", "GameBuff::DataBuff");
+    engine::TypeRegistry::Register<DataOffLine, Loomkit::Data>("DataOffLine");
+    engine::TypeRegistry::Register<DataFlyGold, Loomkit::Data>("DataFlyGold");
+}
