@@ -30,13 +30,11 @@ GoodStruct GrowUpdataWithGood::GetLevelUpCost(int level) const {
     return m_GetGrowUpLevelCostFun(level == -1 ? Level() : level, GetGoodType());
 }
 
-bool GrowUpdataWithGood::EnoughCount() const { return GetLevelUpCost().Count <= m_GoodInfo->Count(); }
+bool GrowUpdataWithGood::EnoughCount() const { return m_GoodInfo && GetLevelUpCost().Count <= m_GoodInfo->Count(); }
 
 void GrowUpdataWithGood::UpLevel() {
-    if (IsMaxLevel()) return;
-    const GoodStruct cost = GetLevelUpCost();
-    if (cost.Count > m_GoodInfo->Count()) return;
-    m_GoodInfo->AddCount(-cost.Count, "");
+    if (IsMaxLevel() || !EnoughCount()) return;
+    m_GoodInfo->AddCount(-GetLevelUpCost().Count, "");
     GrowUpdata::UpLevel(1);
 }
 

@@ -23,12 +23,11 @@ GoodType UnlockDataWithGood::GetGoodType() const { return m_GoodInfo ? m_GoodInf
 
 GoodStruct UnlockDataWithGood::GetUnlockCost() const { return m_getUnlockCostFun(GetGoodType()); }
 
-bool UnlockDataWithGood::EnoughCount() const { return GetUnlockCost().Count <= m_GoodInfo->Count(); }
+bool UnlockDataWithGood::EnoughCount() const { return m_GoodInfo && GetUnlockCost().Count <= m_GoodInfo->Count(); }
 
 void UnlockDataWithGood::Unlock() {
-    const GoodStruct cost = GetUnlockCost();
-    if (cost.Count > m_GoodInfo->Count()) return;
-    m_GoodInfo->AddCount(-cost.Count, "");
+    if (!EnoughCount()) return;
+    m_GoodInfo->AddCount(-GetUnlockCost().Count, "");
     SetUnlocked();
 }
 
