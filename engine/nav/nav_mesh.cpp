@@ -95,17 +95,31 @@ Bounds2 CornerBounds(const std::vector<Vector3>& corners) {
     return b;
 }
 
-bool InsideBox(const NavBox& box, float x, float y, float z, float agentHeight) {
-    const float bottom = box.center.y - box.size.y * 0.5f;
-    const float top = box.center.y + box.size.y * 0.5f;
-    if (top <= y || bottom >= y + agentHeight) return false;
-    const float c = std::cos(box.yawDegrees * kDegToRad);
-    const float s = std::sin(box.yawDegrees * kDegToRad);
-    const float dx = x - box.center.x;
-    const float dz = z - box.center.z;
-    const float lx = dx * c - dz * s;
-    const float lz = dx * s + dz * c;
-    return std::abs(lx) <= box.size.x * 0.5f && std::abs(lz) <= box.size.z * 0.5f;
+// An obstacle ready for cell tests: its turn precomputed.
+struct PlacedBox {
+    const NavBox* box;
+    float cos;
+    float sin;
+    float bottom;
+    float top;
+};
+
+PlacedBox Place(const NavBox& box) {
+    return {&box, std::cos(box.yawDegrees * kDegToRad), std::sin(box.yawDegrees * kDegToRad),
+            box.center.y - box.size.y * 0.5f, box.center.y + box.size.y * 0.5f};
+}
+
+bool InsideBox(const PlacedBox& p, float x, float y, float z, float agentHeight) {
+    if (p.top <= y || p.bottom >= y + agentHeight) return false;
+    const float dx = x - p.box->center.x;
+    const float dz = z - p.box->center.z;
+    const float lx = dx * p.cos - dz * p.sin;
+    const float lz = dx * p.sin + dz * p.cos;
+    return std::abs(lx) <= p.box->size.x * 0.5f && std::abs(lz) <= p.box->size.z * 0.5f;
+}
+
+bool Touches(const Bounds2& a, const Bounds2& b) {
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minZ <= b.maxZ && b.minZ <= a.maxZ;
 }
 
 // Convex polygon test that accepts either winding.
@@ -141,6 +155,8 @@ public:
     std::vector<Obstacle> obstacles;
     std::vector<Region> regions;
     std::vector<AreaClass> areaClasses;
+    std::vector<PlacedBox> tileObstacles;
+    std::vector<const Region*> tileRegions;
     bool warnedAreaClasses = false;
 
     float origin[3] = {0, 0, 0};
@@ -262,7 +278,20 @@ public:
         return static_cast<unsigned char>(best + 1);
     }
 
+    // Only the obstacles and regions over this tile take part.
+    void Gather(const rcCompactHeightfield& chf) {
+        const Bounds2 tile{chf.bmin[0], chf.bmin[2], chf.bmin[0] + static_cast<float>(chf.width) * chf.cs,
+                           chf.bmin[2] + static_cast<float>(chf.height) * chf.cs};
+        tileObstacles.clear();
+        for (const Obstacle& o : obstacles)
+            if (o.enabled && Touches(BoxBounds(o.box), tile)) tileObstacles.push_back(Place(o.box));
+        tileRegions.clear();
+        for (const Region& r : regions)
+            if (r.live && Touches(CornerBounds(r.corners), tile)) tileRegions.push_back(&r);
+    }
+
     void MarkCells(rcCompactHeightfield& chf, bool obstaclesPass) {
+        if (obstaclesPass ? tileObstacles.empty() : tileRegions.empty()) return;
         for (int z = 0; z < chf.height; ++z)
             for (int x = 0; x < chf.width; ++x) {
                 const rcCompactCell& cell = chf.cells[x + z * chf.width];
@@ -278,8 +307,8 @@ public:
     }
 
     void MarkObstacle(unsigned char& area, float x, float y, float z) const {
-        for (const Obstacle& o : obstacles)
-            if (o.enabled && InsideBox(o.box, x, y, z, settings.agentHeight)) {
+        for (const PlacedBox& o : tileObstacles)
+            if (InsideBox(o, x, y, z, settings.agentHeight)) {
                 area = RC_NULL_AREA;
                 return;
             }
@@ -288,10 +317,10 @@ public:
     void MarkRegions(unsigned char& area, float x, float z) {
         int penalty = 0;
         int tag = -1;
-        for (const Region& r : regions) {
-            if (!r.live || !InsideConvex(r.corners, x, z)) continue;
-            penalty += r.penalty;
-            if (r.tag >= 0) tag = r.tag;
+        for (const Region* r : tileRegions) {
+            if (!InsideConvex(r->corners, x, z)) continue;
+            penalty += r->penalty;
+            if (r->tag >= 0) tag = r->tag;
         }
         area = AreaFor(tag, penalty);
     }
@@ -320,6 +349,7 @@ public:
         if (!chf || !rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *solid, *chf))
             Fail(tx, tz, "compact heightfield");
         solid.reset();
+        Gather(*chf);
         MarkCells(*chf, true);
         if (!rcErodeWalkableArea(&context, ErodeCells(), *chf)) Fail(tx, tz, "erode");
         MarkCells(*chf, false);

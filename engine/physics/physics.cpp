@@ -42,13 +42,21 @@ void Physics::EnsureHooked() {
 
 bool Physics::IsMover(const Collider& collider) {
     if (dynamic_cast<const CharacterController*>(&collider)) return true;
-    return collider.GetGameObject() && collider.GetGameObject()->GetComponent<Rigidbody>() != nullptr;
+    const Rigidbody* body = collider.GetGameObject() ? collider.GetGameObject()->GetComponent<Rigidbody>() : nullptr;
+    return body && body->IsActiveAndEnabled();
+}
+
+void Physics::BodyChanged(GameObject& object, const Rigidbody* body) {
+    for (Collider* c : s_Colliders)
+        if (c->GetGameObject() == &object) c->m_Mover = c->m_Controller || body != nullptr;
 }
 
 void Physics::Add(Collider& collider) {
     if (collider.m_Order >= 0) return;
     EnsureHooked();
     collider.m_Order = s_NextOrder++;
+    collider.m_Controller = dynamic_cast<const CharacterController*>(&collider) != nullptr;
+    collider.m_Mover = IsMover(collider);
     s_Colliders.push_back(&collider);
     s_SolidsDirty = true;
 }
@@ -87,7 +95,7 @@ void Physics::RefreshSolids() {
     if (!s_SolidsDirty && s_SolidsFrame == Time::FrameCount()) return;
     s_Solids.clear();
     for (Collider* c : s_Colliders) {
-        if (c->IsTrigger() || dynamic_cast<CharacterController*>(c)) continue;
+        if (c->IsTrigger() || c->m_Controller) continue;
         c->m_Shape = c->WorldShape();
         s_Solids.push_back(c);
     }
@@ -104,17 +112,28 @@ void Physics::Simulate() {
     s_Triggers.clear();
     s_Movers.clear();
     for (Collider* c : s_Colliders) {
-        const bool mover = IsMover(*c);
-        if (c->IsTrigger() || mover) c->m_Shape = c->WorldShape();
+        if (c->IsTrigger() || c->m_Mover) c->m_Shape = c->WorldShape();
         if (c->IsTrigger()) s_Triggers.push_back(c);
-        if (mover) s_Movers.push_back(c);
+        if (c->m_Mover) s_Movers.push_back(c);
     }
+    // Sweep along x: movers sorted by their left edge, each trigger looks only at those whose
+    // x range can reach it.
+    std::sort(s_Movers.begin(), s_Movers.end(),
+              [](const Collider* a, const Collider* b) { return a->m_Shape.boundsMin.x < b->m_Shape.boundsMin.x; });
+    float widest = 0.0f;
+    for (const Collider* m : s_Movers) widest = std::max(widest, m->m_Shape.boundsMax.x - m->m_Shape.boundsMin.x);
     s_Next.clear();
-    for (Collider* t : s_Triggers)
-        for (Collider* m : s_Movers) {
+    for (Collider* t : s_Triggers) {
+        const ColliderShape& ts = t->m_Shape;
+        auto first = std::lower_bound(s_Movers.begin(), s_Movers.end(), ts.boundsMin.x - widest,
+                                      [](const Collider* m, float x) { return m->m_Shape.boundsMin.x < x; });
+        for (auto it = first; it != s_Movers.end() && (*it)->m_Shape.boundsMin.x <= ts.boundsMax.x; ++it) {
+            Collider* m = *it;
             if (t == m || t->GetGameObject() == m->GetGameObject()) continue;
-            if (ShapeOverlap::Overlaps(t->m_Shape, m->m_Shape)) s_Next.push_back({t, m, t->m_Order, m->m_Order, t->GetInstanceID(), m->GetInstanceID()});
+            if (ShapeOverlap::Overlaps(ts, m->m_Shape))
+                s_Next.push_back({t, m, t->m_Order, m->m_Order, t->GetInstanceID(), m->GetInstanceID()});
         }
+    }
     std::sort(s_Next.begin(), s_Next.end(), [](const Contact& a, const Contact& b) {
         return Before(a.triggerOrder, a.otherOrder, b.triggerOrder, b.otherOrder);
     });

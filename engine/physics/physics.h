@@ -8,6 +8,8 @@ namespace engine {
 
 class Behaviour;
 class Collider;
+class GameObject;
+class Rigidbody;
 
 // The fixed-step world: enabled colliders, trigger contacts between triggers and moving bodies
 // (character controllers and objects with a Rigidbody), and the floor plane the controllers
@@ -29,6 +31,9 @@ public:
 
 private:
     friend class Collider;
+    friend class Rigidbody;
+    // A body came or went on the object: its colliders start or stop being movers.
+    static void BodyChanged(GameObject& object, const Rigidbody* body);
     friend class CharacterController;
 
     struct Contact {

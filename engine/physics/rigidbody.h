@@ -1,14 +1,17 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/core/behaviour.h"
 
 namespace engine {
 
-// Marks an object as a moving body for trigger contacts. Bodies are moved by their transform
-// (kinematic); no forces are simulated.
-class Rigidbody : public Component {
+// Marks an object as a moving body for trigger contacts while enabled. Bodies are moved by
+// their transform (kinematic); no forces are simulated.
+class Rigidbody : public Behaviour {
 public:
     Rigidbody() = default;
+    ~Rigidbody() override;
+    void OnEnable() override;
+    void OnDisable() override;
     bool IsKinematic() const { return m_IsKinematic; }
     void IsKinematic(bool kinematic) { m_IsKinematic = kinematic; }
     bool UseGravity() const { return m_UseGravity; }

@@ -79,19 +79,27 @@ float ShapeOverlap::SegmentToSegmentDistance(Vector3 p1, Vector3 q1, Vector3 p2,
 }
 
 // The distance from a point moving along the segment to a convex box is convex in the
-// segment parameter, so a ternary search finds its minimum.
+// segment parameter, so a ternary search finds its minimum (in the box's own frame).
 float ShapeOverlap::SegmentToBoxDistance(const ColliderShape& box, Vector3 a, Vector3 b) {
+    const Quaternion inverse = Quaternion::Inverse(box.rotation);
+    const Vector3 la = inverse * (a - box.center);
+    const Vector3 lb = inverse * (b - box.center);
+    const Vector3 e = box.halfExtents;
     auto at = [&](float t) {
-        const Vector3 p = Vector3::LerpUnclamped(a, b, t);
-        return Vector3::Distance(p, ClosestOnBox(box, p));
+        const Vector3 p = Vector3::LerpUnclamped(la, lb, t);
+        const float dx = std::max(std::abs(p.x) - e.x, 0.0f);
+        const float dy = std::max(std::abs(p.y) - e.y, 0.0f);
+        const float dz = std::max(std::abs(p.z) - e.z, 0.0f);
+        return dx * dx + dy * dy + dz * dz;
     };
     float lo = 0.0f, hi = 1.0f;
     for (int i = 0; i < 40 && hi - lo > 1e-5f; ++i) {
         const float m1 = lo + (hi - lo) / 3.0f, m2 = hi - (hi - lo) / 3.0f;
         if (at(m1) <= at(m2)) hi = m2;
         else lo = m1;
+        if (at(lo) == 0.0f) return 0.0f;
     }
-    return std::min({at(lo), at(0.0f), at(1.0f)});
+    return std::sqrt(std::min({at(lo), at(0.0f), at(1.0f)}));
 }
 
 bool ShapeOverlap::BoundsOverlap(const ColliderShape& a, const ColliderShape& b) {
