@@ -34,6 +34,15 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return object;
 }
 
+GameObject* GameObject::Create(std::string name, Scene& scene) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name), &scene));
+    GameObject* object = owned.get();
+    scene.Adopt(std::move(owned));
+    scene.m_Roots.push_back(object->m_Transform);
+    object->m_ActiveInHierarchy = true;
+    return object;
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {
     Component* raw = component.get();
     raw->m_GameObject = this;

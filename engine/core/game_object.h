@@ -21,6 +21,8 @@ class GameObject final : public Object {
 public:
     // A new, active object at the root of the active scene (or under parent).
     static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
+    // A new root object of scene.
+    static GameObject* Create(std::string name, Scene& scene);
     ~GameObject() override;
 
     Transform* GetTransform() const { return m_Transform; }
@@ -134,6 +136,8 @@ private:
     friend class ObjectClonerTree;
     friend class ObjectCloner;
     friend class ObjectDestroyer;
+    friend class TemplateBuilder;
+    friend class TemplateNodeBuilder;
 
     GameObject(std::string name, Scene* scene);
 

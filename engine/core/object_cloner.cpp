@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/reference_visitor.h"
+#include "engine/core/reference_walkers.h"
 
 #include <cxxabi.h>
 
@@ -84,7 +85,7 @@ GameObject* ObjectCloner::Clone(const GameObject& original, Transform* parent, P
     GameObject* clone = ObjectClonerTree::Copy(original, nullptr, map, copies);
     clone->Name(original.Name() + "(Clone)");
     CloneRemapper remapper(map);
-    for (Component* component : copies) component->VisitReferences(remapper);
+    for (Component* component : copies) ReferenceWalkers::Visit(*component, remapper);
 
     Transform* t = clone->GetTransform();
     const Transform* source = original.GetTransform();

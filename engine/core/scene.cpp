@@ -19,15 +19,17 @@ Scenes& TheScenes() {
 
 }  // namespace
 
-Scene::Scene(std::string name) : m_Name(std::move(name)) {
+Scene::Scene(std::string name, Kind kind) : m_Name(std::move(name)), m_Kind(kind) {
+    m_Objects.reserve(256);
+    if (m_Kind == Kind::Assets) return;
     Scenes& s = TheScenes();
     s.loaded.push_back(this);
     if (s.active == nullptr) s.active = this;
-    m_Objects.reserve(256);
 }
 
 Scene::~Scene() {
     Clear();
+    if (m_Kind == Kind::Assets) return;
     Scenes& s = TheScenes();
     s.loaded.erase(std::find(s.loaded.begin(), s.loaded.end(), this));
     if (s.active == this) s.active = s.loaded.empty() ? nullptr : s.loaded.front();

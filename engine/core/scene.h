@@ -14,7 +14,10 @@ class Transform;
 // once, roots in order, each running OnDisable and OnDestroy.
 class Scene {
 public:
-    explicit Scene(std::string name);
+    // A scene of kind Assets holds templates: it is never active and not among the loaded
+    // scenes, so nothing in it is found by name or updated.
+    enum class Kind { Normal, Assets };
+    explicit Scene(std::string name, Kind kind = Kind::Normal);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -40,6 +43,7 @@ private:
     std::unique_ptr<GameObject> Release(GameObject* object);
 
     std::string m_Name;
+    Kind m_Kind;
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     std::vector<Transform*> m_Roots;
 };
