@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "framework/core/localization_manager.h"
 #include "framework/core/localized_string.h"
 #include "framework/core/loomkit_exception.h"
+#include "framework/core/i_data_table_manager.h"
+#include "framework/core/language_config_info.h"
+#include "framework/core/loomkit_entry.h"
+#include "framework/runtime/default_localization_helper.h"
 #include "framework/runtime/localization_helper_base.h"
 #include "framework/runtime/package_localization_helper.h"
 
@@ -99,4 +104,47 @@ TEST(PackageLocalizationHelper, SwitchesThePackageForEnglishAndSimplifiedChinese
     EXPECT_EQ(engine::LocalizationPackage::LanguageCode(), "zh-CN") << "other languages leave the package";
     engine::LocalizationPackage::Reset();
     engine::LocalizationPackage::SetCatalogFolder("");
+}
+
+namespace {
+
+std::unique_ptr<Loomkit::LanguageConfigInfo> Row(int id, const char* key, const char* chinese, const char* english) {
+    auto row = std::make_unique<Loomkit::LanguageConfigInfo>();
+    row->ID = id;
+    row->Key = key;
+    row->ChineseSimplified = chinese;
+    row->English = english;
+    return row;
+}
+
+}  // namespace
+
+TEST(DefaultLocalizationHelper, ReadsTheLanguageColumnOrEnglish) {
+    auto* tables = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>();
+    auto* table = tables->CreateDataTable<Loomkit::LanguageConfigInfo>();
+    table->AddDataRow(Row(1, "MaxLevel", "已满级", "Max level"));
+    table->AddDataRow(Row(2, "LevelShow", "{0}级解锁", "Unlocks at level {0}"));
+    table->AddDataRow(Row(3, "MaxLevel", "重复", "Repeated"));
+
+    LoomkitRuntime::DefaultLocalizationHelper helper;
+    const struct {
+        Language language;
+        const char* maxLevel;
+        const char* levelShow;
+    } cases[] = {
+        {Language::ChineseSimplified, "已满级", "5级解锁"},
+        {Language::English, "Max level", "Unlocks at level 5"},
+        {Language::ChineseTraditional, "Max level", "Unlocks at level 5"},  // no such column
+        {Language::Unspecified, "Max level", "Unlocks at level 5"},
+    };
+    for (const auto& c : cases) {
+        helper.LoadLocalization(c.language);
+        EXPECT_EQ(helper.Count(), 2u);
+        EXPECT_EQ(helper.GetString("MaxLevel"), c.maxLevel) << static_cast<int>(c.language);
+        const std::vector<Loomkit::FormatArg> five = {5};
+        EXPECT_EQ(helper.GetString("LevelShow", five), c.levelShow) << static_cast<int>(c.language);
+    }
+    EXPECT_EQ(helper.GetString("Nope"), "<NoKey>Nope");
+    EXPECT_THROW(helper.GetString(""), Loomkit::LoomkitException);
+    Loomkit::LoomkitEntry::Shutdown();
 }
