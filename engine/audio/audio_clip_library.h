@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+// Sound clips by asset path without extension ("Sounds/btnClick" reads Sounds/btnClick.wav
+// under the assets folder), loaded once and shared.
+class AudioClipLibrary {
+public:
+    // Folder the paths start from; by default $SALON_ASSETS, else "assets".
+    static void SetRoot(std::string folder);
+    static std::string Root();
+    // Throws std::runtime_error naming the file when it is missing or not a WAV clip.
+    static std::shared_ptr<const AudioClip> Load(std::string_view path);
+    static void Clear();
+};
+
+}  // namespace engine
