@@ -83,7 +83,7 @@ bool CharacterController::Depenetrate(Vector3& position) const {
                 break;
             }
         }
-        if (!hit) continue;
+        if (!hit || other->GetTransform()->IsChildOf(GetTransform())) continue;  // its own parts
         position += push;
         pushed = true;
     }

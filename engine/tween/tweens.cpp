@@ -10,7 +10,7 @@
 namespace engine {
 
 std::vector<std::unique_ptr<Tween>> Tweens::s_Store;
-std::vector<Tween*> Tweens::s_Free[5];
+std::vector<Tween*> Tweens::s_Free[Tweens::kPools];
 std::vector<Tween*> Tweens::s_Playing;
 int Tweens::s_NextId = 1;
 std::uint32_t Tweens::s_NextSeed = 0x9E3779B9u;
@@ -23,6 +23,7 @@ void Tweens::EnsureHooked() {
 
 template <class T>
 T& Tweens::Acquire() {
+    static_assert(T::kPool >= 0 && T::kPool < kPools, "every tween class has its own pool");
     EnsureHooked();
     std::vector<Tween*>& free = s_Free[T::kPool];
     T* tween = nullptr;
@@ -115,19 +116,19 @@ Tween& Tweens::ShakePosition(Transform& transform, float duration, float strengt
 }
 
 Tween& Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration,
-                  const void* target) {
+                  const void* target, const Object* owner) {
     ValueTween& t = Acquire<ValueTween>();
-    t.Setup(std::move(getter), std::move(setter), end, duration, target);
+    t.Setup(std::move(getter), std::move(setter), end, duration, target, owner);
     return t;
 }
 
 Tween& Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
-                  const void* target) {
+                  const void* target, const Object* owner) {
     return To([get = std::move(getter)] { return Vector3{get ? get() : 0.0f, 0.0f, 0.0f}; },
               [set = std::move(setter)](Vector3 v) {
                   if (set) set(v.x);
               },
-              Vector3{end, 0.0f, 0.0f}, duration, target);
+              Vector3{end, 0.0f, 0.0f}, duration, target, owner);
 }
 
 Sequence& Tweens::NewSequence() { return Acquire<Sequence>(); }

@@ -33,10 +33,12 @@ public:
                                 float randomness = 90.0f, bool fadeOut = true);
     static Tween& ShakePosition(Transform& transform, float duration, float strength = 1.0f, int vibrato = 10,
                                 float randomness = 90.0f, bool fadeOut = true);
+    // Any value through a getter and a setter. With an owner (the object the setter writes to)
+    // the tween stops once the owner is destroyed, and kills by the owner reach it.
     static Tween& To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration,
-                     const void* target = nullptr);
+                     const void* target = nullptr, const Object* owner = nullptr);
     static Tween& To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
-                     const void* target = nullptr);
+                     const void* target = nullptr, const Object* owner = nullptr);
     static Sequence& NewSequence();
 
     // Stops every tween of the target (not those inside sequences); with complete they first
@@ -60,7 +62,8 @@ private:
     static void EnsureHooked();
 
     static std::vector<std::unique_ptr<Tween>> s_Store;
-    static std::vector<Tween*> s_Free[5];
+    static constexpr int kPools = 5;  // one per tween class, see their kPool
+    static std::vector<Tween*> s_Free[kPools];
     static std::vector<Tween*> s_Playing;
     static int s_NextId;
     static std::uint32_t s_NextSeed;

@@ -5,8 +5,10 @@
 namespace engine {
 
 void ValueTween::Setup(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                       float duration, const void* target) {
-    Init(duration, target);
+                       float duration, const void* target, const Object* owner) {
+    Init(duration, target != nullptr ? target : owner);
+    m_Owner = owner;
+    m_Guarded = owner != nullptr;
     m_Getter = std::move(getter);
     m_Setter = std::move(setter);
     m_End = end;
@@ -22,6 +24,8 @@ void ValueTween::Recycle() {
     Tween::Recycle();
     m_Getter = nullptr;
     m_Setter = nullptr;
+    m_Owner.Reset();
+    m_Guarded = false;
 }
 
 }  // namespace engine

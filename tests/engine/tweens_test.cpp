@@ -129,6 +129,25 @@ TEST_F(TweensTest, DelayRotationAndADestroyedTarget) {
     EXPECT_EQ(Tweens::PlayingCount(), 0);
 }
 
+TEST_F(TweensTest, ValueTweenStopsWithItsOwnerAndIsKilledThroughIt) {
+    GameObject* owner = GameObject::Create("panel");
+    float alpha = 1.0f;
+    float kept = 0.0f;
+    Tweens::To([&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 1.0f, nullptr, owner).SetEase(Ease::Linear);
+    Tweens::To([&] { return kept; }, [&](float v) { kept = v; }, 2.0f, 1.0f, nullptr, owner).SetEase(Ease::Linear);
+    Run(0.5f, 0.05f);
+    EXPECT_NEAR(alpha, 0.5f, 1e-4f);
+    EXPECT_EQ(Tweens::Kill(owner, true), 2);
+    EXPECT_EQ(alpha, 0.0f);
+    EXPECT_EQ(kept, 2.0f);
+
+    Tweens::To([&] { return alpha; }, [&](float a) { alpha = a; }, 1.0f, 1.0f, nullptr, owner);
+    Object::DestroyImmediate(owner);
+    Run(1.0f, 0.05f);
+    EXPECT_EQ(alpha, 0.0f) << "nothing written after the owner is gone";
+    EXPECT_EQ(Tweens::PlayingCount(), 0);
+}
+
 TEST_F(TweensTest, SequenceRunsAppendedJoinedIntervalsAndCallbacksInOrder) {
     Transform& a = Make();
     Transform& b = Make();
