@@ -9,6 +9,10 @@
 
 using engine::AudioSystem;
 
+// SDL's audio thread asks for real-time priority over D-Bus, whose library keeps one
+// connection buffer until the process ends; the leak checker is told that this one is known.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 // The device path with SDL's dummy driver: the mixer is opened, a clip is converted and
 // played on its channel, and the tracked state matches the silent backend's.
 TEST(AudioSystem, DeviceBackendPlaysAClip) {
