@@ -1,6 +1,8 @@
 #include "engine/audio/audio_clip_library.h"
 
-#include <cstdlib>
+#include "engine/assets/asset_path.h"
+#include "engine/assets/resources.h"
+
 #include <map>
 #include <utility>
 
@@ -26,15 +28,15 @@ void AudioClipLibrary::SetRoot(std::string folder) {
 }
 
 std::string AudioClipLibrary::Root() {
-    if (!State().root.empty()) return State().root;
-    const char* assets = std::getenv("SALON_ASSETS");
-    return assets && *assets ? assets : "assets";
+    return State().root.empty() ? Resources::Root() : State().root;
 }
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::Load(std::string_view path) {
     auto& clips = State().clips;
     if (auto found = clips.find(path); found != clips.end()) return found->second;
-    std::shared_ptr<const AudioClip> clip = AudioClip::LoadWav(Root() + "/" + std::string(path) + ".wav");
+    // Paths come from table data: AssetPath refuses any that would leave the assets folder.
+    const std::string file = AssetPath::Under(Root(), std::string(path) + ".wav").string();
+    std::shared_ptr<const AudioClip> clip = AudioClip::LoadWav(file);
     clips.emplace(std::string(path), clip);
     return clip;
 }

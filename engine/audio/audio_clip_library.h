@@ -12,10 +12,11 @@ namespace engine {
 // under the assets folder), loaded once and shared.
 class AudioClipLibrary {
 public:
-    // Folder the paths start from; by default $SALON_ASSETS, else "assets".
+    // Folder the paths start from; by default the assets folder of Resources.
     static void SetRoot(std::string folder);
     static std::string Root();
-    // Throws std::runtime_error naming the file when it is missing or not a WAV clip.
+    // Throws std::runtime_error naming the file when it is missing or not a WAV clip, and
+    // std::invalid_argument for a path that is absolute or climbs out of the folder.
     static std::shared_ptr<const AudioClip> Load(std::string_view path);
     static void Clear();
 };

@@ -1,8 +1,9 @@
 #include "engine/localization/localization_package.h"
 
+#include "engine/assets/resources.h"
+
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -48,8 +49,7 @@ void LocalizationPackage::SetCatalogFolder(std::string folder) { State().folder 
 
 std::string LocalizationPackage::CatalogFolder() {
     if (!State().folder.empty()) return State().folder;
-    const char* assets = std::getenv("SALON_ASSETS");
-    return std::string(assets && *assets ? assets : "assets") + "/Localization";
+    return Resources::Root() + "/Localization";
 }
 
 void LocalizationPackage::SetLanguage(const std::string& displayName, const std::string& code) {

@@ -9,7 +9,7 @@ namespace engine {
 // "<catalog folder>/<code>.json". Choosing a language loads its catalog.
 class LocalizationPackage {
 public:
-    // Folder of the catalogs; by default "Localization" under $SALON_ASSETS, else under "assets".
+    // Folder of the catalogs; by default "Localization" in the assets folder of Resources.
     static void SetCatalogFolder(std::string folder);
     static std::string CatalogFolder();
 
