@@ -21,6 +21,6 @@ find_library(DETOUR_LIBRARY Detour REQUIRED)
 add_library(salon_third_party INTERFACE)
 target_include_directories(salon_third_party SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(salon_third_party INTERFACE
-  SQLite::SQLite3 nlohmann_json::nlohmann_json spdlog::spdlog glm::glm
+  SQLite::SQLite3 nlohmann_json::nlohmann_json spdlog::spdlog glm::glm CLI11::CLI11
   SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer SDL2_image::SDL2_image
   OpenGL::GL Threads::Threads ${RECAST_LIBRARY} ${DETOUR_LIBRARY})

@@ -1,0 +1,146 @@
+#include "engine/app/application.h"
+
+#include "engine/app/frame_loop.h"
+#include "engine/app/null_platform.h"
+#include "engine/assets/resources.h"
+#include "engine/core/destroy_queue.h"
+#include "engine/core/logger.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/time/time.h"
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace engine {
+namespace {
+
+volatile std::sig_atomic_t g_Signal = 0;
+
+void OnSignal(int signal) { g_Signal = signal; }
+
+struct AppState {
+    Application::PlatformFactory windowPlatform;
+    Application::Startup startup;
+    bool headless = true;
+};
+
+AppState& State() {
+    static AppState state;
+    return state;
+}
+
+std::unique_ptr<Platform> MakePlatform(const CommandLine& options) {
+    AppState& s = State();
+    if (!options.headless && s.windowPlatform) {
+        if (auto platform = s.windowPlatform(options)) {
+            s.headless = false;
+            return platform;
+        }
+        Logger::Warning("The window could not be opened; running headless");
+    } else if (!options.headless) {
+        Logger::Warning("This build has no window; running headless");
+    }
+    s.headless = true;
+    return std::make_unique<NullPlatform>();
+}
+
+void ConfigureClock(const CommandLine& options, bool headless) {
+    Time::Reset();
+    if (headless || options.dtGiven) Time::FixedFrameDelta(static_cast<float>(options.dt));
+}
+
+void WatchFrames(const CommandLine& options, Platform& platform, bool& screenshotFailed) {
+    const long long total = options.frames;
+    const bool progress = State().headless && (total == 0 || total > Application::kProgressEvery);
+    FrameLoop::OnFrameEnd([&options, &platform, &screenshotFailed, total, progress](long long frame) {
+        if (g_Signal != 0) FrameLoop::Quit();
+        if (!options.screenshot.empty() && frame == options.atFrame && !platform.Screenshot(options.screenshot))
+            screenshotFailed = true;
+        if (progress && frame % Application::kProgressEvery == 0) {
+            Logger::Info("Progress: frame " + std::to_string(frame) + (total > 0 ? " of " + std::to_string(total) : "") +
+                         ", " + std::to_string(static_cast<long long>(Time::UnscaledTime())) + " s of game time");
+        }
+    });
+}
+
+void ShutDown(std::unique_ptr<Scene>& scene) {
+    DestroyQueue::Flush();
+    scene.reset();
+    RoutineScheduler::Clear();
+    DestroyQueue::Clear();
+    Resources::UnloadAll();
+    FrameLoop::OnFrameEnd(nullptr);
+    PlayerPrefs::Close();
+}
+
+}  // namespace
+
+void Application::SetWindowPlatform(PlatformFactory factory) { State().windowPlatform = std::move(factory); }
+
+void Application::SetStartup(Startup startup) { State().startup = std::move(startup); }
+
+void Application::Quit() { FrameLoop::Quit(); }
+
+bool Application::Headless() { return State().headless; }
+
+int Application::Run(const CommandLine& options) {
+    Logger::SetVerbose(options.verbose);
+    if (!options.log.empty()) {
+        try {
+            Logger::OpenFile(options.log);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "salon: %s\n", error.what());
+            return 2;
+        }
+    }
+    Random::InitState(options.seed);
+    Resources::SetRoot(options.assets.empty() ? Resources::DefaultRoot() : options.assets);
+    try {
+        PlayerPrefs::Open(options.save);
+    } catch (const std::exception& error) {
+        Logger::Error(std::string("Cannot open the save: ") + error.what());
+        return 1;
+    }
+    std::unique_ptr<Platform> platform = MakePlatform(options);
+    ConfigureClock(options, State().headless);
+    FrameLoop::Register(FramePhase::Commit, "prefs", [] { PlayerPrefs::CommitFrame(); });
+
+    g_Signal = 0;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    CommandLine run = options;
+    if (!run.screenshot.empty() && run.atFrame == 0) run.atFrame = run.frames;
+    bool screenshotFailed = false;
+    WatchFrames(run, *platform, screenshotFailed);
+
+    auto scene = std::make_unique<Scene>("Main");
+    Scene::SetActive(scene.get());
+    int status = 0;
+    try {
+        if (State().startup) State().startup(*scene);
+        const long long frames = FrameLoop::Run(*platform, {run.frames, run.seconds});
+        if (!run.screenshot.empty() && run.atFrame > frames) {
+            Logger::Error("No screenshot: the run ended at frame " + std::to_string(frames) + ", before frame " +
+                          std::to_string(run.atFrame));
+            screenshotFailed = true;
+        }
+        Logger::Info("Ran " + std::to_string(frames) + " frames" + (g_Signal != 0 ? " (stopped by a signal)" : ""));
+    } catch (const std::exception& error) {
+        Logger::Error(std::string("The game stopped on an error: ") + error.what());
+        status = 1;
+    }
+    FrameLoop::Unregister(FramePhase::Commit, "prefs");
+    ShutDown(scene);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    Logger::Flush();
+    if (screenshotFailed && status == 0) status = 1;
+    return status;
+}
+
+}  // namespace engine

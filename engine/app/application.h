@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/app/command_line.h"
+#include "engine/app/platform.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Scene;
+
+// One run of the game: sets up logging, the random seed, the assets folder, the clock and
+// the save file from the command line, runs the frame loop on the platform until a limit,
+// a quit request or a signal (SIGINT, SIGTERM) ends it, then shuts down in order: every
+// object destroyed (OnDisable, OnDestroy), routines ended, the save committed and closed.
+class Application {
+public:
+    using PlatformFactory = std::function<std::unique_ptr<Platform>(const CommandLine&)>;
+    using Startup = std::function<void(Scene&)>;
+
+    // The window platform, used unless --headless. Without one a run is headless.
+    static void SetWindowPlatform(PlatformFactory factory);
+    // Builds the first scene; without one the game starts on an empty scene.
+    static void SetStartup(Startup startup);
+    // Returns the exit status.
+    static int Run(const CommandLine& options);
+    static void Quit();
+    static bool Headless();
+
+    // Headless runs this long (in frames) print a progress line every this many frames.
+    static constexpr long long kProgressEvery = 3600;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+Outcome RunSalon(const std::string& arguments) {
+    const std::string command = std::string(SALON_BIN_DIR) + "/salon " + arguments + " 2>&1";
+    Outcome outcome{-1, {}};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) outcome.output += buffer.data();
+    const int raw = ::pclose(pipe);
+    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return outcome;
+}
+
+class SalonCommand : public ::testing::Test {
+protected:
+    SalonCommand() {
+        dir = fs::temp_directory_path() / ("salon-command-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    ~SalonCommand() override { fs::remove_all(dir); }
+    std::string Save() const { return (dir / "s.db").string(); }
+    fs::path dir;
+};
+
+TEST_F(SalonCommand, BadArgumentsExitNonZeroNamingTheArgument) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"--frames 0", "--frames: must be a whole number of at least 1, got 0"},
+        {"--frames ten", "--frames: must be a whole number of at least 1, got ten"},
+        {"--seconds -1", "--seconds: must be a number above 0, got -1"},
+        {"--frames 5 --seconds 2", "--frames excludes --seconds"},
+        {"--window 12", "--window: window size must be WxH"},
+        {"--language fr", "--language: fr not in {en,zh}"},
+        {"--at-frame 3", "--at-frame requires --screenshot"},
+        {"--replay /nonexistent/input.txt", "--replay"},
+        {"--assets /nonexistent/assets", "--assets"},
+        {"--bogus", "--bogus"},
+        {"--dt 5", "--dt"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunSalon(c.arguments);
+        EXPECT_EQ(2, outcome.status) << c.arguments;
+        EXPECT_NE(std::string::npos, outcome.output.find(c.message)) << c.arguments << "\n" << outcome.output;
+    }
+}
+
+TEST_F(SalonCommand, HelpListsTheOptions) {
+    const Outcome outcome = RunSalon("--help");
+    EXPECT_EQ(0, outcome.status);
+    for (const char* option : {"--headless", "--frames", "--seconds", "--dt", "--seed", "--save", "--assets",
+                               "--language", "--autoplay", "--record", "--replay", "--screenshot", "--at-frame",
+                               "--window", "--log", "--analytics", "--verbose"})
+        EXPECT_NE(std::string::npos, outcome.output.find(option)) << option;
+}
+
+TEST_F(SalonCommand, HeadlessRunEndsCleanlyWithItsSaveAndLog) {
+    const std::string log = (dir / "run.log").string();
+    const Outcome outcome = RunSalon("--headless --frames 600 --save " + Save() + " --log " + log);
+    EXPECT_EQ(0, outcome.status) << outcome.output;
+    EXPECT_TRUE(fs::exists(Save()));
+    EXPECT_NE(std::string::npos, outcome.output.find("INFO Ran 600 frames"));
+    ASSERT_TRUE(fs::exists(log));
+    EXPECT_GT(fs::file_size(log), 0u);
+
+    EXPECT_EQ(0, RunSalon("--headless --seconds 1.5 --dt 0.05 --save " + Save()).status);
+    // A screenshot needs a window: the headless run says so and fails.
+    const Outcome shot = RunSalon("--headless --frames 2 --save " + Save() + " --screenshot " + (dir / "x.png").string());
+    EXPECT_EQ(1, shot.status);
+    EXPECT_NE(std::string::npos, shot.output.find("nothing is drawn without a window"));
+}
+
+}  // namespace
