@@ -4,6 +4,7 @@
 #include "economy/data_fly_gold.h"
 #include "economy/data_good.h"
 #include "economy/data_off_line.h"
+#include "economy/data_system.h"
 #include "engine/core/type_registry.h"
 
 void EconomyTypes::Register() {
@@ -11,4 +12,5 @@ void EconomyTypes::Register() {
     engine::TypeRegistry::Register<GameBuff::DataBuff, Loomkit::Data>("DataBuff", "GameBuff::DataBuff");
     engine::TypeRegistry::Register<DataOffLine, Loomkit::Data>("DataOffLine");
     engine::TypeRegistry::Register<DataFlyGold, Loomkit::Data>("DataFlyGold");
+    engine::TypeRegistry::Register<DataSystem, Loomkit::Data>("DataSystem");
 }
