@@ -22,6 +22,8 @@ public:
     virtual void Language(Loomkit::Language language) = 0;
     virtual Loomkit::Language SystemLanguage() const = 0;
     virtual void SetLocalizationHelper(ILocalizationHelper* localizationHelper) = 0;
+    // Forgets the helper without touching it: its scene object is going away.
+    virtual void ForgetHelper() = 0;
     // Loads the texts of the current language.
     virtual void LoadData() = 0;
     virtual std::string GetString(std::string_view key) = 0;

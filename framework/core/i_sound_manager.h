@@ -28,6 +28,9 @@ public:
     virtual bool AddSoundGroup(std::string_view soundGroupName, bool avoidBeingReplacedBySamePriority, bool mute,
                                float volume, ISoundGroupHelper* soundGroupHelper) = 0;
     virtual void AddSoundAgentHelper(std::string_view soundGroupName, ISoundAgentHelper* soundAgentHelper) = 0;
+    // Forgets every group and the sound helper without touching them: their scene objects
+    // are going away.
+    virtual void ForgetHelpers() = 0;
 
     // Plays the asset in the group and returns the play's serial id. Params from
     // PlaySoundParams::Create are released; nullptr plays with the defaults.

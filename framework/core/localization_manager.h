@@ -16,6 +16,7 @@ public:
     void Language(Loomkit::Language language) override;
     Loomkit::Language SystemLanguage() const override;
     void SetLocalizationHelper(ILocalizationHelper* localizationHelper) override;
+    void ForgetHelper() override { m_LocalizationHelper = nullptr; }
     void LoadData() override;
     std::string GetString(std::string_view key) override;
     std::string GetString(std::string_view key, std::span<const FormatArg> args) override;

@@ -35,6 +35,11 @@ void SoundManager::Shutdown() {
     m_SoundHelper = nullptr;
 }
 
+void SoundManager::ForgetHelpers() {
+    m_SoundGroups.clear();
+    m_SoundHelper = nullptr;
+}
+
 void SoundManager::SetSoundHelper(ISoundHelper* soundHelper) {
     if (!soundHelper) throw LoomkitException("Sound helper is invalid.");
     m_SoundHelper = soundHelper;

@@ -24,6 +24,7 @@ public:
     bool AddSoundGroup(std::string_view soundGroupName, bool avoidBeingReplacedBySamePriority, bool mute,
                        float volume, ISoundGroupHelper* soundGroupHelper) override;
     void AddSoundAgentHelper(std::string_view soundGroupName, ISoundAgentHelper* soundAgentHelper) override;
+    void ForgetHelpers() override;
 
     int PlaySound(std::shared_ptr<const void> soundAsset, std::string_view soundGroupName,
                   PlaySoundParams* playSoundParams = nullptr) override;

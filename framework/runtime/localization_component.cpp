@@ -39,8 +39,10 @@ void LocalizationComponent::Awake() {
     Current() = this;
 }
 
+// The helper is an object below this one and goes with it.
 void LocalizationComponent::OnDestroy() {
     if (Current() == this) Current() = nullptr;
+    if (m_LocalizationManager) m_LocalizationManager->ForgetHelper();
 }
 
 void LocalizationComponent::Start() {

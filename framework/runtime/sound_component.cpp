@@ -69,6 +69,11 @@ void SoundComponent::Start() {
     }
 }
 
+// The helpers are objects below this one and go with it.
+void SoundComponent::OnDestroy() {
+    if (m_SoundManager) m_SoundManager->ForgetHelpers();
+}
+
 bool SoundComponent::HasSoundGroup(const std::string& soundGroupName) const {
     return m_SoundManager->HasSoundGroup(soundGroupName);
 }

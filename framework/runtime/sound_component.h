@@ -32,6 +32,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     int SoundGroupCount() const { return m_SoundManager->SoundGroupCount(); }
     bool HasSoundGroup(const std::string& soundGroupName) const;
