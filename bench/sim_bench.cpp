@@ -185,6 +185,30 @@ void BM_Path1000(benchmark::State& state) {
 }
 BENCHMARK(BM_Path1000)->Unit(benchmark::kMicrosecond);
 
+// The whole salon scanned at once (the game spreads it over frames).
+void BM_ScanSalon(benchmark::State& state) {
+    Salon salon;
+    for (auto _ : state) Pathfinder::Scan();
+    state.counters["tiles"] = Pathfinder::Mesh()->TileCount();
+    state.counters["polygons"] = Pathfinder::Mesh()->PolygonCount();
+}
+BENCHMARK(BM_ScanSalon)->Unit(benchmark::kMillisecond);
+
+// A station switched off and on again: the tiles under it are rebuilt each time.
+void BM_ObstacleToggleRebuild(benchmark::State& state) {
+    Salon salon;
+    GameObject* station = GameObject::Create("toggled");
+    station->GetTransform()->Position({50, 2, 40});
+    station->AddComponent<BoxCollider>()->Size({6, 4, 4});
+    station->AddComponent<NavObstacle>();
+    bool active = true;
+    for (auto _ : state) {
+        active = !active;
+        station->SetActive(active);
+    }
+}
+BENCHMARK(BM_ObstacleToggleRebuild)->Unit(benchmark::kMicrosecond);
+
 void BM_PhysicsStep60Characters200Triggers(benchmark::State& state) {
     Salon salon;
     std::vector<Transform*> walkers;
