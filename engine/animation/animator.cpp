@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/animation/animation_event_listener.h"
 #include "engine/app/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/logger.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
 
@@ -22,7 +24,52 @@ using ParameterType = AnimatorController::ParameterType;
 Animator::Animator(const Animator& other)
     : Behaviour(other), m_Controller(other.m_Controller), m_Values(other.m_Values), m_Current(other.m_Current),
       m_Next(other.m_Next), m_Transition(other.m_Transition), m_TransitionTime(other.m_TransitionTime),
-      m_Speed(other.m_Speed) {}
+      m_Speed(other.m_Speed) {
+    if (!m_Controller) return;
+    m_Bindings.resize(m_Controller->Clips().size());
+    m_BindingsResolved.resize(m_Controller->Clips().size());
+    for (std::size_t i = 0; i < m_Bindings.size(); ++i) {
+        m_Bindings[i].resize(m_Controller->Clips()[i].curves.size());
+        m_BindingsResolved[i].assign(m_Controller->Clips()[i].curves.size(), false);
+    }
+    CreateBehaviours();
+}
+
+void Animator::CreateBehaviours() {
+    m_StateBehaviours.clear();
+    m_Entered = false;
+    if (!m_Controller) return;
+    for (const auto& state : m_Controller->States()) {
+        auto& list = m_StateBehaviours.emplace_back();
+        for (const auto& spec : state.behaviours) {
+            std::unique_ptr<AnimatorStateBehaviour> behaviour;
+            try {
+                behaviour = TypeRegistry::Create<AnimatorStateBehaviour>(spec.type);
+            } catch (const std::invalid_argument& e) {
+                throw std::runtime_error(m_Controller->Source() + ": state '" + state.name + "': behaviour '" +
+                                         spec.type + "' cannot be made: " + e.what());
+            }
+            behaviour->Read(spec.fields);
+            list.push_back(std::move(behaviour));
+        }
+    }
+}
+
+bool Animator::Notify(Notice notice, int state) {
+    if (state < 0 || static_cast<std::size_t>(state) >= m_StateBehaviours.size()) return true;
+    const int id = GetInstanceID();
+    const AnimatorController* controller = m_Controller.get();
+    for (std::size_t i = 0; i < m_StateBehaviours[static_cast<std::size_t>(state)].size(); ++i) {
+        AnimatorStateBehaviour& b = *m_StateBehaviours[static_cast<std::size_t>(state)][i];
+        switch (notice) {
+            case Notice::Enter: b.OnStateEnter(*this); break;
+            case Notice::Update: b.OnStateUpdate(*this); break;
+            case Notice::Exit: b.OnStateExit(*this); break;
+        }
+        if (!Object::IsAlive(this, id) || m_Controller.get() != controller) return false;
+    }
+    return true;
+}
 
 Animator::~Animator() { s_Playing.erase(std::remove(s_Playing.begin(), s_Playing.end(), this), s_Playing.end()); }
 
@@ -61,6 +108,7 @@ void Animator::Controller(std::shared_ptr<const AnimatorController> controller) 
         m_Bindings[i].resize(m_Controller->Clips()[i].curves.size());
         m_BindingsResolved[i].assign(m_Controller->Clips()[i].curves.size(), false);
     }
+    CreateBehaviours();
     Enter(m_Current, m_Controller->DefaultState(), 0.0f);
 }
 
@@ -113,8 +161,13 @@ void Animator::Play(std::string_view state, float normalizedTime) {
         Logger::Warning("Animator.Play: state '" + std::string(state) + "' does not exist in " + m_Controller->Source());
         return;
     }
+    const int current = m_Current.state;
+    const int next = m_Transition >= 0 ? m_Next.state : -1;
     m_Transition = -1;
     Enter(m_Current, index, normalizedTime);
+    if (!Notify(Notice::Exit, current) || !Notify(Notice::Exit, next)) return;
+    m_Entered = true;
+    if (!Notify(Notice::Enter, index)) return;
     Pose();
 }
 
@@ -158,32 +211,29 @@ bool Animator::CanTake(const AnimatorController::Transition& t, const Playing& f
 bool Animator::TryTransitions() {
     const auto& transitions = m_Controller->Transitions();
     for (int index : m_Controller->AnyStateTransitions())
-        if (CanTake(transitions[static_cast<std::size_t>(index)], m_Current)) {
-            Begin(index);
-            return true;
-        }
+        if (CanTake(transitions[static_cast<std::size_t>(index)], m_Current)) return Begin(index);
     for (int index : m_Controller->States()[static_cast<std::size_t>(m_Current.state)].transitions)
-        if (CanTake(transitions[static_cast<std::size_t>(index)], m_Current)) {
-            Begin(index);
-            return true;
-        }
-    return false;
+        if (CanTake(transitions[static_cast<std::size_t>(index)], m_Current)) return Begin(index);
+    return true;
 }
 
-void Animator::Begin(int index) {
+bool Animator::Begin(int index) {
     const auto& t = m_Controller->Transitions()[static_cast<std::size_t>(index)];
     // A trigger is used up by the transition that tested it.
     for (const auto& c : t.conditions)
         if (m_Controller->Parameters()[static_cast<std::size_t>(c.parameter)].type == ParameterType::Trigger)
             m_Values[static_cast<std::size_t>(c.parameter)] = 0.0f;
+    const int to = t.to;
     if (t.duration <= 0.0f) {
+        const int from = m_Current.state;
         m_Transition = -1;
-        Enter(m_Current, t.to, t.offset);
-        return;
+        Enter(m_Current, to, t.offset);
+        return Notify(Notice::Exit, from) && Notify(Notice::Enter, to);
     }
     m_Transition = index;
     m_TransitionTime = 0.0f;
-    Enter(m_Next, t.to, t.offset);
+    Enter(m_Next, to, t.offset);
+    return Notify(Notice::Enter, to);
 }
 
 void Animator::Advance(Playing& playing, float deltaTime) {
@@ -259,6 +309,10 @@ void Animator::Pose() {
 
 void Animator::Step(float deltaTime) {
     if (!m_Controller || m_Current.state < 0) return;
+    if (!m_Entered) {
+        m_Entered = true;
+        if (!Notify(Notice::Enter, m_Current.state)) return;
+    }
     const int id = GetInstanceID();
     const float dt = deltaTime * m_Speed;
     Advance(m_Current, dt);
@@ -273,11 +327,15 @@ void Animator::Step(float deltaTime) {
         if (!Object::IsAlive(this, id) || !m_Controller) return;
         const float duration = m_Controller->Transitions()[static_cast<std::size_t>(m_Transition)].duration;
         if (m_TransitionTime >= duration) {
+            const int left = m_Current.state;
             m_Current = m_Next;
             m_Transition = -1;
+            if (!Notify(Notice::Exit, left)) return;
         }
     }
-    if (m_Transition < 0) TryTransitions();
+    if (m_Transition < 0 && !TryTransitions()) return;
+    if (!Notify(Notice::Update, m_Current.state)) return;
+    if (m_Transition >= 0 && !Notify(Notice::Update, m_Next.state)) return;
     Pose();
 }
 

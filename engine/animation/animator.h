@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/animator_state_behaviour.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 
@@ -65,8 +66,9 @@ private:
     int Parameter(std::string_view name) const;
     bool Passes(const AnimatorController::Condition& condition) const;
     bool CanTake(const AnimatorController::Transition& t, const Playing& from) const;
+    // Starts the first transition that may be taken; false when the animator went away meanwhile.
     bool TryTransitions();
-    void Begin(int transition);
+    bool Begin(int transition);
     void Enter(Playing& playing, int state, float normalized);
     void Advance(Playing& playing, float deltaTime);
     void FireEvents(const Playing& playing);
@@ -74,6 +76,11 @@ private:
     void ApplyState(const Playing& playing, float weight);
     Transform* Bound(int clip, int curve);
     static void EnsureHooked();
+    enum class Notice { Enter, Update, Exit };
+    void CreateBehaviours();
+    // Tells the state's behaviours; false when the animator was destroyed or given another
+    // controller meanwhile (the caller stops).
+    bool Notify(Notice notice, int state);
 
     std::shared_ptr<const AnimatorController> m_Controller;
     std::vector<float> m_Values;
@@ -86,6 +93,8 @@ private:
     std::vector<std::vector<bool>> m_BindingsResolved;
     std::vector<AnimationEventListener*> m_Listeners;
     std::vector<std::string> m_Missing;  // unknown parameter names already reported
+    std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>> m_StateBehaviours;  // per state
+    bool m_Entered = false;  // the first state's behaviours have been told
 
     static std::vector<Animator*> s_Playing;
 };

@@ -141,6 +141,9 @@ struct AnimatorControllerReader {
                 s.clip = static_cast<int>(it - c.m_Clips.begin());
             }
             s.speed = Number(list[i], where, "speed", 1.0f);
+            const Json& behaviours = Array(list[i], where, "behaviours", false);
+            for (std::size_t k = 0; k < behaviours.size(); ++k)
+                s.behaviours.push_back(Behaviour(behaviours[k], where + "/behaviours/" + std::to_string(k)));
             c.m_States.push_back(std::move(s));
         }
         if (root.contains("defaultState")) {
@@ -148,6 +151,20 @@ struct AnimatorControllerReader {
             c.m_DefaultState = c.FindState(name);
             if (c.m_DefaultState < 0) Fail("/defaultState", "the name of a state (\"" + name + "\")");
         }
+    }
+
+    AnimatorController::BehaviourSpec Behaviour(const Json& j, const std::string& where) const {
+        AnimatorController::BehaviourSpec spec;
+        spec.type = String(j, where, "type");
+        if (!j.contains("fields")) return spec;
+        const Json& fields = j.at("fields");
+        if (!fields.is_object()) Fail(where + "/fields", "an object");
+        for (const auto& [name, value] : fields.items()) {
+            if (value.is_string()) spec.fields.Set(name, value.get<std::string>());
+            else if (value.is_number() || value.is_boolean()) spec.fields.Set(name, value.dump());
+            else Fail(where + "/fields/" + name, "a text, a number or true/false");
+        }
+        return spec;
     }
 
     int StateNamed(const Json& j, const std::string& where, const char* key) const {

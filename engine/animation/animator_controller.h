@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/animator_state_fields.h"
 
 namespace engine {
 
@@ -47,11 +48,16 @@ public:
         bool canTransitionToSelf;
         std::vector<Condition> conditions;
     };
+    struct BehaviourSpec {
+        std::string type;  // registered AnimatorStateBehaviour class
+        AnimatorStateFields fields;
+    };
     struct State {
         std::string name;
         int clip;  // -1: no motion
         float speed;
         std::vector<int> transitions;  // indices into Transitions(), in asset order
+        std::vector<BehaviourSpec> behaviours;
     };
 
     // Throws std::runtime_error naming source, the place in the document and what was expected.

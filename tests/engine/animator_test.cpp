@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/animation/animation_event_relay.h"
+#include "engine/animation/animator_state_behaviour.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/object_fixture.h"
 
@@ -118,6 +120,50 @@ TEST_F(AnimatorTest, AnyStateTransitionByIntegerAndStateSpeed) {
     Run(1);
     EXPECT_EQ(animator->CurrentStateName(), "idle");
     EXPECT_EQ(animator->GetInteger("WorkType"), 0);
+}
+
+std::vector<std::string>* g_Notices = nullptr;
+
+class Probe : public AnimatorStateBehaviour {
+public:
+    void Read(const AnimatorStateFields& fields) override { m_Key = fields.Text("key"); }
+    void OnStateEnter(Animator&) override { g_Notices->push_back("enter " + m_Key); }
+    void OnStateUpdate(Animator&) override { g_Notices->push_back("update " + m_Key); }
+    void OnStateExit(Animator&) override { g_Notices->push_back("exit " + m_Key); }
+
+private:
+    std::string m_Key;
+};
+
+TEST_F(AnimatorTest, StateBehavioursHearEnterUpdateAndExitAcrossATransition) {
+    TypeRegistry::Register<Probe, AnimatorStateBehaviour>("Probe");
+    std::vector<std::string> notices;
+    g_Notices = &notices;
+    const char* json = R"({
+      "parameters": [ {"name": "Speed", "type": "float"} ],
+      "states": [ {"name": "idle", "behaviours": [ {"type": "Probe", "fields": {"key": "I"}} ]},
+                  {"name": "walk", "behaviours": [ {"type": "Probe", "fields": {"key": "W"}} ]} ],
+      "transitions": [ {"from": "idle", "to": "walk", "duration": 0.2,
+                        "conditions": [ {"parameter": "Speed", "mode": "greater", "threshold": 0.5} ]} ] })";
+    animator->Controller(AnimatorController::Parse(json, "probe.json"));
+    Run(1);
+    EXPECT_EQ(notices, (std::vector<std::string>{"enter I", "update I"}));
+    notices.clear();
+    animator->SetFloat("Speed", 1.0f);
+    Run(3);  // the transition starts, goes on, ends
+    EXPECT_EQ(notices, (std::vector<std::string>{"enter W", "update I", "update W", "update I", "update W", "exit I",
+                                                 "update W"}));
+    g_Notices = nullptr;
+    TypeRegistry::Unregister("Probe");
+
+    const char* unknown = R"({"states": [ {"name": "a", "behaviours": [ {"type": "NoSuchBehaviour"} ]} ]})";
+    try {
+        animator->Controller(AnimatorController::Parse(unknown, "unknown.json"));
+        ADD_FAILURE() << "an unknown behaviour was accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("unknown.json: state 'a': behaviour 'NoSuchBehaviour'"), std::string::npos)
+            << e.what();
+    }
 }
 
 TEST(AnimatorController, MalformedAssetsNameFileAndPlace) {
