@@ -43,6 +43,10 @@ DataNode* DataNode::GetChild(std::string_view name) const {
     if (!IsValidName(name)) {
         throw LoomkitException("Name of data node is invalid.");
     }
+    return FindChild(name);
+}
+
+DataNode* DataNode::FindChild(std::string_view name) const {
     for (DataNode* child : m_Childs) {
         if (child->m_Name == name) return child;
     }

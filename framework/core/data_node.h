@@ -43,6 +43,8 @@ public:
     DataNode* GetChild(int index) const;
     DataNode* GetChild(std::string_view name) const;
     DataNode* GetOrAddChild(std::string_view name);
+    // GetChild without the name check, for pieces of a split path.
+    DataNode* FindChild(std::string_view name) const;
     std::vector<DataNode*> GetAllChild() const { return m_Childs; }
     void GetAllChild(std::vector<DataNode*>& results) const { results = m_Childs; }
 

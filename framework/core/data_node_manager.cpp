@@ -21,7 +21,7 @@ bool DataNodeManager::ForEachPiece(std::string_view path, TVisit visit) {
 DataNode* DataNodeManager::GetNode(std::string_view path, DataNode* node) const {
     DataNode* current = node != nullptr ? node : m_Root;
     const bool found = ForEachPiece(path, [&current](std::string_view piece) {
-        current = current->GetChild(piece);
+        current = current->FindChild(piece);
         return current != nullptr;
     });
     return found ? current : nullptr;
