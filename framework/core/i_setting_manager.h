@@ -10,6 +10,8 @@ class ISettingManager : public ISettingHelper {
 public:
     // The helper is not owned.
     virtual void SetSettingHelper(ISettingHelper* settingHelper) = 0;
+    // Forgets the helper if it is this one (it is going away).
+    virtual void DetachSettingHelper(const ISettingHelper* settingHelper) = 0;
 };
 
 }  // namespace Loomkit

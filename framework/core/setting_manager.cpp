@@ -11,6 +11,10 @@ void SettingManager::SetSettingHelper(ISettingHelper* settingHelper) {
     m_SettingHelper = settingHelper;
 }
 
+void SettingManager::DetachSettingHelper(const ISettingHelper* settingHelper) {
+    if (m_SettingHelper == settingHelper) m_SettingHelper = nullptr;
+}
+
 ISettingHelper& SettingManager::Helper() const {
     if (m_SettingHelper == nullptr) {
         throw LoomkitException("Setting helper is invalid.");

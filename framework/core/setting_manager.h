@@ -8,6 +8,7 @@ namespace Loomkit {
 class SettingManager final : public LoomkitModule, public ISettingManager {
 public:
     void SetSettingHelper(ISettingHelper* settingHelper) override;
+    void DetachSettingHelper(const ISettingHelper* settingHelper) override;
 
     int Count() const override;
     bool Load() override;

@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
-#include "framework/core/i_setting_helper.h"
+#include "framework/runtime/setting_helper_base.h"
 
 namespace LoomkitRuntime {
 
 // Settings on the engine's player-preference store: bool as the integer 1 or 0 (any
 // non-zero reads as true), int, float and text as the store's own kinds, long and double as
 // text. A long or double text that does not read gives the default with a warning.
-class DefaultSettingHelper : public engine::Behaviour, public Loomkit::ISettingHelper {
+class DefaultSettingHelper : public SettingHelperBase {
 public:
     int Count() const override { return -1; }
     bool Load() override { return true; }

@@ -1,0 +1,23 @@
+#include "framework/runtime/data_node_component.h"
+
+#include "framework/core/loomkit_entry.h"
+#include "framework/core/loomkit_exception.h"
+#include "framework/runtime/log.h"
+
+namespace LoomkitRuntime {
+
+void DataNodeComponent::Awake() {
+    m_DataNodeManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>();
+    if (m_DataNodeManager == nullptr) {
+        Log::Fatal("Data node manager is invalid.");
+    }
+}
+
+Loomkit::IDataNodeManager& DataNodeComponent::DataNodeManager() const {
+    if (m_DataNodeManager == nullptr) {
+        throw Loomkit::LoomkitException("Data node manager is invalid.");
+    }
+    return *m_DataNodeManager;
+}
+
+}  // namespace LoomkitRuntime

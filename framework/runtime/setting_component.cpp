@@ -1,0 +1,46 @@
+#include "framework/runtime/setting_component.h"
+
+#include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
+#include "framework/core/loomkit_entry.h"
+#include "framework/core/loomkit_exception.h"
+#include "framework/runtime/default_setting_helper.h"
+#include "framework/runtime/helper.h"
+#include "framework/runtime/log.h"
+
+namespace LoomkitRuntime {
+
+void SettingComponent::Awake() {
+    m_SettingManager = Loomkit::LoomkitEntry::GetModule<Loomkit::ISettingManager>();
+    if (m_SettingManager == nullptr) {
+        Log::Fatal("Setting manager is invalid.");
+        return;
+    }
+    engine::TypeRegistry::Register<DefaultSettingHelper, SettingHelperBase, engine::Behaviour>(
+        "DefaultSettingHelper", "LoomkitRuntime::DefaultSettingHelper");
+    m_SettingHelper = Helper::CreateHelper(m_SettingHelperTypeName, m_CustomSettingHelper);
+    if (m_SettingHelper == nullptr) {
+        Log::Error("Can not create setting helper.");
+        return;
+    }
+    m_SettingHelper->GetGameObject()->Name("Setting Helper");
+    m_SettingHelper->GetTransform()->SetParent(GetTransform(), false);
+    m_SettingManager->SetSettingHelper(m_SettingHelper);
+}
+
+// The helper goes with this object, so the store is flushed now and the module forgets it.
+void SettingComponent::OnDestroy() {
+    if (m_SettingManager == nullptr || m_SettingHelper == nullptr) return;
+    m_SettingManager->Save();
+    m_SettingManager->DetachSettingHelper(m_SettingHelper);
+    m_SettingHelper = nullptr;
+}
+
+Loomkit::ISettingManager& SettingComponent::Manager() const {
+    if (m_SettingManager == nullptr) {
+        throw Loomkit::LoomkitException("Setting manager is invalid.");
+    }
+    return *m_SettingManager;
+}
+
+}  // namespace LoomkitRuntime

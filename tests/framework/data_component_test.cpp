@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour_runner.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/type_registry.h"
+#include "engine/prefs/player_prefs.h"
+#include "framework/core/data.h"
+#include "framework/core/loomkit_entry.h"
+#include "framework/core/reference_pool.h"
+#include "framework/runtime/data_component.h"
+#include "framework/runtime/data_runtime_types.h"
+#include "framework/runtime/setting_component.h"
+#include "support/log_capture.h"
+
+namespace {
+
+std::vector<std::string> g_Steps;
+
+class ProbeAlpha final : public Loomkit::Data {
+public:
+    void Init() override { g_Steps.push_back("Alpha.Init"); }
+    void Load() override { IsLoaded(true); }
+    void Shutdown() override {}
+};
+class ProbeBeta final : public Loomkit::Data {
+public:
+    void Init() override { g_Steps.push_back("Beta.Init"); }
+    void Load() override { IsLoaded(true); }
+    void Shutdown() override {}
+};
+class NotData final : public engine::Behaviour {};
+
+class DataComponentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Steps.clear();
+        engine::Scene::SetActive(&scene);
+        LoomkitRuntime::DataRuntimeTypes::Register();
+        engine::TypeRegistry::Register<ProbeAlpha, Loomkit::Data>("ProbeAlpha", "Probes::ProbeAlpha");
+        engine::TypeRegistry::Register<ProbeBeta, Loomkit::Data>("ProbeBeta", "Probes::ProbeBeta");
+        engine::TypeRegistry::Register<NotData, engine::Behaviour>("NotData");
+    }
+    void TearDown() override {
+        scene.Clear();
+        engine::Scene::SetActive(nullptr);
+        Loomkit::LoomkitEntry::Shutdown();
+        Loomkit::ReferencePool::ClearAll();
+    }
+
+    LoomkitRuntime::DataComponent* MakeComponent(std::vector<LoomkitRuntime::DataItem> items) {
+        auto* object = engine::GameObject::Create("Data");
+        auto* component = object->AddComponent<LoomkitRuntime::DataComponent>();
+        component->dataItems = std::move(items);
+        engine::BehaviourRunner::RunStarts();
+        return component;
+    }
+
+    engine::Scene scene{"framework"};
+};
+
+}  // namespace
+
+TEST_F(DataComponentTest, CreatesListedModulesInOrderAndInitsThemInTheFirstFrame) {
+    auto* component = MakeComponent({{true, "Probes::ProbeBeta"}, {false, "ProbeAlpha"}, {true, "ProbeAlpha"}});
+    EXPECT_EQ(g_Steps, (std::vector<std::string>{"Beta.Init", "Alpha.Init"}));
+    EXPECT_EQ(component->DataCount(), 2);
+    EXPECT_NE(component->GetData<ProbeAlpha>(), nullptr);
+    EXPECT_EQ(component->GetAllData().front(), component->GetData<ProbeBeta>());
+}
+
+TEST_F(DataComponentTest, AListErrorStopsCreationAtTheFirstBadEntry) {
+    struct Case {
+        const char* name;
+        std::string message;
+    };
+    const Case cases[] = {{"ProbeAlfa", "Error: Can not find data type 'ProbeAlfa'."},
+                          {"NotData", "Error: Can not create data instance 'NotData'."}};
+    for (const Case& c : cases) {
+        testsupport::LogCapture log;
+        auto* component = MakeComponent({{true, "ProbeAlpha"}, {true, c.name}, {true, "ProbeBeta"}});
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{c.message});
+        EXPECT_EQ(component->DataCount(), 0) << c.name;
+        EXPECT_TRUE(g_Steps.empty());
+        Loomkit::LoomkitEntry::Shutdown();
+    }
+}
+
+TEST_F(DataComponentTest, SettingComponentCreatesItsHelperUnderItself) {
+    engine::PlayerPrefs::DeleteAll();
+    auto* object = engine::GameObject::Create("Setting");
+    auto* settings = object->AddComponent<LoomkitRuntime::SettingComponent>();
+    ASSERT_EQ(object->GetTransform()->ChildCount(), 1);
+    EXPECT_EQ(object->GetTransform()->GetChild(0)->GetGameObject()->Name(), "Setting Helper");
+    settings->SetLong("coins", -5);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("coins"), "-5");
+    EXPECT_EQ(settings->GetLong("coins"), -5);
+    engine::PlayerPrefs::DeleteAll();
+}
