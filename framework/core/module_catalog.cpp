@@ -3,9 +3,13 @@
 #include "framework/core/data_manager.h"
 #include "framework/core/data_node_manager.h"
 #include "framework/core/data_table_manager.h"
+#include "framework/core/debugger_manager.h"
 #include "framework/core/event_manager.h"
-#include "framework/core/loomkit_entry.h"
+#include "framework/core/fsm_manager.h"
+#include "framework/core/gift_manager.h"
 #include "framework/core/localization_manager.h"
+#include "framework/core/loomkit_entry.h"
+#include "framework/core/procedure_manager.h"
 #include "framework/core/setting_manager.h"
 #include "framework/core/sound_manager.h"
 
@@ -13,6 +17,10 @@ namespace Loomkit {
 
 void ModuleCatalog::RegisterAll() {
     LoomkitEntry::RegisterModuleType<EventManager>();
+    LoomkitEntry::RegisterModuleType<FsmManager>();
+    LoomkitEntry::RegisterModuleType<ProcedureManager>();
+    LoomkitEntry::RegisterModuleType<DebuggerManager>();
+    LoomkitEntry::RegisterModuleType<GiftManager>();
     LoomkitEntry::RegisterModuleType<SoundManager>();
     LoomkitEntry::RegisterModuleType<LocalizationManager>();
     LoomkitEntry::RegisterModuleType<DataManager>();
