@@ -12,7 +12,7 @@ namespace {
 TEST(EconomyTypesTest, EveryDataModuleIsCreatableByItsName) {
     EconomyTypes::Register();
     EconomyTypes::Register();
-    for (const std::string name : {"DataGood", "GameBuff::DataBuff", "DataBuff", "DataOffLine", "DataFlyGold", "DataSystem"}) {
+    for (const std::string name : {"DataGood", "GameBuff::DataBuff", "DataBuff", "DataOffLine", "DataFlyGold", "DataSystem", "DataSignIn", "DataSpin"}) {
         EXPECT_NE(engine::TypeRegistry::Create<Loomkit::Data>(name), nullptr) << name;
     }
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/core/i_data_row.h"
+
+// A row of the flying-gold table (table "FlyGoldConfig"): a reward that may fly across the screen.
+class FlyGoldConfigInfo final : public Loomkit::IDataRow {
+public:
+    int ID = 0;
+    int RewardID = 0;
+
+    int Id() const override { return ID; }
+
+    template <class TReader>
+    void Read(TReader& reader) {
+        reader.Field("ID", ID);
+        reader.Field("RewardID", RewardID);
+    }
+};

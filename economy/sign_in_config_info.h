@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/core/i_data_row.h"
+
+// A row of the sign-in table (table "SignInConfig"): the reward of one day of the cycle.
+class SignInConfigInfo final : public Loomkit::IDataRow {
+public:
+    int ID = 0;
+    int SigninDay = 0;
+    int RewardID = 0;
+
+    int Id() const override { return ID; }
+
+    template <class TReader>
+    void Read(TReader& reader) {
+        reader.Field("ID", ID);
+        reader.Field("SigninDay", SigninDay);
+        reader.Field("RewardID", RewardID);
+    }
+};
