@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/app/command_line.h"
+
 namespace engine {
 
 namespace {
@@ -68,6 +70,7 @@ SystemLanguage DeviceLanguage::FromLocale(std::string_view locale) {
 
 std::string DeviceLanguage::LocaleText() {
     if (!OverrideCode().empty()) return OverrideCode();
+    if (const std::string& option = CommandLine::Current().language; !option.empty()) return option;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (value && *value) return value;

@@ -9,7 +9,7 @@
 namespace engine {
 
 // The device language, read from the process locale: LC_ALL, then LC_MESSAGES, then LANG
-// (the first one set wins). An override (the --language option) takes precedence.
+// (the first one set wins). The --language option, and before it an override, take precedence.
 class DeviceLanguage {
 public:
     static SystemLanguage Current();

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "engine/app/application.h"
 #include "engine/audio/audio_clip_library.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_registry.h"
 #include "framework/core/i_data_table_manager.h"
@@ -44,6 +46,9 @@ void SoundComponent::RegisterHelperTypes() {
 
 void SoundComponent::Awake() {
     RegisterHelperTypes();
+    // A windowed run plays through the sound device; headless runs keep the silent backend.
+    if (!engine::Application::Headless() && std::string_view(engine::AudioSystem::Backend().Name()) == "silent")
+        engine::AudioSystem::OpenDevice();
     m_SoundManager = Loomkit::LoomkitEntry::GetModule<Loomkit::ISoundManager>();
     if (!m_SoundManager) Log::Fatal("Sound manager is invalid.");
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/app/command_line.h"
 #include "engine/localization/device_language.h"
 #include "support/scratch_folder.h"
 
@@ -45,9 +46,12 @@ TEST(DeviceLanguage, LcAllThenLcMessagesThenLangAndTheOverrideFirst) {
     EXPECT_EQ(DeviceLanguage::Current(), SystemLanguage::Japanese);
     unsetenv("LC_MESSAGES");
     EXPECT_EQ(DeviceLanguage::Current(), SystemLanguage::French);
-    DeviceLanguage::Override("zh");
-    EXPECT_EQ(DeviceLanguage::Current(), SystemLanguage::Chinese);
+    engine::CommandLine::Current().language = "zh";
+    EXPECT_EQ(DeviceLanguage::Current(), SystemLanguage::Chinese) << "--language beats the locale";
+    DeviceLanguage::Override("en");
+    EXPECT_EQ(DeviceLanguage::Current(), SystemLanguage::English);
     DeviceLanguage::Override("");
+    engine::CommandLine::Current().language.clear();
     unsetenv("LANG");
 }
 
