@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/resources.h"
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -245,6 +247,18 @@ std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std
     text << in.rdbuf();
     auto controller = Parse(text.str(), path);
     cache.emplace(path, controller);
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view resourcePath) {
+    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
+    const std::string key = Resources::Root() + "|" + std::string(resourcePath);
+    if (const auto it = cache.find(key); it != cache.end()) return it->second;
+    const TextAsset* asset = Resources::Load(resourcePath);
+    if (asset == nullptr)
+        throw std::runtime_error("animator controller '" + std::string(resourcePath) + "' is not in the assets folder");
+    auto controller = Parse(asset->text, asset->path);
+    cache.emplace(key, controller);
     return controller;
 }
 

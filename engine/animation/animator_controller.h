@@ -63,6 +63,9 @@ public:
     // Throws std::runtime_error naming source, the place in the document and what was expected.
     static std::shared_ptr<const AnimatorController> Parse(std::string_view json, const std::string& source);
     static std::shared_ptr<const AnimatorController> LoadFile(const std::string& path);
+    // From the assets folder by resource path ("Animators/Customer"); loaded once. Throws
+    // std::runtime_error when there is no such asset or it is malformed.
+    static std::shared_ptr<const AnimatorController> Load(std::string_view resourcePath);
 
     const std::string& Source() const { return m_Source; }
     const std::vector<Parameter>& Parameters() const { return m_Parameters; }

@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/routine/routine_scheduler.h"
+#include "engine/sim/sim_template_types.h"
 #include "engine/time/time.h"
 
 #include <csignal>
@@ -100,6 +101,7 @@ int Application::Run(const CommandLine& options) {
     }
     Random::InitState(options.seed);
     Resources::SetRoot(options.assets.empty() ? Resources::DefaultRoot() : options.assets);
+    SimTemplateTypes::Register();
     try {
         PlayerPrefs::Open(options.save);
     } catch (const std::exception& error) {

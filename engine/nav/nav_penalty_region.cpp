@@ -6,7 +6,8 @@
 namespace engine {
 
 NavPenaltyRegion::NavPenaltyRegion(const NavPenaltyRegion& other)
-    : Behaviour(other), m_Points(other.m_Points), m_Penalty(other.m_Penalty), m_Tag(other.m_Tag) {}
+    : Behaviour(other), m_Points(other.m_Points), m_Penalty(other.m_Penalty), m_Tag(other.m_Tag),
+      m_ApplyOnStart(other.m_ApplyOnStart) {}
 
 NavPenaltyRegion::~NavPenaltyRegion() { Pathfinder::Unregister(*this); }
 
@@ -23,6 +24,10 @@ void NavPenaltyRegion::WorldCorners(std::vector<Vector3>& out) const {
 
 void NavPenaltyRegion::OnEnable() {
     if (m_Applied) Pathfinder::RegionChanged(*this, true);
+}
+
+void NavPenaltyRegion::Start() {
+    if (m_ApplyOnStart) Apply();
 }
 
 void NavPenaltyRegion::OnDisable() { Pathfinder::RegionChanged(*this, false); }

@@ -24,6 +24,9 @@ public:
     // -1 keeps the ground's tag.
     void Tag(int tag) { m_Tag = tag; }
     bool Applied() const { return m_Applied; }
+    // Apply by itself when it starts (regions set up in assets).
+    bool ApplyOnStart() const { return m_ApplyOnStart; }
+    void ApplyOnStart(bool apply) { m_ApplyOnStart = apply; }
 
     void Apply();
     // Corners in world space.
@@ -31,8 +34,10 @@ public:
 
     void OnDisable() override;
     void OnEnable() override;
+    void Start() override;
 
 private:
+    bool m_ApplyOnStart = false;
     friend class Pathfinder;
     std::vector<Vector3> m_Points;
     int m_Penalty = 0;

@@ -1,0 +1,116 @@
+#include "engine/sim/sim_template_types.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animation_event_relay.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_state_behaviour.h"
+#include "engine/assets/template_fields.h"
+#include "engine/core/type_registry.h"
+#include "engine/nav/nav_floor.h"
+#include "engine/nav/nav_obstacle.h"
+#include "engine/nav/nav_penalty_region.h"
+#include "engine/nav/path_follower.h"
+#include "engine/nav/seeker.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+
+namespace engine {
+
+namespace {
+
+// Reads one field through a component's accessor pair, keeping the value when it is absent.
+template <class C, class V>
+void Property(FieldReader& r, const char* name, C& c, V (C::*get)() const, void (C::*set)(V)) {
+    V value = (c.*get)();
+    r.Field(name, value);
+    (c.*set)(value);
+}
+
+template <class C>
+void ColliderFields(FieldReader& r, C& c) {
+    Property<Collider, Vector3>(r, "center", c, &Collider::Center, &Collider::Center);
+    Property<Collider, bool>(r, "isTrigger", c, &Collider::IsTrigger, &Collider::IsTrigger);
+}
+
+std::string FullName(const char* name) { return std::string("engine::") + name; }
+
+}  // namespace
+
+void SimTemplateTypes::Register() {
+    TypeRegistry::Register<Collider, Behaviour>("Collider", FullName("Collider"));
+    TypeRegistry::Register<AnimatorStateBehaviour>("AnimatorStateBehaviour", FullName("AnimatorStateBehaviour"));
+
+    TemplateFields::Register<BoxCollider, Behaviour, Collider>("BoxCollider", [](FieldReader& r, BoxCollider& c) {
+        ColliderFields(r, c);
+        Property(r, "size", c, &BoxCollider::Size, &BoxCollider::Size);
+    }, FullName("BoxCollider"));
+    TemplateFields::Register<SphereCollider, Behaviour, Collider>("SphereCollider", [](FieldReader& r, SphereCollider& c) {
+        ColliderFields(r, c);
+        Property(r, "radius", c, &SphereCollider::Radius, &SphereCollider::Radius);
+    }, FullName("SphereCollider"));
+    TemplateFields::Register<CapsuleCollider, Behaviour, Collider>("CapsuleCollider", [](FieldReader& r, CapsuleCollider& c) {
+        ColliderFields(r, c);
+        Property(r, "radius", c, &CapsuleCollider::Radius, &CapsuleCollider::Radius);
+        Property(r, "height", c, &CapsuleCollider::Height, &CapsuleCollider::Height);
+        Property(r, "direction", c, &CapsuleCollider::Direction, &CapsuleCollider::Direction);
+    }, FullName("CapsuleCollider"));
+    TemplateFields::Register<CharacterController, Behaviour, Collider>(
+        "CharacterController", [](FieldReader& r, CharacterController& c) {
+            Property<Collider, Vector3>(r, "center", c, &Collider::Center, &Collider::Center);
+            Property(r, "radius", c, &CharacterController::Radius, &CharacterController::Radius);
+            Property(r, "height", c, &CharacterController::Height, &CharacterController::Height);
+            Property(r, "skinWidth", c, &CharacterController::SkinWidth, &CharacterController::SkinWidth);
+        }, FullName("CharacterController"));
+    TemplateFields::Register<Rigidbody, Behaviour>("Rigidbody", [](FieldReader& r, Rigidbody& b) {
+        Property(r, "isKinematic", b, &Rigidbody::IsKinematic, &Rigidbody::IsKinematic);
+        Property(r, "useGravity", b, &Rigidbody::UseGravity, &Rigidbody::UseGravity);
+    }, FullName("Rigidbody"));
+
+    TemplateFields::Register<Animator, Behaviour>("Animator", [](FieldReader& r, Animator& a) {
+        std::string controller;
+        r.Field("controller", controller);
+        if (!controller.empty()) a.Controller(AnimatorController::Load(controller));
+        Property(r, "speed", a, &Animator::Speed, &Animator::Speed);
+    }, FullName("Animator"));
+    TemplateFields::Register<AnimationEventRelay, Behaviour>("AnimationEventRelay", [](FieldReader&, AnimationEventRelay&) {},
+                                                            FullName("AnimationEventRelay"));
+
+    TemplateFields::Register<NavFloor, Behaviour>("NavFloor", [](FieldReader& r, NavFloor& f) {
+        Property(r, "size", f, &NavFloor::Size, &NavFloor::Size);
+    }, FullName("NavFloor"));
+    TemplateFields::Register<NavObstacle, Behaviour>("NavObstacle", [](FieldReader&, NavObstacle&) {},
+                                                    FullName("NavObstacle"));
+    TemplateFields::Register<NavPenaltyRegion, Behaviour>("NavPenaltyRegion", [](FieldReader& r, NavPenaltyRegion& g) {
+        std::vector<Vector3> points = g.Points();
+        r.Field("points", points);
+        g.Points(std::move(points));
+        Property(r, "penalty", g, &NavPenaltyRegion::Penalty, &NavPenaltyRegion::Penalty);
+        Property(r, "tag", g, &NavPenaltyRegion::Tag, &NavPenaltyRegion::Tag);
+        Property(r, "applyOnStart", g, &NavPenaltyRegion::ApplyOnStart, &NavPenaltyRegion::ApplyOnStart);
+    }, FullName("NavPenaltyRegion"));
+    TemplateFields::Register<Seeker, Behaviour>("Seeker", [](FieldReader& r, Seeker& s) {
+        std::vector<int> penalties;
+        r.Field("tagPenalties", penalties);
+        const int count = static_cast<int>(penalties.size());
+        if (count > NavTagPenalties::kTagCount)
+            throw std::runtime_error("Seeker tagPenalties: " + std::to_string(count) + " given, at most " +
+                                     std::to_string(NavTagPenalties::kTagCount) + " tags");
+        for (int tag = 0; tag < count; ++tag) s.TagPenalties().Penalty(tag, penalties[static_cast<std::size_t>(tag)]);
+    }, FullName("Seeker"));
+    TemplateFields::Register<PathFollower, Behaviour>("PathFollower", [](FieldReader& r, PathFollower& f) {
+        Property(r, "maxSpeed", f, &PathFollower::MaxSpeed, &PathFollower::MaxSpeed);
+        Property(r, "canMove", f, &PathFollower::CanMove, &PathFollower::CanMove);
+        Property(r, "enableRotation", f, &PathFollower::EnableRotation, &PathFollower::EnableRotation);
+        Property(r, "rotationSpeed", f, &PathFollower::RotationSpeed, &PathFollower::RotationSpeed);
+        Property(r, "endReachedDistance", f, &PathFollower::EndReachedDistance, &PathFollower::EndReachedDistance);
+    }, FullName("PathFollower"));
+}
+
+}  // namespace engine
