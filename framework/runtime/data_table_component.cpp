@@ -18,6 +18,8 @@ void DataTableComponent::LoadAllDataTables(const std::string& folder) {
     DataTableLoader::LoadAllDataTables(DataTableManager(), folder);
 }
 
+void DataTableComponent::LoadAllDataTables() { DataTableLoader::LoadAllDataTables(DataTableManager()); }
+
 void DataTableComponent::LoadDataTable(const DataTableAsset* tableAsset) {
     DataTableLoader::LoadDataTable(DataTableManager(), tableAsset);
 }

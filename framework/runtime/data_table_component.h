@@ -18,6 +18,8 @@ public:
 
     // Every table file of the folder, in file-name order (see DataTableLoader).
     void LoadAllDataTables(const std::string& folder);
+    // The tables of the engine's resource folder "Config".
+    void LoadAllDataTables();
     void LoadDataTable(const DataTableAsset* tableAsset);
 
     int Count() const { return DataTableManager().Count(); }

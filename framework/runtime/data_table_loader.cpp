@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "framework/core/loomkit_exception.h"
 #include "framework/runtime/configuration_tables.h"
 #include "framework/runtime/log.h"
@@ -24,7 +25,19 @@ void DataTableLoader::LoadAllDataTables(Loomkit::IDataTableManager& manager, con
     std::vector<DataTableAsset> assets;
     assets.reserve(files.size());
     for (const auto& file : files) assets.push_back(DataTableAsset::ReadFile(file.string()));
+    LoadAssets(manager, assets);
+}
 
+void DataTableLoader::LoadAllDataTables(Loomkit::IDataTableManager& manager) {
+    std::vector<DataTableAsset> assets;
+    for (const engine::TextAsset* text : engine::Resources::LoadAll("Config")) {
+        if (!text->path.ends_with(".json")) continue;
+        assets.push_back(DataTableAsset::Parse(text->name, text->path, text->text));
+    }
+    LoadAssets(manager, assets);
+}
+
+void DataTableLoader::LoadAssets(Loomkit::IDataTableManager& manager, const std::vector<DataTableAsset>& assets) {
     Log::Info("load tableCount:{0}", static_cast<int>(assets.size()));
     for (const DataTableAsset& asset : assets) LoadDataTable(manager, &asset);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "economy/config/level_config_info.h"
 #include "economy/config/reward_config_info.h"
 #include "economy/config/spin_config_info.h"
+#include "engine/assets/resources.h"
 #include "framework/core/data_table_manager.h"
 #include "framework/core/language_config_info.h"
 #include "framework/core/loomkit_exception.h"
@@ -63,6 +65,20 @@ TEST_F(DataTableTest, LoadsEveryFileInNameOrderAndFindsRowsById) {
     EXPECT_EQ(tables.GetDataTableRow<LanguageConfigInfo>(3), nullptr);
     EXPECT_EQ(tables.GetDataTableRow<Loomkit::SoundConfigInfo>(1)->SoundAsset, "Sounds/coin");
     EXPECT_THROW(table->GetDataRow(Loomkit::DataTable<LanguageConfigInfo>::Condition()), Loomkit::LoomkitException);
+}
+
+TEST_F(DataTableTest, ResourcesConfigFolderHoldsTheGameTables) {
+    const std::string previous = engine::Resources::Root();
+    std::filesystem::create_directories(folder.Path() + "/Config");
+    folder.Write("Config/LanguageConfig.json", kLanguage);
+    folder.Write("Config/README.md", "tables of the game");
+    engine::Resources::SetRoot(folder.Path());
+    testsupport::LogCapture log;
+    DataTableLoader::LoadAllDataTables(tables);
+    engine::Resources::UnloadAll();
+    engine::Resources::SetRoot(previous);
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Info: load tableCount:1", "Info: load LanguageConfig success"}));
+    EXPECT_EQ(tables.GetDataTableRow<LanguageConfigInfo>(7)->English, "Late");
 }
 
 TEST_F(DataTableTest, TableOfARowClassNoFileProvidedIsNone) {
