@@ -39,7 +39,7 @@ std::size_t SkipQuoted(std::string_view f, std::size_t i) {
 }  // namespace
 
 struct NumberFormatter::Number {
-    char digits[kMaxDigits + 1] = {};
+    char digits[kMaxDigits + 1];  // filled by SetDigits before any read
     int count = 0;  // significant digits; 0 means the value is zero
     int scale = 0;  // value = 0.digits x 10^scale
     bool negative = false;
@@ -225,13 +225,19 @@ bool NumberFormatter::ParseStandard(std::string_view format, char& letter, int& 
 
 void NumberFormatter::AppendIntegerMagnitude(std::string& out, bool negative, std::uint64_t magnitude,
                                              std::uint64_t bits, int typeSize, std::string_view format) {
+    // Plain integer text, and the zero-padding formats ("00"), written directly.
+    if (format.find_first_not_of('0') == std::string_view::npos) {
+        char buffer[24];
+        if (negative && magnitude != 0) out += '-';
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+        const std::size_t length = static_cast<std::size_t>(result.ptr - buffer);
+        if (format.size() > length) out.append(format.size() - length, '0');
+        out.append(buffer, length);
+        return;
+    }
     Number number;
     number.FromInteger(magnitude);
     number.negative = negative;
-    if (format.empty()) {
-        AppendStandard(out, number, 'G', -1, true, 0);
-        return;
-    }
     char letter = 0;
     int precision = -1;
     if (!ParseStandard(format, letter, precision)) {
