@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/assets/asset_path.h"
 #include "framework/runtime/data_row_error.h"
 
 namespace LoomkitRuntime {
@@ -49,7 +51,15 @@ void DataRowReader::Field(const char* name, std::vector<double>& out) {
 void DataRowReader::Asset(const char* name, std::string& out) {
     const engine::JsonValue& value = Require(name);
     if (!value.IsString()) WrongType(name, "an asset path", value);
-    out = value.AsString();
+    if (value.AsString().empty()) {
+        out.clear();
+        return;
+    }
+    try {
+        out = engine::AssetPath::Normalise(value.AsString());
+    } catch (const std::invalid_argument& e) {
+        Fail(name, std::string("is not an asset path: ") + e.what());
+    }
 }
 
 const engine::JsonValue& DataRowReader::Require(const char* name) const {

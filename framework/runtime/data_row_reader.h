@@ -26,7 +26,8 @@ public:
     void Field(const char* name, std::string& out);
     void Field(const char* name, std::vector<int>& out);
     void Field(const char* name, std::vector<double>& out);
-    // An asset path, resolved by whoever loads the asset.
+    // An asset path under the assets folder (empty for none), resolved by whoever loads the
+    // asset; absolute paths and paths climbing out of the folder are refused here already.
     void Asset(const char* name, std::string& out);
 
     template <class E>

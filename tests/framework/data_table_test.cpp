@@ -125,6 +125,8 @@ TEST_F(DataTableTest, BadFilesNameTheFileTheRowAndTheField) {
         {R"({"table": "SoundConfig", "rows": [{"ID": 1.5, "SoundName": "a", "SoundAsset": "x", "Remark": ""}]})",
          {"field 'ID' must be an integer, found number"}},
         {R"({"table": "SoundConfig", "rows": [7]})", {"Bad.json: row 0: expected an object"}},
+        {R"({"table": "SoundConfig", "rows": [{"ID": 1, "SoundName": "a", "SoundAsset": "../../etc/passwd", "Remark": ""}]})",
+         {"Bad.json: row 0", "field 'SoundAsset' is not an asset path"}},
     };
     for (const Case& c : cases) {
         testsupport::TempFolder scratch;
