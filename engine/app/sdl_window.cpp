@@ -1,0 +1,111 @@
+#include "engine/app/sdl_window.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/logger.h"
+
+namespace engine {
+
+struct SdlWindow::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    int width = 0, height = 0;
+
+    void UpdateSize() {
+        if (window != nullptr) SDL_GL_GetDrawableSize(window, &width, &height);
+    }
+    float FlipY(int y) const { return static_cast<float>(height - 1 - y); }
+};
+
+SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
+SdlWindow::~SdlWindow() { Close(); }
+
+bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Logger::Error(std::string("window: SDL video failed to start: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (impl_->window == nullptr) {
+        Logger::Error(std::string("window: cannot create the window: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    impl_->context = SDL_GL_CreateContext(impl_->window);
+    if (impl_->context == nullptr) {
+        Logger::Error(std::string("window: cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(impl_->window, impl_->context);
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+    impl_->UpdateSize();
+    return true;
+}
+
+void SdlWindow::Close() {
+    if (impl_->context != nullptr) SDL_GL_DeleteContext(impl_->context);
+    if (impl_->window != nullptr) {
+        SDL_DestroyWindow(impl_->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    impl_->context = nullptr;
+    impl_->window = nullptr;
+}
+
+bool SdlWindow::IsOpen() const { return impl_->window != nullptr; }
+
+bool SdlWindow::PollEvents(std::vector<InputEvent>& events) {
+    bool quit = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+        case SDL_QUIT: quit = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateSize();
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                events.push_back({InputEventKind::MouseMove, 0, static_cast<float>(e.motion.x), impl_->FlipY(e.motion.y), 0});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            events.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEventKind::MouseDown : InputEventKind::MouseUp, button,
+                              static_cast<float>(e.button.x), impl_->FlipY(e.button.y), 0});
+            break;
+        }
+        case SDL_MOUSEWHEEL:
+            events.push_back({InputEventKind::Scroll, 0, 0, 0, e.wheel.preciseY});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const InputEventKind kind = e.type == SDL_FINGERDOWN   ? InputEventKind::TouchDown
+                                        : e.type == SDL_FINGERUP ? InputEventKind::TouchUp
+                                                                 : InputEventKind::TouchMove;
+            events.push_back({kind, static_cast<int>(e.tfinger.fingerId), e.tfinger.x * static_cast<float>(impl_->width),
+                              (1.0f - e.tfinger.y) * static_cast<float>(impl_->height), 0});
+            break;
+        }
+        default: break;
+        }
+    }
+    return quit;
+}
+
+void SdlWindow::Swap() { SDL_GL_SwapWindow(impl_->window); }
+int SdlWindow::Width() const { return impl_->width; }
+int SdlWindow::Height() const { return impl_->height; }
+bool SdlWindow::HasTouch() const { return SDL_GetNumTouchDevices() > 0; }
+
+}  // namespace engine

@@ -1,0 +1,393 @@
+#include "engine/render/renderer.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "engine/core/logger.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+namespace {
+
+Renderer* g_current = nullptr;
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+    vUv = aUv;
+    gl_Position = uProjection * uView * uModel * vec4(aPosition, 1.0);
+})";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, normalize(uLightDirection)), 0.0);
+    vec4 base = uColor * texture(uTexture, vUv);
+    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
+    fragColor = vec4(lit, base.a);
+})";
+
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+})";
+
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+})";
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei count = 0;
+};
+
+GLuint CompileShader(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Logger::Error(std::string("renderer: shader compile failed: ") + log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint LinkProgram(const char* vertex, const char* fragment) {
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex);
+    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment);
+    if (vs == 0 || fs == 0) return 0;
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Logger::Error(std::string("renderer: shader link failed: ") + log);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+GpuMesh Upload(const PrimitiveMesh& mesh) {
+    GpuMesh gpu;
+    glGenVertexArrays(1, &gpu.vao);
+    glBindVertexArray(gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
+                 mesh.Vertices().data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &gpu.ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
+                 mesh.Indices().data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    gpu.count = static_cast<GLsizei>(mesh.Indices().size());
+    glBindVertexArray(0);
+    return gpu;
+}
+
+RenderMatrix Multiply(const RenderMatrix& a, const RenderMatrix& b) {
+    RenderMatrix r{};
+    for (int c = 0; c < 4; ++c)
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) sum += a[static_cast<std::size_t>(k * 4 + row)] * b[static_cast<std::size_t>(c * 4 + k)];
+            r[static_cast<std::size_t>(c * 4 + row)] = sum;
+        }
+    return r;
+}
+
+std::vector<std::uint8_t> BlobPixels(int size) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size * size * 4), 0);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float t = std::clamp(1.0f - d, 0.0f, 1.0f);
+            const auto i = static_cast<std::size_t>((y * size + x) * 4);
+            pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+            pixels[i + 3] = static_cast<std::uint8_t>(255.0f * std::min(1.0f, t * t * 2.2f));
+        }
+    return pixels;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    GLuint meshProgram = 0;
+    GLuint uiProgram = 0;
+    GpuMesh meshes[6];
+    GLuint uiVao = 0, uiVbo = 0;
+    Texture white{1, 1, {255, 255, 255, 255}};
+    Texture blob{64, 64, BlobPixels(64)};
+    RenderMatrix view{}, projection{}, viewProjection{};
+    int width = 0, height = 0;
+    std::array<float, 3> lightDirection{0.3f, 0.8f, -0.5f};
+    RenderColor lightColor{0.55f, 0.55f, 0.52f, 1};
+    RenderColor ambient{0.55f, 0.56f, 0.6f, 1};
+
+    GLint Uniform(GLuint program, const char* name) const { return glGetUniformLocation(program, name); }
+
+    void Bind(const Texture* texture) {
+        const Texture& t = texture != nullptr ? *texture : white;
+        glActiveTexture(GL_TEXTURE0);
+        if (t.GpuHandle() == 0) {
+            GLuint handle = 0;
+            glGenTextures(1, &handle);
+            t.GpuHandle(handle, 0);
+        }
+        glBindTexture(GL_TEXTURE_2D, t.GpuHandle());
+        if (t.GpuVersion() != t.Version()) {
+            const GLint filter = t.Smooth() ? GL_LINEAR : GL_NEAREST;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         t.Pixels().data());
+            t.GpuHandle(t.GpuHandle(), t.Version());
+        }
+    }
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer() {
+    if (g_current == this) {
+        for (GpuMesh& m : impl_->meshes) {
+            glDeleteVertexArrays(1, &m.vao);
+            glDeleteBuffers(1, &m.vbo);
+            glDeleteBuffers(1, &m.ebo);
+        }
+        glDeleteVertexArrays(1, &impl_->uiVao);
+        glDeleteBuffers(1, &impl_->uiVbo);
+        glDeleteProgram(impl_->meshProgram);
+        glDeleteProgram(impl_->uiProgram);
+        for (const Texture* t : {&impl_->white, &impl_->blob}) {
+            const GLuint handle = t->GpuHandle();
+            if (handle != 0) glDeleteTextures(1, &handle);
+            t->GpuHandle(0, 0);
+        }
+        g_current = nullptr;
+    }
+}
+
+Renderer* Renderer::Current() { return g_current; }
+
+bool Renderer::Initialize() {
+    impl_->meshProgram = LinkProgram(kMeshVertex, kMeshFragment);
+    impl_->uiProgram = LinkProgram(kUiVertex, kUiFragment);
+    if (impl_->meshProgram == 0 || impl_->uiProgram == 0) return false;
+    const PrimitiveType types[] = {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Cylinder,
+                                   PrimitiveType::Capsule, PrimitiveType::Plane, PrimitiveType::Quad};
+    for (PrimitiveType type : types) impl_->meshes[static_cast<int>(type)] = Upload(PrimitiveMesh::Build(type));
+
+    glGenVertexArrays(1, &impl_->uiVao);
+    glBindVertexArray(impl_->uiVao);
+    glGenBuffers(1, &impl_->uiVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, impl_->uiVbo);
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+    g_current = this;
+    return true;
+}
+
+void Renderer::BeginFrame(int framebufferWidth, int framebufferHeight) {
+    impl_->width = framebufferWidth;
+    impl_->height = framebufferHeight;
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetViewport(0, 0, framebufferWidth, framebufferHeight);
+}
+
+int Renderer::FramebufferWidth() const { return impl_->width; }
+int Renderer::FramebufferHeight() const { return impl_->height; }
+
+void Renderer::SetViewport(int x, int y, int width, int height) {
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+}
+
+void Renderer::ClearColorAndDepth(RenderColor color) {
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::ClearDepth() {
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::SetViewProjection(const RenderMatrix& view, const RenderMatrix& projection) {
+    impl_->view = view;
+    impl_->projection = projection;
+    impl_->viewProjection = Multiply(projection, view);
+}
+
+void Renderer::SetLight(const std::array<float, 3>& directionToLight, RenderColor light, RenderColor ambient) {
+    impl_->lightDirection = directionToLight;
+    impl_->lightColor = light;
+    impl_->ambient = ambient;
+}
+
+void Renderer::DrawMesh(PrimitiveType type, const RenderMatrix& model, RenderColor color, const Texture* texture) {
+    const GLuint p = impl_->meshProgram;
+    glUseProgram(p);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(color.a >= 1.0f ? GL_TRUE : GL_FALSE);
+    glUniformMatrix4fv(impl_->Uniform(p, "uModel"), 1, GL_FALSE, model.data());
+    glUniformMatrix4fv(impl_->Uniform(p, "uView"), 1, GL_FALSE, impl_->view.data());
+    glUniformMatrix4fv(impl_->Uniform(p, "uProjection"), 1, GL_FALSE, impl_->projection.data());
+    glUniform4f(impl_->Uniform(p, "uColor"), color.r, color.g, color.b, color.a);
+    glUniform3f(impl_->Uniform(p, "uLightDirection"), impl_->lightDirection[0], impl_->lightDirection[1],
+                impl_->lightDirection[2]);
+    glUniform3f(impl_->Uniform(p, "uLightColor"), impl_->lightColor.r, impl_->lightColor.g, impl_->lightColor.b);
+    glUniform3f(impl_->Uniform(p, "uAmbient"), impl_->ambient.r, impl_->ambient.g, impl_->ambient.b);
+    glUniform1i(impl_->Uniform(p, "uTexture"), 0);
+    impl_->Bind(texture);
+    const GpuMesh& mesh = impl_->meshes[static_cast<int>(type)];
+    glBindVertexArray(mesh.vao);
+    glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+void Renderer::DrawBlobShadow(const RenderMatrix& model, float opacity) {
+    std::vector<UiVertex> quad;
+    const float corners[6][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (const auto& c : corners) {
+        UiVertex v{};
+        for (int row = 0; row < 3; ++row)
+            v.position[row] = model[static_cast<std::size_t>(row)] * c[0] + model[static_cast<std::size_t>(4 + row)] * c[1] +
+                              model[static_cast<std::size_t>(12 + row)];
+        v.uv[0] = c[0] + 0.5f;
+        v.uv[1] = c[1] + 0.5f;
+        v.color[0] = v.color[1] = 0.05f;
+        v.color[2] = 0.1f;
+        v.color[3] = opacity;
+        quad.push_back(v);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    glDepthMask(GL_FALSE);
+    glUseProgram(impl_->uiProgram);
+    glUniformMatrix4fv(impl_->Uniform(impl_->uiProgram, "uViewProjection"), 1, GL_FALSE, impl_->viewProjection.data());
+    glUniform1i(impl_->Uniform(impl_->uiProgram, "uTexture"), 0);
+    impl_->Bind(&impl_->blob);
+    glBindVertexArray(impl_->uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, impl_->uiVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(UiVertex)), quad.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
+    glBindVertexArray(0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawUi(const std::vector<UiVertex>& triangles, const Texture* texture, bool depthTest) {
+    if (triangles.empty()) return;
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glUseProgram(impl_->uiProgram);
+    glUniformMatrix4fv(impl_->Uniform(impl_->uiProgram, "uViewProjection"), 1, GL_FALSE, impl_->viewProjection.data());
+    glUniform1i(impl_->Uniform(impl_->uiProgram, "uTexture"), 0);
+    impl_->Bind(texture);
+    glBindVertexArray(impl_->uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, impl_->uiVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(UiVertex)), triangles.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::ReleaseTexture(unsigned handle) {
+    const GLuint h = handle;
+    glDeleteTextures(1, &h);
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels(int& width, int& height) const {
+    width = impl_->width;
+    height = impl_->height;
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - y) * rowBytes),
+                    rowBytes, topDown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes));
+    for (std::size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;
+    return topDown;
+}
+
+}  // namespace engine

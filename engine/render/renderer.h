@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/primitive_mesh.h"
+
+namespace engine {
+
+class Texture;
+
+// Column-major 4 x 4 matrix as OpenGL reads it.
+using RenderMatrix = std::array<float, 16>;
+
+struct RenderColor {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+// One vertex of UI geometry, already in world space; drawn as triangle lists.
+struct UiVertex {
+    float position[3];
+    float uv[2];
+    float color[4];
+};
+
+// The OpenGL 3.3 drawing backend. Exists only while a GL context is current; headless
+// runs never create one, so everything that draws checks Renderer::Current() first.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    static Renderer* Current();
+
+    // Compiles the shaders and builds the primitive meshes; false (with an error logged)
+    // when the context lacks what is needed. Becomes Current() on success.
+    bool Initialize();
+
+    void BeginFrame(int framebufferWidth, int framebufferHeight);
+    int FramebufferWidth() const;
+    int FramebufferHeight() const;
+    void SetViewport(int x, int y, int width, int height);
+    void ClearColorAndDepth(RenderColor color);
+    void ClearDepth();
+
+    void SetViewProjection(const RenderMatrix& view, const RenderMatrix& projection);
+    void SetLight(const std::array<float, 3>& directionToLight, RenderColor light, RenderColor ambient);
+
+    void DrawMesh(PrimitiveType type, const RenderMatrix& model, RenderColor color, const Texture* texture);
+    // A soft dark disc on the ground: `model` maps the unit quad (XY plane) into place.
+    void DrawBlobShadow(const RenderMatrix& model, float opacity);
+    void DrawUi(const std::vector<UiVertex>& triangles, const Texture* texture, bool depthTest);
+
+    void ReleaseTexture(unsigned handle);
+    // The framebuffer as top-down RGBA rows.
+    std::vector<std::uint8_t> ReadPixels(int& width, int& height) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/render/text_layout.h"
+
+#include <algorithm>
+
+#include "engine/render/font_library.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/rich_text.h"
+
+namespace engine {
+
+namespace {
+
+struct Item {
+    char32_t code;
+    int size;
+    bool bold;
+    RenderColor color;
+    float advance;
+};
+
+struct Line {
+    std::size_t begin = 0, end = 0;  // item range
+    float width = 0;                 // without trailing spaces
+    float height = 0;
+    float ascent = 0;
+};
+
+bool BreaksAnywhere(char32_t c) { return c >= 0x2E80; }
+
+float Width(const std::vector<Item>& items, std::size_t begin, std::size_t end) {
+    while (end > begin && items[end - 1].code == U' ') --end;
+    float w = 0;
+    for (std::size_t i = begin; i < end; ++i) w += items[i].advance;
+    return w;
+}
+
+std::vector<Line> BreakLines(const std::vector<Item>& items, const TextSettings& s, bool wrap) {
+    std::vector<Line> lines;
+    Line line;
+    float pen = 0;
+    std::size_t lastBreak = 0;  // index after which a wrap may happen (0: none yet)
+    auto close = [&](std::size_t end, std::size_t next) {
+        line.end = end;
+        lines.push_back(line);
+        line = Line{};
+        line.begin = next;
+        lastBreak = 0;
+        pen = 0;
+        for (std::size_t i = next; i < items.size() && i < end; ++i) pen += items[i].advance;
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (item.code == U'\n') {
+            close(i, i + 1);
+            continue;
+        }
+        pen += item.advance;
+        if (wrap && pen > s.width + 0.01f && i > line.begin && item.code != U' ') {
+            const std::size_t at = lastBreak > line.begin ? lastBreak : i;
+            close(at, at);
+            pen = 0;
+            for (std::size_t k = at; k <= i; ++k) pen += items[k].advance;
+        }
+        if (item.code == U' ' || BreaksAnywhere(item.code)) lastBreak = i + 1;
+        if (i + 1 < items.size() && BreaksAnywhere(items[i + 1].code)) lastBreak = i + 1;
+    }
+    line.end = items.size();
+    lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+TextLayout TextLayout::Build(std::string_view text, const TextSettings& s, bool withGlyphs) {
+    TextLayout layout;
+    FontLibrary& fonts = FontLibrary::Instance();
+    std::vector<Item> items;
+    for (const TextRun& run : RichText::Parse(text, s.color, s.fontSize, s.bold, s.richText))
+        for (char32_t c : run.text) {
+            if (c == U'\r') continue;
+            const float advance = c == U'\n' ? 0.0f : fonts.Advance(c, run.size, run.bold);
+            items.push_back({c, run.size, run.bold, run.color, advance});
+        }
+
+    for (const Line& l : BreakLines(items, s, false))
+        layout.preferredWidth_ = std::max(layout.preferredWidth_, Width(items, l.begin, l.end));
+
+    std::vector<Line> lines = BreakLines(items, s, s.wrap);
+    float total = 0;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        Line& l = lines[n];
+        l.width = Width(items, l.begin, l.end);
+        l.height = static_cast<float>(fonts.LineHeight(s.fontSize, s.bold));
+        l.ascent = static_cast<float>(fonts.Ascent(s.fontSize, s.bold));
+        for (std::size_t i = l.begin; i < l.end; ++i) {
+            l.height = std::max(l.height, static_cast<float>(fonts.LineHeight(items[i].size, items[i].bold)));
+            l.ascent = std::max(l.ascent, static_cast<float>(fonts.Ascent(items[i].size, items[i].bold)));
+        }
+        total += n + 1 < lines.size() ? l.height * s.lineSpacing : l.height;
+    }
+    layout.preferredHeight_ = total;
+    layout.lineCount_ = static_cast<int>(lines.size());
+    if (!withGlyphs) return layout;
+
+    const int column = static_cast<int>(s.alignment) % 3;
+    const int row = static_cast<int>(s.alignment) / 3;
+    float top = row == 0 ? 0.0f : row == 1 ? -(s.height - total) * 0.5f : -(s.height - total);
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
+    for (const Line& l : lines) {
+        float pen = column == 0 ? 0.0f : column == 1 ? (s.width - l.width) * 0.5f : s.width - l.width;
+        const float baseline = top - l.ascent;
+        for (std::size_t i = l.begin; i < l.end; ++i) {
+            const Item& item = items[i];
+            if (item.code != U' ' && item.code != U'\t') {
+                const AtlasGlyph& g = atlas.Get(item.code, item.size, item.bold);
+                if (g.width > 0) {
+                    const float cellTop = baseline + static_cast<float>(fonts.Ascent(item.size, item.bold));
+                    layout.glyphs_.push_back({pen, cellTop - static_cast<float>(g.height), pen + static_cast<float>(g.width),
+                                              cellTop, g.u0, g.v0, g.u1, g.v1, item.color});
+                }
+            }
+            pen += item.advance;
+        }
+        top -= l.height * s.lineSpacing;
+    }
+    layout.atlasGeneration_ = atlas.Generation();
+    return layout;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/render/text_anchor.h"
+
+namespace engine {
+
+struct TextSettings {
+    float width = 0;   // the rect the text is laid into
+    float height = 0;
+    int fontSize = 14;
+    bool bold = false;
+    RenderColor color;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;  // false: lines run past the rect's width
+    float lineSpacing = 1.0f;
+    bool richText = true;
+};
+
+// One drawn glyph, in the rect's space with the origin at its top-left corner and y up.
+struct LaidGlyph {
+    float x0, y0, x1, y1;  // y0 bottom, y1 top
+    float u0, v0, u1, v1;
+    RenderColor color;
+};
+
+// Lines, wrapping and alignment of a text. Measuring needs only the fonts; glyph quads
+// (and texture coordinates) are made when asked for, which draws into the glyph atlas.
+class TextLayout {
+public:
+    static TextLayout Build(std::string_view text, const TextSettings& settings, bool withGlyphs);
+
+    float PreferredWidth() const { return preferredWidth_; }
+    float PreferredHeight() const { return preferredHeight_; }
+    int LineCount() const { return lineCount_; }
+    const std::vector<LaidGlyph>& Glyphs() const { return glyphs_; }
+    std::uint64_t AtlasGeneration() const { return atlasGeneration_; }
+
+private:
+    float preferredWidth_ = 0;
+    float preferredHeight_ = 0;
+    int lineCount_ = 0;
+    std::vector<LaidGlyph> glyphs_;
+    std::uint64_t atlasGeneration_ = 0;
+};
+
+}  // namespace engine
