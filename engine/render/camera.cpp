@@ -1,0 +1,104 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/app/screen.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Camera*>& Registry() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+float TanHalfFov(float fieldOfView) { return std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f); }
+
+}  // namespace
+
+Camera::Camera() { Registry().push_back(this); }
+Camera::Camera(const Camera& other) : Behaviour(other), orthographic_(other.orthographic_),
+    orthographicSize_(other.orthographicSize_), fieldOfView_(other.fieldOfView_),
+    nearClipPlane_(other.nearClipPlane_), farClipPlane_(other.farClipPlane_), depth_(other.depth_),
+    cullingMask_(other.cullingMask_), clearFlags_(other.clearFlags_), backgroundColor_(other.backgroundColor_),
+    rect_(other.rect_) {
+    Registry().push_back(this);
+}
+
+Camera::~Camera() { std::erase(Registry(), this); }
+
+Camera* Camera::Main() {
+    for (Camera* camera : Registry())
+        if (camera->IsActiveAndEnabled() && camera->GetGameObject()->CompareTag("MainCamera")) return camera;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::AllCameras() {
+    std::vector<Camera*> live;
+    for (Camera* camera : Registry())
+        if (camera->IsActiveAndEnabled()) live.push_back(camera);
+    std::stable_sort(live.begin(), live.end(), [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
+    return live;
+}
+
+Rect Camera::PixelRect() const {
+    const auto w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    const float x0 = std::clamp(rect_.XMin(), 0.0f, 1.0f), x1 = std::clamp(rect_.XMax(), 0.0f, 1.0f);
+    const float y0 = std::clamp(rect_.YMin(), 0.0f, 1.0f), y1 = std::clamp(rect_.YMax(), 0.0f, 1.0f);
+    return Rect::MinMaxRect(x0 * w, y0 * h, x1 * w, y1 * h);
+}
+
+int Camera::PixelWidth() const { return std::max(1, static_cast<int>(std::lround(PixelRect().width))); }
+int Camera::PixelHeight() const { return std::max(1, static_cast<int>(std::lround(PixelRect().height))); }
+float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+    const Transform* t = GetTransform();
+    const Matrix4x4 cameraToWorld = Matrix4x4::TRS(t->Position(), t->Rotation(), Vector3::one());
+    return Matrix4x4::Scale({1, 1, -1}) * cameraToWorld.Inverse();
+}
+
+Matrix4x4 Camera::ProjectionMatrix() const {
+    if (orthographic_) {
+        const float h = orthographicSize_, w = orthographicSize_ * Aspect();
+        return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane_, farClipPlane_);
+    }
+    return Matrix4x4::Perspective(fieldOfView_, Aspect(), nearClipPlane_, farClipPlane_);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 view = WorldToCameraMatrix().MultiplyPoint3x4(world);
+    const Vector3 ndc = ProjectionMatrix().MultiplyPoint(view);
+    return {(ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, -view.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 v = WorldToViewportPoint(world);
+    const Rect pixels = PixelRect();
+    return {pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height, v.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    const float ndcX = viewport.x * 2.0f - 1.0f, ndcY = viewport.y * 2.0f - 1.0f;
+    const float distance = viewport.z;
+    const float halfHeight = orthographic_ ? orthographicSize_ : distance * TanHalfFov(fieldOfView_);
+    const Vector3 view{ndcX * halfHeight * Aspect(), ndcY * halfHeight, -distance};
+    return WorldToCameraMatrix().Inverse().MultiplyPoint3x4(view);
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Rect pixels = PixelRect();
+    return ViewportToWorldPoint({(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z});
+}
+
+float Camera::WorldUnitsPerPixel(float distance) const {
+    const float halfHeight = orthographic_ ? orthographicSize_ : distance * TanHalfFov(fieldOfView_);
+    return 2.0f * halfHeight / static_cast<float>(PixelHeight());
+}
+
+}  // namespace engine

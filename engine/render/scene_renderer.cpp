@@ -1,0 +1,134 @@
+#include "engine/render/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/app/screen.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+namespace {
+
+struct Lighting {
+    std::array<float, 3> direction{0.35f, 0.85f, -0.4f};
+    Color light{0.5f, 0.5f, 0.47f, 1.0f};
+    Color ambient{0.6f, 0.6f, 0.64f, 1.0f};
+};
+
+Lighting& Light() {
+    static Lighting lighting;
+    return lighting;
+}
+
+struct FrameItems {
+    std::vector<const MeshRenderer*> meshes;
+    std::vector<const BlobShadow*> shadows;
+    std::vector<Canvas*> worldCanvases;
+};
+
+RenderColor ToRender(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+void Gather(const Transform* t, FrameItems& items) {
+    const GameObject* object = t->GetGameObject();
+    if (!object->ActiveInHierarchy()) return;
+    for (const auto& component : object->Components()) {
+        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get()); mesh != nullptr && mesh->Enabled())
+            items.meshes.push_back(mesh);
+        else if (const auto* shadow = dynamic_cast<const BlobShadow*>(component.get()); shadow != nullptr && shadow->Enabled())
+            items.shadows.push_back(shadow);
+        else if (auto* canvas = dynamic_cast<Canvas*>(component.get());
+                 canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->GetRenderMode() == RenderMode::WorldSpace &&
+                 canvas->IsRootCanvas())
+            items.worldCanvases.push_back(canvas);
+    }
+    for (const Transform* child : t->Children()) Gather(child, items);
+}
+
+void DrawCanvas(Renderer& renderer, const Canvas& canvas, bool depthTest) {
+    std::vector<Graphic*> graphics;
+    canvas.CollectGraphics(graphics);
+    std::vector<UiVertex> batch;
+    const Texture* batchTexture = nullptr;
+    for (const Graphic* g : graphics) {
+        const Texture* texture = g->MainTexture();
+        if (texture != batchTexture && !batch.empty()) {
+            renderer.DrawUi(batch, batchTexture, depthTest);
+            batch.clear();
+        }
+        batchTexture = texture;
+        g->BuildMesh(batch);
+    }
+    renderer.DrawUi(batch, batchTexture, depthTest);
+}
+
+void DrawCamera(Renderer& renderer, const Camera& camera, const FrameItems& items, const std::vector<Canvas*>& screenCanvases) {
+    const Rect pixels = camera.PixelRect();
+    renderer.SetViewport(static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)),
+                         camera.PixelWidth(), camera.PixelHeight());
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor) renderer.ClearColorAndDepth(ToRender(camera.BackgroundColor()));
+    else if (camera.ClearFlags() == CameraClearFlags::Depth) renderer.ClearDepth();
+    renderer.SetViewProjection(camera.WorldToCameraMatrix().m, camera.ProjectionMatrix().m);
+    renderer.SetLight(Light().direction, ToRender(Light().light), ToRender(Light().ambient));
+
+    for (const MeshRenderer* mesh : items.meshes)
+        if (camera.Culls(mesh->GetGameObject()->Layer()))
+            renderer.DrawMesh(mesh->Mesh(), mesh->GetTransform()->LocalToWorldMatrix().m, ToRender(mesh->GetColor()),
+                              mesh->GetTexture().get());
+    for (const BlobShadow* shadow : items.shadows) {
+        if (!camera.Culls(shadow->GetGameObject()->Layer())) continue;
+        const Vector3 at = shadow->GetTransform()->Position();
+        const float size = shadow->Radius() * 2.0f;
+        const RenderMatrix model{size, 0, 0, 0, 0, 0, size, 0, 0, 1, 0, 0, at.x, shadow->FloorHeight() + 0.01f, at.z, 1};
+        renderer.DrawBlobShadow(model, shadow->Opacity());
+    }
+    for (const Canvas* canvas : items.worldCanvases)
+        if (camera.Culls(canvas->GetGameObject()->Layer())) DrawCanvas(renderer, *canvas, true);
+    for (const Canvas* canvas : screenCanvases)
+        if (canvas->WorldCamera() == &camera && camera.Culls(canvas->GetGameObject()->Layer()))
+            DrawCanvas(renderer, *canvas, false);
+}
+
+}  // namespace
+
+void SceneRenderer::SetLight(std::array<float, 3> directionToLight, Color light, Color ambient) {
+    Light() = Lighting{directionToLight, light, ambient};
+}
+
+void SceneRenderer::Render(Renderer& renderer) {
+    renderer.BeginFrame(Screen::Width(), Screen::Height());
+    FrameItems items;
+    for (const Scene* scene : Scene::Loaded())
+        for (const Transform* root : scene->Roots()) Gather(root, items);
+
+    std::vector<Canvas*> screenCanvases, overlays;
+    for (Canvas* canvas : Canvas::RootCanvases()) {
+        canvas->UpdateLayout();
+        if (canvas->GetRenderMode() == RenderMode::WorldSpace) continue;
+        (canvas->DrawsAsOverlay() ? overlays : screenCanvases).push_back(canvas);
+    }
+    for (Canvas* canvas : items.worldCanvases) canvas->UpdateLayout();
+    Selectable::UpdateAllTints();
+
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    if (cameras.empty()) renderer.ClearColorAndDepth({0.1f, 0.1f, 0.12f, 1.0f});
+    for (const Camera* camera : cameras) DrawCamera(renderer, *camera, items, screenCanvases);
+
+    if (overlays.empty()) return;
+    const auto w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    renderer.SetViewport(0, 0, Screen::Width(), Screen::Height());
+    renderer.SetViewProjection(Matrix4x4::identity().m, Matrix4x4::Ortho(0, w, 0, h, -1000.0f, 1000.0f).m);
+    for (const Canvas* canvas : overlays) DrawCanvas(renderer, *canvas, false);
+}
+
+}  // namespace engine

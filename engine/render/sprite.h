@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/rect.h"
+#include "engine/math/vector4.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// A picture: a texture (shared), the part of it used, and the border kept unscaled when
+// drawn sliced (left, bottom, right, top in pixels).
+class Sprite {
+public:
+    Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector4 border, std::string name);
+
+    // The PNG at `path`, loaded once and shared; null (error logged) when unreadable.
+    static std::shared_ptr<Sprite> Load(const std::string& path, Vector4 border = {});
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, std::string name, Vector4 border = {});
+
+    const std::string& Name() const { return name_; }
+    const Texture* GetTexture() const { return texture_.get(); }
+    Rect TextureRect() const { return rect_; }
+    Vector4 Border() const { return border_; }
+    void Border(Vector4 border) { border_ = border; }
+    float PixelsPerUnit() const { return 100.0f; }
+
+private:
+    std::shared_ptr<Texture> texture_;
+    Rect rect_;
+    Vector4 border_;
+    std::string name_;
+};
+
+}  // namespace engine

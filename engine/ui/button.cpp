@@ -1,0 +1,12 @@
+#include "engine/ui/button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
+
+void Button::Press() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    onClick_.Invoke();
+}
+
+}  // namespace engine

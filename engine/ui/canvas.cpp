@@ -1,0 +1,114 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/app/screen.h"
+#include "engine/core/game_object.h"
+#include "engine/core/reference_visitor.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+void Collect(const Transform* t, std::vector<Graphic*>& out) {
+    const GameObject* object = t->GetGameObject();
+    if (!object->ActiveInHierarchy()) return;
+    for (const auto& component : object->Components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->IsActiveAndEnabled())
+            out.push_back(graphic);
+    for (const Transform* child : t->Children()) Collect(child, out);
+}
+
+Vector3 Divide(Vector3 a, Vector3 b) {
+    auto safe = [](float x, float y) { return y != 0.0f ? x / y : x; };
+    return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
+}
+
+}  // namespace
+
+Canvas::Canvas() { Registry().push_back(this); }
+Canvas::Canvas(const Canvas& other)
+    : Behaviour(other), renderMode_(other.renderMode_), worldCamera_(other.worldCamera_),
+      sortingOrder_(other.sortingOrder_), planeDistance_(other.planeDistance_), scaleFactor_(other.scaleFactor_) {
+    Registry().push_back(this);
+}
+Canvas::~Canvas() { std::erase(Registry(), this); }
+
+void Canvas::VisitReferences(ReferenceVisitor& visitor) { visitor(worldCamera_); }
+
+bool Canvas::IsRootCanvas() const {
+    for (const Transform* t = GetTransform()->Parent(); t != nullptr; t = t->Parent()) {
+        const Canvas* above = t->GetGameObject()->GetComponent<Canvas>();
+        if (above != nullptr && above->Enabled()) return false;
+    }
+    return true;
+}
+
+Canvas* Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (const Transform* t = GetTransform()->Parent(); t != nullptr; t = t->Parent())
+        if (Canvas* above = t->GetGameObject()->GetComponent<Canvas>(); above != nullptr && above->Enabled()) root = above;
+    return root;
+}
+
+bool Canvas::DrawsAsOverlay() const {
+    return renderMode_ == RenderMode::ScreenSpaceOverlay ||
+           (renderMode_ == RenderMode::ScreenSpaceCamera && (worldCamera_ == nullptr || !worldCamera_->IsActiveAndEnabled()));
+}
+
+Camera* Canvas::EventCamera() const {
+    if (DrawsAsOverlay()) return nullptr;
+    if (renderMode_ == RenderMode::WorldSpace && worldCamera_ == nullptr) return Camera::Main();
+    return worldCamera_;
+}
+
+void Canvas::UpdateLayout() {
+    if (!IsRootCanvas()) return;
+    RectTransform* rect = GetGameObject()->GetOrAddComponent<RectTransform>();
+    if (renderMode_ != RenderMode::WorldSpace) {
+        const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+        if (const CanvasScaler* scaler = GetGameObject()->GetComponent<CanvasScaler>(); scaler != nullptr && scaler->Enabled())
+            scaleFactor_ = scaler->ScaleFactorFor(screen);
+        if (scaleFactor_ <= 0.0f) scaleFactor_ = 1.0f;
+        Transform* t = GetTransform();
+        const Vector3 parentScale = t->Parent() != nullptr ? t->Parent()->LossyScale() : Vector3::one();
+        if (DrawsAsOverlay()) {
+            t->SetPositionAndRotation({screen.x * 0.5f, screen.y * 0.5f, 0.0f}, Quaternion::identity());
+            t->LocalScale(Divide(Vector3::one() * scaleFactor_, parentScale));
+        } else {
+            const Transform* eye = worldCamera_->GetTransform();
+            t->SetPositionAndRotation(eye->Position() + eye->Forward() * planeDistance_, eye->Rotation());
+            const float unit = worldCamera_->WorldUnitsPerPixel(planeDistance_) * scaleFactor_;
+            t->LocalScale(Divide(Vector3::one() * unit, parentScale));
+        }
+        rect->AnchorMin(Vector2::zero());
+        rect->AnchorMax(Vector2::zero());
+        rect->Pivot({0.5f, 0.5f});
+        rect->SizeDelta(screen / scaleFactor_);
+    }
+    for (RectTransform* child : GetGameObject()->GetComponentsInChildren<RectTransform>(true))
+        if (child != rect) child->ApplyLayout();
+}
+
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(GetTransform(), out); }
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : Registry())
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
+    return roots;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+
+namespace engine {
+
+class Camera;
+class Graphic;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// A root of UI. A screen-space canvas covers the screen (its rect is the screen divided
+// by the scale factor): drawn last in pixels (overlay) or placed in front of its camera at
+// the plane distance (camera). A world-space canvas stays where its transform puts it and
+// is drawn with the scene by every camera that sees its layer.
+class Canvas final : public Behaviour {
+public:
+    Canvas();
+    Canvas(const Canvas& other);
+    ~Canvas() override;
+
+    RenderMode GetRenderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    Camera* WorldCamera() const { return worldCamera_; }
+    void WorldCamera(Camera* camera) { worldCamera_ = camera; }
+    int SortingOrder() const { return sortingOrder_; }
+    void SortingOrder(int order) { sortingOrder_ = order; }
+    float PlaneDistance() const { return planeDistance_; }
+    void PlaneDistance(float distance) { planeDistance_ = distance; }
+    float ScaleFactor() const { return scaleFactor_; }
+    void ScaleFactor(float value) { scaleFactor_ = value; }
+
+    bool IsRootCanvas() const;
+    Canvas* RootCanvas();
+    // The camera that turns screen points into this canvas's space: null for overlay (and
+    // for camera mode without a camera, which then behaves as overlay).
+    Camera* EventCamera() const;
+    bool DrawsAsOverlay() const;
+
+    // Scale factor, placement and rect of a root canvas, then the rects below it.
+    void UpdateLayout();
+    // Graphics to draw, in drawing order (the hierarchy, depth first), active and enabled.
+    void CollectGraphics(std::vector<Graphic*>& out) const;
+
+    void VisitReferences(ReferenceVisitor& visitor) override;
+
+    // Every active root canvas, in sorting order (then creation).
+    static std::vector<Canvas*> RootCanvases();
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    Camera* worldCamera_ = nullptr;
+    int sortingOrder_ = 0;
+    float planeDistance_ = 100.0f;
+    float scaleFactor_ = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/ui/event_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/i_drag_handler.h"
+#include "engine/ui/i_pointer_click_handler.h"
+#include "engine/ui/i_pointer_down_handler.h"
+#include "engine/ui/i_pointer_up_handler.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<EventSystem*>& Enabled() {
+    static std::vector<EventSystem*> systems;
+    return systems;
+}
+
+template <class Handler>
+bool Handles(const Component* component) {
+    if (dynamic_cast<const Handler*>(component) == nullptr) return false;
+    const auto* behaviour = dynamic_cast<const Behaviour*>(component);
+    return behaviour == nullptr || behaviour->IsActiveAndEnabled();
+}
+
+// The first object from `from` upwards with a live handler of this kind.
+template <class Handler>
+GameObject* HandlerObject(GameObject* from) {
+    for (Transform* t = from != nullptr ? from->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
+        GameObject* object = t->GetGameObject();
+        if (!object->ActiveInHierarchy()) continue;
+        for (const auto& component : object->Components())
+            if (Handles<Handler>(component.get())) return object;
+    }
+    return nullptr;
+}
+
+template <class Handler, class Call>
+void Execute(GameObject* target, int id, Call call) {
+    if (target == nullptr || !Object::IsAlive(target, id) || !target->ActiveInHierarchy()) return;
+    std::vector<Handler*> handlers;
+    for (const auto& component : target->Components())
+        if (Handles<Handler>(component.get())) handlers.push_back(dynamic_cast<Handler*>(component.get()));
+    for (Handler* h : handlers) call(*h);
+}
+
+int IdOf(const GameObject* object) { return object != nullptr ? object->GetInstanceID() : 0; }
+
+}  // namespace
+
+EventSystem::EventSystem() = default;
+EventSystem::EventSystem(const EventSystem& other) : Behaviour(other) {}
+EventSystem::~EventSystem() { std::erase(Enabled(), this); }
+
+EventSystem* EventSystem::Current() { return Enabled().empty() ? nullptr : Enabled().back(); }
+
+void EventSystem::OnEnable() {
+    std::erase(Enabled(), this);
+    Enabled().push_back(this);
+}
+
+void EventSystem::OnDisable() {
+    std::erase(Enabled(), this);
+    pointers_.clear();
+    over_.clear();
+    hovered_ = nullptr;
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    const auto found = over_.find(pointerId);
+    return found != over_.end() && found->second;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    if (!inProcess_)
+        for (Canvas* canvas : Canvas::RootCanvases()) canvas->UpdateLayout();
+    std::vector<RaycastResult> results;
+    for (Canvas* canvas : Canvas::RootCanvases()) {
+        const GraphicRaycaster* raycaster = canvas->GetGameObject()->GetComponent<GraphicRaycaster>();
+        if (raycaster != nullptr && raycaster->IsActiveAndEnabled()) raycaster->Raycast(screenPoint, results);
+    }
+    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.cameraDepth != b.cameraDepth) return a.cameraDepth > b.cameraDepth;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.depth > b.depth;
+    });
+    return results;
+}
+
+GameObject* EventSystem::TopHit(Vector2 position, bool& overUi) const {
+    const std::vector<RaycastResult> hits = RaycastAll(position);
+    overUi = !hits.empty();
+    return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+void EventSystem::Press(Pointer& p, Vector2 position) {
+    bool overUi = false;
+    GameObject* hit = TopHit(position, overUi);
+    p = Pointer{};
+    p.data.position = p.data.pressPosition = position;
+    p.data.pointerEnter = hit;
+    p.pressed = true;
+    p.downTarget = HandlerObject<IPointerDownHandler>(hit);
+    p.pressTarget = HandlerObject<IPointerClickHandler>(hit);
+    p.dragTarget = HandlerObject<IDragHandler>(hit);
+    p.downId = IdOf(p.downTarget);
+    p.pressId = IdOf(p.pressTarget);
+    p.dragId = IdOf(p.dragTarget);
+    p.data.pointerPress = p.pressTarget;
+    Execute<IPointerDownHandler>(p.downTarget, p.downId, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
+}
+
+void EventSystem::Move(Pointer& p, Vector2 position) {
+    p.data.delta = position - p.data.position;
+    p.data.position = position;
+    if (p.pressed && p.data.delta != Vector2::zero())
+        Execute<IDragHandler>(p.dragTarget, p.dragId, [&](IDragHandler& h) { h.OnDrag(p.data); });
+}
+
+void EventSystem::Release(Pointer& p, Vector2 position) {
+    if (!p.pressed) return;
+    p.data.delta = position - p.data.position;
+    p.data.position = position;
+    Execute<IPointerUpHandler>(p.downTarget, p.downId, [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
+    bool overUi = false;
+    GameObject* under = HandlerObject<IPointerClickHandler>(TopHit(position, overUi));
+    if (under != nullptr && under == p.pressTarget)
+        Execute<IPointerClickHandler>(p.pressTarget, p.pressId, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
+    p.pressed = false;
+    p.pressTarget = p.downTarget = p.dragTarget = nullptr;
+}
+
+void EventSystem::Hover(Vector2 position) {
+    bool overUi = false;
+    GameObject* target = HandlerObject<Selectable>(TopHit(position, overUi));
+    if (target == hovered_) return;
+    if (hovered_ != nullptr && Object::IsAlive(hovered_, IdOf(hovered_)))
+        for (Selectable* s : hovered_->GetComponents<Selectable>()) s->Hovered(false);
+    hovered_ = target;
+    if (hovered_ != nullptr)
+        for (Selectable* s : hovered_->GetComponents<Selectable>()) s->Hovered(true);
+}
+
+void EventSystem::Process() {
+    over_.clear();
+    for (Canvas* canvas : Canvas::RootCanvases()) canvas->UpdateLayout();
+    inProcess_ = true;
+    if (Input::TouchCount() > 0) {
+        for (const Touch& touch : Input::Touches()) {
+            Pointer& p = pointers_[touch.fingerId];
+            bool overUi = false;
+            TopHit(touch.position, overUi);
+            over_[touch.fingerId] = overUi;
+            switch (touch.phase) {
+            case TouchPhase::Began: Press(p, touch.position); break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: Move(p, touch.position); break;
+            case TouchPhase::Ended: Release(p, touch.position); break;
+            case TouchPhase::Canceled: p.pressed = false; break;
+            }
+            p.data.pointerId = touch.fingerId;
+        }
+        std::erase_if(pointers_, [](const auto& entry) { return !entry.second.pressed; });
+    } else {
+        const Vector3 mouse = Input::MousePosition();
+        const Vector2 position(mouse.x, mouse.y);
+        Pointer& p = pointers_[-1];
+        bool overUi = false;
+        TopHit(position, overUi);
+        over_[-1] = overUi;
+        Hover(position);
+        if (Input::GetMouseButtonDown(0)) Press(p, position);
+        if (Input::GetMouseButton(0)) Move(p, position);
+        if (Input::GetMouseButtonUp(0)) Release(p, position);
+        p.data.pointerId = -1;
+    }
+    inProcess_ = false;
+    Selectable::UpdateAllTints();
+}
+
+void EventSystem::ProcessCurrent() {
+    if (EventSystem* current = Current(); current != nullptr && current->IsActiveAndEnabled()) current->Process();
+}
+
+}  // namespace engine

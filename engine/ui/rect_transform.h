@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/component.h"
+#include "engine/math/rect.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+// The UI layout of an object: a rectangle placed in its parent's rectangle by anchors
+// (0..1 of the parent), a pivot (0..1 of itself), the pivot's offset from the anchors and
+// the size beyond the anchors' span. The object's transform local position is the pivot's
+// place in the parent, so moving the transform moves the rect and the other way round;
+// when the parent's rect changes, ApplyLayout moves the pivot to keep its anchored position.
+class RectTransform final : public Component {
+public:
+    enum class Axis { Horizontal, Vertical };
+    enum class Edge { Left, Right, Top, Bottom };
+
+    Vector2 AnchorMin() const { return anchorMin_; }
+    void AnchorMin(Vector2 value);
+    Vector2 AnchorMax() const { return anchorMax_; }
+    void AnchorMax(Vector2 value);
+    Vector2 Pivot() const { return pivot_; }
+    void Pivot(Vector2 value);
+    Vector2 AnchoredPosition() const;
+    void AnchoredPosition(Vector2 value);
+    Vector3 AnchoredPosition3D() const;
+    void AnchoredPosition3D(Vector3 value);
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SizeDelta(Vector2 value) { sizeDelta_ = value; }
+    // Offsets of the lower-left and upper-right corners from their anchors.
+    Vector2 OffsetMin() const;
+    void OffsetMin(Vector2 value);
+    Vector2 OffsetMax() const;
+    void OffsetMax(Vector2 value);
+
+    // The rectangle in the object's own space (the pivot at the origin).
+    Rect GetRect() const;
+    // Corners in world space: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> GetWorldCorners() const;
+    std::array<Vector3, 4> GetLocalCorners() const;
+
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // Anchors and offsets for filling the parent completely.
+    void Stretch();
+
+    // The parent's rect transform, or null at a root.
+    RectTransform* ParentRect() const;
+    // Point in the parent's space the anchors (weighted by the pivot) refer to.
+    Vector2 AnchorReference() const;
+    // Keeps the anchored position when the parent's rect changed size since the last
+    // call (run top-down over a canvas before it is drawn or hit).
+    void ApplyLayout();
+
+private:
+    void Remember(Vector2 reference) {
+        reference_ = reference;
+        hasReference_ = true;
+    }
+
+    Vector2 reference_;
+    bool hasReference_ = false;
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+};
+
+}  // namespace engine

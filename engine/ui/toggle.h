@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/i_pointer_click_handler.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_event.h"
+
+namespace engine {
+
+class Graphic;
+
+// An on/off widget: a click flips IsOn; the mark graphic shows while on; listeners of
+// OnValueChanged get the new value whenever it changes.
+class Toggle final : public Selectable, public IPointerClickHandler {
+public:
+    bool IsOn() const { return isOn_; }
+    void IsOn(bool value);
+    void SetIsOnWithoutNotify(bool value);
+    Graphic* Mark() const { return mark_; }
+    void Mark(Graphic* graphic);
+    UiEvent<bool>& OnValueChanged() { return onValueChanged_; }
+
+    void OnPointerClick(const PointerEventData& eventData) override;
+    void VisitReferences(ReferenceVisitor& visitor) override;
+
+private:
+    void ShowMark();
+
+    bool isOn_ = true;
+    Graphic* mark_ = nullptr;
+    UiEvent<bool> onValueChanged_;
+};
+
+}  // namespace engine
