@@ -22,8 +22,8 @@ namespace {
 
 struct Lighting {
     std::array<float, 3> direction{0.35f, 0.85f, -0.4f};
-    Color light{0.5f, 0.5f, 0.47f, 1.0f};
-    Color ambient{0.6f, 0.6f, 0.64f, 1.0f};
+    Color light{0.42f, 0.42f, 0.4f, 1.0f};
+    Color ambient{0.68f, 0.68f, 0.72f, 1.0f};
 };
 
 Lighting& Light() {

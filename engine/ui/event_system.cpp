@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-std::vector<EventSystem*>& Enabled() {
+std::vector<EventSystem*>& LiveSystems() {
     static std::vector<EventSystem*> systems;
     return systems;
 }
@@ -56,17 +56,17 @@ int IdOf(const GameObject* object) { return object != nullptr ? object->GetInsta
 
 EventSystem::EventSystem() = default;
 EventSystem::EventSystem(const EventSystem& other) : Behaviour(other) {}
-EventSystem::~EventSystem() { std::erase(Enabled(), this); }
+EventSystem::~EventSystem() { std::erase(LiveSystems(), this); }
 
-EventSystem* EventSystem::Current() { return Enabled().empty() ? nullptr : Enabled().back(); }
+EventSystem* EventSystem::Current() { return LiveSystems().empty() ? nullptr : LiveSystems().back(); }
 
 void EventSystem::OnEnable() {
-    std::erase(Enabled(), this);
-    Enabled().push_back(this);
+    std::erase(LiveSystems(), this);
+    LiveSystems().push_back(this);
 }
 
 void EventSystem::OnDisable() {
-    std::erase(Enabled(), this);
+    std::erase(LiveSystems(), this);
     pointers_.clear();
     over_.clear();
     hovered_ = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+
+namespace engine {
+
+class Image;
+class Transform;
+
+// Keeps the demo scene alive: spins some objects and runs fills round.
+class DemoMotion final : public Behaviour {
+public:
+    void AddSpinner(Transform* transform) { spinners_.push_back(transform); }
+    void AddFill(Image* image, float secondsPerRound) { fills_.push_back({image, secondsPerRound}); }
+    void Update() override;
+    void VisitReferences(ReferenceVisitor& visitor) override;
+
+private:
+    struct Fill {
+        Image* image;
+        float period;
+    };
+    std::vector<Transform*> spinners_;
+    std::vector<Fill> fills_;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/app/sdl_platform.h"
+
+#include <vector>
+
+#include "engine/app/screen.h"
+#include "engine/app/sdl_window.h"
+#include "engine/core/logger.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_input_backend.h"
+#include "engine/render/image_file.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_renderer.h"
+
+namespace engine {
+
+SdlPlatform::SdlPlatform() : window_(std::make_unique<SdlWindow>()) {}
+
+SdlPlatform::~SdlPlatform() {
+    renderer_.reset();
+    window_->Close();
+}
+
+bool SdlPlatform::Open(const std::string& title, WindowSize size, bool vsync) {
+    if (!window_->Open(title, size.width, size.height, vsync)) return false;
+    renderer_ = std::make_unique<Renderer>();
+    if (!renderer_->Initialize()) {
+        renderer_.reset();
+        window_->Close();
+        return false;
+    }
+    Screen::SetSize(window_->Width(), window_->Height());
+    Input::Handheld(false);
+    return true;
+}
+
+bool SdlPlatform::PollEvents() {
+    std::vector<InputEvent> events;
+    const bool quit = window_->PollEvents(events);
+    Screen::SetSize(window_->Width(), window_->Height());
+    // A replay or a bot script replaces the window's input; then the window's is dropped.
+    if (auto* backend = dynamic_cast<SdlInputBackend*>(Input::Backend()))
+        for (const InputEvent& e : events) backend->Push(e);
+    return quit;
+}
+
+void SdlPlatform::Render() {
+    if (renderer_ != nullptr) SceneRenderer::Render(*renderer_);
+}
+
+void SdlPlatform::EndFrame() { window_->Swap(); }
+
+WindowSize SdlPlatform::GetWindowSize() const { return {window_->Width(), window_->Height()}; }
+
+bool SdlPlatform::Screenshot(const std::string& path) {
+    if (renderer_ == nullptr) {
+        Logger::Error("Cannot write screenshot '" + path + "': no renderer");
+        return false;
+    }
+    // The shown frame is gone after the swap: draw the same state again and read it back.
+    SceneRenderer::Render(*renderer_);
+    int width = 0, height = 0;
+    const std::vector<std::uint8_t> pixels = renderer_->ReadPixels(width, height);
+    return ImageFile::SavePng(path, width, height, pixels);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/app/platform.h"
+
+namespace engine {
+
+class Renderer;
+class SdlWindow;
+
+// The desktop platform: an SDL2 window with OpenGL, the scene renderer, SDL input.
+class SdlPlatform final : public Platform {
+public:
+    SdlPlatform();
+    ~SdlPlatform() override;
+
+    // False (logged) when no window or GL 3.3 context can be made.
+    bool Open(const std::string& title, WindowSize size, bool vsync);
+
+    bool PollEvents() override;
+    void Render() override;
+    void EndFrame() override;
+    WindowSize GetWindowSize() const override;
+    bool Screenshot(const std::string& path) override;
+    bool Headless() const override { return false; }
+
+private:
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace engine
