@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/font_library.h"
+#include "engine/render/rich_text.h"
+#include "engine/render/text_layout.h"
+
+namespace engine {
+namespace {
+
+std::string Encode(const std::u32string& text) {
+    std::string out;
+    for (char32_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
+    return out;
+}
+
+// Each run as "text|r g b|bold|size".
+std::vector<std::string> Describe(const std::vector<TextRun>& runs) {
+    std::vector<std::string> out;
+    for (const TextRun& r : runs)
+        out.push_back(Encode(r.text) + "|" + std::to_string(static_cast<int>(r.color.r * 255 + 0.5f)) + " " +
+                      std::to_string(static_cast<int>(r.color.g * 255 + 0.5f)) + " " +
+                      std::to_string(static_cast<int>(r.color.b * 255 + 0.5f)) + "|" + (r.bold ? "b" : "-") + "|" +
+                      std::to_string(r.size));
+    return out;
+}
+
+TEST(RichTextTest, TagsOpenAndCloseStyles) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> runs;
+    };
+    const Case cases[] = {
+        {"plain", {"plain|0 0 0|-|20"}},
+        {"a<color=#ff0000>red</color>b", {"a|0 0 0|-|20", "red|255 0 0|-|20", "b|0 0 0|-|20"}},
+        {"<b>bold <size=30>big</size></b>", {"bold |0 0 0|b|20", "big|0 0 0|b|30"}},
+        {"<color=#00ff0080>half</color>", {"half|0 255 0|-|20"}},
+        {"1 < 2 and <i>x</i>", {"1 < 2 and <i>x</i>|0 0 0|-|20"}},
+        {"<color=#zzzzzz>bad</color>", {"<color=#zzzzzz>bad</color>|0 0 0|-|20"}},
+        {"</b>stray", {"</b>stray|0 0 0|-|20"}},
+        {"<size=0>no</size>", {"<size=0>no</size>|0 0 0|-|20"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Describe(RichText::Parse(c.text, {0, 0, 0, 1}, 20, false, true)), c.runs) << c.text;
+    EXPECT_EQ(Describe(RichText::Parse("<b>x</b>", {0, 0, 0, 1}, 20, false, false)),
+              std::vector<std::string>{"<b>x</b>|0 0 0|-|20"});
+}
+
+TEST(RichTextTest, BrokenUtf8BecomesReplacementCharacters) {
+    EXPECT_EQ(RichText::Decode("a\xE4\xBD\xA0z"), U"a\u4F60z");
+    EXPECT_EQ(RichText::Decode("a\xE4\xBDz"), U"a\uFFFD\uFFFDz");
+    EXPECT_EQ(RichText::Decode("\xFF"), U"\uFFFD");
+}
+
+TEST(TextLayoutTest, WrapsAtSpacesWithinTheWidth) {
+    if (!FontLibrary::Instance().Available()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    TextSettings s;
+    s.fontSize = 20;
+    const float word = TextLayout::Build("word", s, false).PreferredWidth();
+    s.width = word * 2.5f;
+    s.height = 500;
+    const TextLayout layout = TextLayout::Build("word word word word word", s, true);
+    EXPECT_EQ(layout.LineCount(), 3);
+    EXPECT_GT(layout.PreferredWidth(), word * 5);
+    for (const LaidGlyph& g : layout.Glyphs()) EXPECT_LE(g.x1, s.width + 1.0f);
+    s.wrap = false;
+    EXPECT_EQ(TextLayout::Build("word word word word word", s, false).LineCount(), 1);
+    EXPECT_EQ(TextLayout::Build("a\nb\n\nc", s, false).LineCount(), 4);
+}
+
+}  // namespace
+}  // namespace engine
