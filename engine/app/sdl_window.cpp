@@ -56,6 +56,8 @@ void SdlWindow::Close() {
     if (impl_->window != nullptr) {
         SDL_DestroyWindow(impl_->window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // The last SDL user shuts SDL down, which also lets go of its D-Bus connection.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
     impl_->context = nullptr;
     impl_->window = nullptr;

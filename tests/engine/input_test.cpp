@@ -88,7 +88,9 @@ TEST_F(InputTest, TouchPhasesAndMouseEdgesOverFrames) {
         Input::Update(i + 1);
         const Expected& e = frames[i];
         ASSERT_EQ(Input::TouchCount(), e.touches) << "frame " << i + 1;
-        if (e.touches > 0) EXPECT_EQ(Input::GetTouch(0).phase, e.phase) << "frame " << i + 1;
+        if (e.touches > 0) {
+            EXPECT_EQ(Input::GetTouch(0).phase, e.phase) << "frame " << i + 1;
+        }
         EXPECT_EQ(Input::GetMouseButtonDown(0), e.down) << "frame " << i + 1;
         EXPECT_EQ(Input::GetMouseButton(0), e.held) << "frame " << i + 1;
         EXPECT_EQ(Input::GetMouseButtonUp(0), e.up) << "frame " << i + 1;
