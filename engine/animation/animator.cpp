@@ -115,8 +115,7 @@ void Animator::Controller(std::shared_ptr<const AnimatorController> controller) 
 int Animator::Parameter(std::string_view name) const {
     const int index = m_Controller ? m_Controller->FindParameter(name) : -1;
     if (index < 0 && std::find(m_Missing.begin(), m_Missing.end(), name) == m_Missing.end()) {
-        auto& missing = const_cast<std::vector<std::string>&>(m_Missing);
-        missing.emplace_back(name);
+        m_Missing.emplace_back(name);
         Logger::Warning("Animator on '" + (GetGameObject() ? GetGameObject()->Name() : std::string()) +
                         "': parameter '" + std::string(name) + "' does not exist");
     }

@@ -92,7 +92,7 @@ private:
     std::vector<std::vector<ObjectRef<Transform>>> m_Bindings;  // per clip, per curve; resolved on first use
     std::vector<std::vector<bool>> m_BindingsResolved;
     std::vector<AnimationEventListener*> m_Listeners;
-    std::vector<std::string> m_Missing;  // unknown parameter names already reported
+    mutable std::vector<std::string> m_Missing;  // unknown parameter names already reported
     std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>> m_StateBehaviours;  // per state
     bool m_Entered = false;  // the first state's behaviours have been told
 

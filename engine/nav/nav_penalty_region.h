@@ -37,11 +37,11 @@ public:
     void Start() override;
 
 private:
-    bool m_ApplyOnStart = false;
     friend class Pathfinder;
     std::vector<Vector3> m_Points;
     int m_Penalty = 0;
     int m_Tag = -1;
+    bool m_ApplyOnStart = false;
     bool m_Applied = false;
     int m_MeshId = -1;
     int m_Generation = -1;
