@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/render/image_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SalonWindow : public ::testing::Test {
+protected:
+    SalonWindow() {
+        dir = fs::temp_directory_path() / ("salon-window-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    ~SalonWindow() override { fs::remove_all(dir); }
+
+    // Runs the game with the arguments and a scratch save; returns the exit status.
+    int Run(const std::string& arguments) {
+        const std::string command = std::string(SALON_BIN_DIR) + "/salon --save " + (dir / "s.db").string() + " " +
+                                    arguments + " 2>&1";
+        output.clear();
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) return -1;
+        std::array<char, 4096> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
+        const int raw = ::pclose(pipe);
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
+    fs::path dir;
+    std::string output;
+};
+
+TEST_F(SalonWindow, ScreenshotRunWritesTheFrameAndEnds) {
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "No X display (DISPLAY unset): the window run needs Xvfb; run it through ./test";
+    const std::string png = (dir / "shot.png").string();
+    ASSERT_EQ(Run("--window 300x500 --screenshot " + png + " --at-frame 4"), 0) << output;
+    EXPECT_NE(output.find("Ran 4 frames"), std::string::npos) << output;
+    const auto image = engine::ImageFile::LoadPng(png);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Width(), 300);
+    EXPECT_EQ(image->Height(), 500);
+}
+
+TEST_F(SalonWindow, MalformedReplayStopsTheRunNamingFileAndLine) {
+    const std::string replay = (dir / "input.txt").string();
+    std::ofstream(replay) << "3 mousedown 0 10 10 0\n4 mousedown zero\n";
+    EXPECT_NE(Run("--headless --frames 5 --replay " + replay), 0);
+    EXPECT_NE(output.find(replay), std::string::npos) << output;
+    EXPECT_NE(output.find("line 2"), std::string::npos) << output;
+}
+
+TEST_F(SalonWindow, RecordingWritesTheReplayHeader) {
+    const std::string record = (dir / "rec.txt").string();
+    ASSERT_EQ(Run("--headless --frames 3 --record " + record), 0) << output;
+    std::ifstream in(record);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first.rfind("# salon input", 0), 0u) << first;
+}
+
+}  // namespace
