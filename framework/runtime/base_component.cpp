@@ -1,0 +1,92 @@
+#include "framework/runtime/base_component.h"
+
+#include <locale>
+#include <memory>
+
+#include "engine/assets/field_reader.h"
+#include "engine/time/time.h"
+#include "framework/core/loomkit_entry.h"
+#include "framework/core/loomkit_log.h"
+#include "framework/core/reference_pool.h"
+#include "framework/runtime/bindable_float_save.h"
+#include "framework/runtime/default_log_helper.h"
+#include "framework/runtime/log.h"
+
+namespace LoomkitRuntime {
+
+namespace {
+
+constexpr const char* kEngineVersion = "Salon engine 1.0";
+
+}  // namespace
+
+void BaseComponent::Awake() {
+    LoomkitComponent::Awake();
+    if (Loomkit::LoomkitLog::GetLogHelper() == nullptr) {
+        Loomkit::LoomkitLog::SetLogHelper(std::make_unique<DefaultLogHelper>());
+    }
+    Log::Info(std::string("Engine version: ") + kEngineVersion);
+    // Number text in "." form whatever the environment asks for (also sets the C locale).
+    std::locale::global(std::locale::classic());
+    GameSpeed(m_GameSpeed);
+}
+
+void BaseComponent::Start() {
+    if (gamePlayTime == nullptr) {
+        gamePlayTime = BindableFloatSave::Create(kGamePlayTimeKey, 0.f);
+    }
+}
+
+void BaseComponent::Update() {
+    const float elapseSeconds = engine::Time::DeltaTime();
+    if (gamePlayTime != nullptr) {
+        gamePlayTime->Value(gamePlayTime->Value() + elapseSeconds);
+    }
+    Loomkit::LoomkitEntry::Update(elapseSeconds, engine::Time::UnscaledDeltaTime());
+}
+
+void BaseComponent::OnDestroy() {
+    LoomkitComponent::OnDestroy();
+    if (gamePlayTime != nullptr) {
+        Loomkit::ReferencePool::Release(gamePlayTime);
+        gamePlayTime = nullptr;
+    }
+    Loomkit::LoomkitEntry::Shutdown();
+    Loomkit::ReferencePool::ClearAll();
+}
+
+void BaseComponent::GameSpeed(float gameSpeed) {
+    m_GameSpeed = gameSpeed < 0.f ? 0.f : gameSpeed;
+    engine::Time::TimeScale(m_GameSpeed);
+}
+
+void BaseComponent::PauseGame() {
+    if (IsGamePaused()) {
+        return;
+    }
+    m_GameSpeedBeforePause = m_GameSpeed;
+    GameSpeed(0.f);
+}
+
+void BaseComponent::ResumeGame() {
+    if (!IsGamePaused()) {
+        return;
+    }
+    GameSpeed(m_GameSpeedBeforePause);
+}
+
+float BaseComponent::GamePlayTime() const { return gamePlayTime != nullptr ? gamePlayTime->Value() : 0.f; }
+
+void BaseComponent::OnLowMemory() {
+    Log::Info("Low memory reported...");
+}
+
+void BaseComponent::ReadFields(engine::FieldReader& reader, BaseComponent& component) {
+    reader.Field("m_FrameRate", component.m_FrameRate);
+    reader.Field("m_GameSpeed", component.m_GameSpeed);
+    reader.Field("m_RunInBackground", component.m_RunInBackground);
+    reader.Field("m_NeverSleep", component.m_NeverSleep);
+    reader.Field("m_EditorLanguage", component.m_EditorLanguage);
+}
+
+}  // namespace LoomkitRuntime

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/frame_loop.h"
+#include "engine/app/null_platform.h"
+#include "engine/core/destroy_queue.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/type_registry.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/time/time.h"
+#include "framework/core/i_procedure_manager.h"
+#include "framework/core/loomkit_entry.h"
+#include "framework/core/procedure_subscriber_base.h"
+#include "framework/core/reference_pool.h"
+#include "framework/runtime/base_component.h"
+#include "framework/runtime/event_component.h"
+#include "framework/runtime/fsm_component.h"
+#include "framework/runtime/game_entry.h"
+#include "framework/runtime/kernel_runtime_types.h"
+#include "framework/runtime/procedure_component.h"
+#include "framework/runtime/reference_pool_component.h"
+#include "support/log_capture.h"
+
+namespace {
+
+std::vector<std::string> g_Log;
+
+class ProcedureProbeLaunch final : public Loomkit::ProcedureSubscriberBase {
+protected:
+    void OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* owner) override {
+        ProcedureSubscriberBase::OnEnter(owner);
+        g_Log.push_back("Launch.enter frame " + std::to_string(engine::Time::FrameCount()));
+    }
+    void OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>*, float elapseSeconds, float realElapseSeconds) override {
+        g_Log.push_back("Launch.update " + std::to_string(elapseSeconds) + " " + std::to_string(realElapseSeconds));
+    }
+};
+class ProcedureProbeMain final : public Loomkit::ProcedureSubscriberBase {};
+class NotAProcedure final : public engine::Behaviour {};
+
+using LoomkitRuntime::BaseComponent;
+using LoomkitRuntime::GameEntry;
+using LoomkitRuntime::ProcedureComponent;
+
+class KernelRuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Log.clear();
+        engine::Time::Reset();
+        engine::Time::FixedFrameDelta(0.25f);
+        engine::PlayerPrefs::DeleteAll();
+        engine::Scene::SetActive(scene.get());
+        LoomkitRuntime::KernelRuntimeTypes::Register();
+        engine::TypeRegistry::Register<ProcedureProbeLaunch, Loomkit::ProcedureBase>("ProcedureProbeLaunch",
+                                                                                    "Probes::ProcedureProbeLaunch");
+        engine::TypeRegistry::Register<ProcedureProbeMain, Loomkit::ProcedureBase>("ProcedureProbeMain",
+                                                                                  "Probes::ProcedureProbeMain");
+        engine::TypeRegistry::Register<NotAProcedure, engine::Behaviour>("NotAProcedure", "Probes::NotAProcedure");
+    }
+    void TearDown() override {
+        scene.reset();  // destroys the base component: modules shut down, pool cleared
+        engine::Scene::SetActive(nullptr);
+        engine::DestroyQueue::Clear();
+        engine::Time::Reset();
+        engine::PlayerPrefs::DeleteAll();
+    }
+
+    // The framework object of the start scene.
+    void BuildFramework(std::vector<std::string> procedures, std::string entrance) {
+        engine::GameObject* framework = engine::GameObject::Create("Loomkit");
+        base = framework->AddComponent<BaseComponent>();
+        framework->AddComponent<LoomkitRuntime::ReferencePoolComponent>();
+        framework->AddComponent<LoomkitRuntime::EventComponent>();
+        framework->AddComponent<LoomkitRuntime::FsmComponent>();
+        procedure = framework->AddComponent<ProcedureComponent>();
+        procedure->AvailableProcedureTypeNames(std::move(procedures));
+        procedure->EntranceProcedureTypeName(std::move(entrance));
+    }
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::FrameLoop::RunFrame(platform);
+        }
+    }
+
+    std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("Launcher");
+    engine::NullPlatform platform;
+    testsupport::LogCapture log;
+    BaseComponent* base = nullptr;
+    ProcedureComponent* procedure = nullptr;
+};
+
+}  // namespace
+
+TEST_F(KernelRuntimeTest, StartsTheEntranceProcedureAtTheEndOfTheFirstFrame) {
+    BuildFramework({"Probes::ProcedureProbeLaunch", "Probes::ProcedureProbeMain"}, "Probes::ProcedureProbeLaunch");
+    EXPECT_EQ(GameEntry::Count(), 5);
+    EXPECT_EQ(GameEntry::GetComponent<ProcedureComponent>(), procedure);
+
+    RunFrames(1);
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"Launch.enter frame 1"}));
+    EXPECT_TRUE(procedure->HasProcedure<ProcedureProbeMain>());
+    EXPECT_NE(dynamic_cast<ProcedureProbeLaunch*>(procedure->CurrentProcedure()), nullptr);
+    EXPECT_TRUE(Loomkit::ReferencePool::EnableStrictCheck());
+
+    RunFrames(1);
+    EXPECT_EQ(g_Log.back(), "Launch.update 0.250000 0.250000");
+}
+
+TEST_F(KernelRuntimeTest, AStartupListErrorStopsStartupWithItsLog) {
+    struct Case {
+        std::vector<std::string> names;
+        std::string entrance;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{"Probes::ProcedureProbeLaunch", "Probes::ProcedureProbeMian"}, "Probes::ProcedureProbeLaunch",
+         "Error: Can not find procedure type 'Probes::ProcedureProbeMian'."},
+        {{"Probes::ProcedureProbeLaunch", "Probes::NotAProcedure"}, "Probes::ProcedureProbeLaunch",
+         "Error: Can not create procedure instance 'Probes::NotAProcedure'."},
+        {{"Probes::ProcedureProbeMain"}, "Probes::ProcedureProbeLaunch", "Error: Entrance procedure is invalid."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        scene = std::make_unique<engine::Scene>("Launcher");
+        engine::Scene::SetActive(scene.get());
+        BuildFramework(c.names, c.entrance);
+        RunFrames(2);
+        EXPECT_EQ(log.Lines().back(), c.line);
+        EXPECT_TRUE(g_Log.empty());
+        EXPECT_THROW(procedure->CurrentProcedure(), Loomkit::LoomkitException) << "no procedure machine exists";
+    }
+}
+
+TEST_F(KernelRuntimeTest, GameSpeedPauseAndResume) {
+    BuildFramework({"Probes::ProcedureProbeLaunch"}, "Probes::ProcedureProbeLaunch");
+    struct Step {
+        std::function<void()> act;
+        float speed;
+    };
+    const std::vector<Step> steps = {
+        {[&] { base->GameSpeed(2.f); }, 2.f},    {[&] { base->PauseGame(); }, 0.f},
+        {[&] { base->PauseGame(); }, 0.f},       {[&] { base->ResumeGame(); }, 2.f},
+        {[&] { base->GameSpeed(-3.f); }, 0.f},   {[&] { base->ResetNormalGameSpeed(); }, 1.f},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(base->GameSpeed(), step.speed);
+        EXPECT_EQ(engine::Time::TimeScale(), step.speed);
+    }
+    EXPECT_TRUE(base->IsNormalGameSpeed());
+}
+
+TEST_F(KernelRuntimeTest, AtSpeedZeroTheLoopRunsWithZeroScaledTimeAndPlayTimeIsSaved) {
+    BuildFramework({"Probes::ProcedureProbeLaunch"}, "Probes::ProcedureProbeLaunch");
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(BaseComponent::kGamePlayTimeKey), 0.75f);
+    base->PauseGame();
+    RunFrames(1);
+    EXPECT_EQ(g_Log.back(), "Launch.update 0.000000 0.250000");
+    EXPECT_FLOAT_EQ(base->GamePlayTime(), 0.75f);
+}
+
+TEST_F(KernelRuntimeTest, ComponentsRegisterOncePerClassAndLeaveWhenDestroyed) {
+    BuildFramework({"Probes::ProcedureProbeLaunch"}, "Probes::ProcedureProbeLaunch");
+    engine::GameObject* second = engine::GameObject::Create("Second");
+    second->AddComponent<LoomkitRuntime::EventComponent>();
+    EXPECT_EQ(log.Lines().back(),
+              "Error: Loomkit component type 'LoomkitRuntime::EventComponent' is already exist.");
+    EXPECT_EQ(GameEntry::Count(), 5);
+    scene.reset();
+    EXPECT_EQ(GameEntry::Count(), 0);
+    EXPECT_EQ(Loomkit::LoomkitEntry::FindModule<Loomkit::IProcedureManager>(), nullptr) << "modules shut down";
+}
+
+TEST(ReferencePoolComponent, StrictCheckSetting) {
+    using LoomkitRuntime::ReferenceStrictCheckType;
+    struct Case {
+        ReferenceStrictCheckType type;
+        bool development;
+        bool release;
+    };
+    const Case cases[] = {
+        {ReferenceStrictCheckType::AlwaysEnable, true, true},
+        {ReferenceStrictCheckType::OnlyEnableWhenDevelopment, true, false},
+        {ReferenceStrictCheckType::OnlyEnableInEditor, false, false},
+        {ReferenceStrictCheckType::AlwaysDisable, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LoomkitRuntime::ReferencePoolComponent::StrictCheckFor(c.type, true), c.development);
+        EXPECT_EQ(LoomkitRuntime::ReferencePoolComponent::StrictCheckFor(c.type, false), c.release);
+    }
+}
