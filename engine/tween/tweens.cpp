@@ -6,6 +6,8 @@
 #include "engine/app/frame_loop.h"
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -129,6 +131,17 @@ Tween& Tweens::To(std::function<float()> getter, std::function<void(float)> sett
                   if (set) set(v.x);
               },
               Vector3{end, 0.0f, 0.0f}, duration, target, owner);
+}
+
+Tween& Tweens::Fade(CanvasGroup& group, float endAlpha, float duration) {
+    CanvasGroup* g = &group;
+    return To([g] { return g->Alpha(); }, [g](float a) { g->Alpha(a); }, endAlpha, duration, g, g);
+}
+
+Tween& Tweens::AnchorPos(RectTransform& rect, Vector2 end, float duration) {
+    RectTransform* r = &rect;
+    return To([r] { return Vector3(r->AnchoredPosition()); }, [r](Vector3 p) { r->AnchoredPosition(Vector2{p.x, p.y}); },
+              Vector3(end), duration, r, r);
 }
 
 Sequence& Tweens::NewSequence() { return Acquire<Sequence>(); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/tween/jump_tween.h"
 #include "engine/tween/sequence.h"
@@ -14,6 +15,8 @@
 
 namespace engine {
 
+class CanvasGroup;
+class RectTransform;
 class Transform;
 
 // Runs every tween once a frame (the Tweens phase) on scaled or unscaled time. Tween objects
@@ -39,6 +42,10 @@ public:
                      const void* target = nullptr, const Object* owner = nullptr);
     static Tween& To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
                      const void* target = nullptr, const Object* owner = nullptr);
+    // UI: a canvas group's alpha and a rect transform's anchored position (targets: the group
+    // and the rect transform).
+    static Tween& Fade(CanvasGroup& group, float endAlpha, float duration);
+    static Tween& AnchorPos(RectTransform& rect, Vector2 end, float duration);
     static Sequence& NewSequence();
 
     // Stops every tween of the target (not those inside sequences); with complete they first

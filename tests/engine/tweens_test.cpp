@@ -11,6 +11,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/object_fixture.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
@@ -145,6 +147,28 @@ TEST_F(TweensTest, ValueTweenStopsWithItsOwnerAndIsKilledThroughIt) {
     Object::DestroyImmediate(owner);
     Run(1.0f, 0.05f);
     EXPECT_EQ(alpha, 0.0f) << "nothing written after the owner is gone";
+    EXPECT_EQ(Tweens::PlayingCount(), 0);
+}
+
+TEST_F(TweensTest, CanvasGroupFadeAndAnchoredMoveLandOnTheirEnds) {
+    GameObject* panel = GameObject::Create("panel");
+    auto* group = panel->AddComponent<CanvasGroup>();
+    auto* rect = panel->AddComponent<RectTransform>();
+    rect->AnchoredPosition({10, 20});
+    int done = 0;
+    Tweens::Fade(*group, 0.0f, 0.5f).SetUpdate(true).OnComplete([&] { ++done; });
+    Tweens::AnchorPos(*rect, {-30, 40}, 0.5f).SetEase(Ease::Linear);
+    Run(0.25f, 0.05f);
+    EXPECT_NEAR(rect->AnchoredPosition().x, -10.0f, 1e-3f);
+    EXPECT_GT(group->Alpha(), 0.0f);
+    Run(0.5f, 0.05f);
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    EXPECT_EQ(rect->AnchoredPosition(), Vector2(-30, 40));
+    EXPECT_EQ(done, 1);
+    Tweens::Fade(*group, 1.0f, 1.0f);
+    EXPECT_TRUE(Tweens::IsTweening(group));
+    Object::DestroyImmediate(panel);
+    Run(1.0f, 0.05f);
     EXPECT_EQ(Tweens::PlayingCount(), 0);
 }
 
