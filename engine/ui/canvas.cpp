@@ -82,21 +82,27 @@ void Canvas::UpdateLayout() {
         if (scaleFactor_ <= 0.0f) scaleFactor_ = 1.0f;
         Transform* t = GetTransform();
         const Vector3 parentScale = t->Parent() != nullptr ? t->Parent()->LossyScale() : Vector3::one();
-        if (DrawsAsOverlay()) {
-            t->SetPositionAndRotation({screen.x * 0.5f, screen.y * 0.5f, 0.0f}, Quaternion::identity());
-            t->LocalScale(Divide(Vector3::one() * scaleFactor_, parentScale));
-        } else {
+        Vector3 position{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+        Quaternion rotation = Quaternion::identity();
+        float unit = scaleFactor_;
+        if (!DrawsAsOverlay()) {
             const Transform* eye = worldCamera_->GetTransform();
-            t->SetPositionAndRotation(eye->Position() + eye->Forward() * planeDistance_, eye->Rotation());
-            const float unit = worldCamera_->WorldUnitsPerPixel(planeDistance_) * scaleFactor_;
-            t->LocalScale(Divide(Vector3::one() * unit, parentScale));
+            position = eye->Position() + eye->Forward() * planeDistance_;
+            rotation = eye->Rotation();
+            unit = worldCamera_->WorldUnitsPerPixel(planeDistance_) * scaleFactor_;
         }
-        rect->AnchorMin(Vector2::zero());
-        rect->AnchorMax(Vector2::zero());
-        rect->Pivot({0.5f, 0.5f});
+        // Only real changes are written: each write makes every transform below recompute.
+        const Vector3 scale = Divide(Vector3::one() * unit, parentScale);
+        if (t->Position() != position || t->Rotation() != rotation) t->SetPositionAndRotation(position, rotation);
+        if (t->LocalScale() != scale) t->LocalScale(scale);
+        if (rect->AnchorMin() != Vector2::zero()) rect->AnchorMin(Vector2::zero());
+        if (rect->AnchorMax() != Vector2::zero()) rect->AnchorMax(Vector2::zero());
+        if (rect->Pivot() != Vector2(0.5f, 0.5f)) rect->Pivot({0.5f, 0.5f});
         rect->SizeDelta(screen / scaleFactor_);
     }
-    for (RectTransform* child : GetGameObject()->GetComponentsInChildren<RectTransform>(true))
+    layoutScratch_.clear();
+    GetGameObject()->GetComponentsInChildren(layoutScratch_, true);
+    for (RectTransform* child : layoutScratch_)
         if (child != rect) child->ApplyLayout();
 }
 
@@ -104,11 +110,17 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(GetTran
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : Registry())
-        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
+    RootCanvases(roots);
     return roots;
+}
+
+void Canvas::RootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* canvas : Registry())
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) out.push_back(canvas);
+    // Insertion sort: stable, and no scratch memory for the handful of canvases there are.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j - 1]->sortingOrder_ > out[j]->sortingOrder_; --j) std::swap(out[j - 1], out[j]);
 }
 
 }  // namespace engine

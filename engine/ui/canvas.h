@@ -20,6 +20,7 @@ class Canvas final : public Behaviour {
 public:
     Canvas();
     Canvas(const Canvas& other);
+    Canvas& operator=(const Canvas&) = delete;
     ~Canvas() override;
 
     RenderMode GetRenderMode() const { return renderMode_; }
@@ -49,6 +50,7 @@ public:
 
     // Every active root canvas, in sorting order (then creation).
     static std::vector<Canvas*> RootCanvases();
+    static void RootCanvases(std::vector<Canvas*>& out);
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
@@ -56,6 +58,7 @@ private:
     int sortingOrder_ = 0;
     float planeDistance_ = 100.0f;
     float scaleFactor_ = 1.0f;
+    std::vector<RectTransform*> layoutScratch_;  // reused every frame: no allocation in steady play
 };
 
 }  // namespace engine

@@ -73,30 +73,42 @@ void EventSystem::OnDisable() {
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    const auto found = over_.find(pointerId);
-    return found != over_.end() && found->second;
+    for (const auto& [id, over] : over_)
+        if (id == pointerId) return over;
+    return false;
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
-    if (!inProcess_)
-        for (Canvas* canvas : Canvas::RootCanvases()) canvas->UpdateLayout();
     std::vector<RaycastResult> results;
-    for (Canvas* canvas : Canvas::RootCanvases()) {
-        const GraphicRaycaster* raycaster = canvas->GetGameObject()->GetComponent<GraphicRaycaster>();
-        if (raycaster != nullptr && raycaster->IsActiveAndEnabled()) raycaster->Raycast(screenPoint, results);
-    }
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.cameraDepth != b.cameraDepth) return a.cameraDepth > b.cameraDepth;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        return a.depth > b.depth;
-    });
+    RaycastAll(screenPoint, results);
     return results;
 }
 
+void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
+    results.clear();
+    Canvas::RootCanvases(canvases_);
+    if (!inProcess_)
+        for (Canvas* canvas : canvases_) canvas->UpdateLayout();
+    // Later canvases draw over earlier ones of the same sorting order, so they are hit first.
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
+        const Canvas* canvas = *it;
+        const GraphicRaycaster* raycaster = canvas->GetGameObject()->GetComponent<GraphicRaycaster>();
+        if (raycaster != nullptr && raycaster->IsActiveAndEnabled()) raycaster->Raycast(screenPoint, results);
+    }
+    // Insertion sort: stable and allocation-free for the few hits under a point.
+    auto above = [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.cameraDepth != b.cameraDepth) return a.cameraDepth > b.cameraDepth;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.depth > b.depth;
+    };
+    for (std::size_t i = 1; i < results.size(); ++i)
+        for (std::size_t j = i; j > 0 && above(results[j], results[j - 1]); --j) std::swap(results[j], results[j - 1]);
+}
+
 GameObject* EventSystem::TopHit(Vector2 position, bool& overUi) const {
-    const std::vector<RaycastResult> hits = RaycastAll(position);
-    overUi = !hits.empty();
-    return hits.empty() ? nullptr : hits.front().gameObject;
+    RaycastAll(position, hits_);
+    overUi = !hits_.empty();
+    return hits_.empty() ? nullptr : hits_.front().gameObject;
 }
 
 void EventSystem::Press(Pointer& p, Vector2 position) {
@@ -136,27 +148,30 @@ void EventSystem::Release(Pointer& p, Vector2 position) {
     p.pressTarget = p.downTarget = p.dragTarget = nullptr;
 }
 
-void EventSystem::Hover(Vector2 position) {
-    bool overUi = false;
-    GameObject* target = HandlerObject<Selectable>(TopHit(position, overUi));
+void EventSystem::Hover(GameObject* hit) {
+    GameObject* target = HandlerObject<Selectable>(hit);
     if (target == hovered_) return;
-    if (hovered_ != nullptr && Object::IsAlive(hovered_, IdOf(hovered_)))
-        for (Selectable* s : hovered_->GetComponents<Selectable>()) s->Hovered(false);
+    auto mark = [](GameObject* object, bool hovered) {
+        for (const auto& component : object->Components())
+            if (auto* selectable = dynamic_cast<Selectable*>(component.get())) selectable->Hovered(hovered);
+    };
+    if (hovered_ != nullptr && Object::IsAlive(hovered_, hoveredId_)) mark(hovered_, false);
     hovered_ = target;
-    if (hovered_ != nullptr)
-        for (Selectable* s : hovered_->GetComponents<Selectable>()) s->Hovered(true);
+    hoveredId_ = IdOf(target);
+    if (hovered_ != nullptr) mark(hovered_, true);
 }
 
 void EventSystem::Process() {
     over_.clear();
-    for (Canvas* canvas : Canvas::RootCanvases()) canvas->UpdateLayout();
+    Canvas::RootCanvases(canvases_);
+    for (Canvas* canvas : canvases_) canvas->UpdateLayout();
     inProcess_ = true;
     if (Input::TouchCount() > 0) {
         for (const Touch& touch : Input::Touches()) {
             Pointer& p = pointers_[touch.fingerId];
             bool overUi = false;
             TopHit(touch.position, overUi);
-            over_[touch.fingerId] = overUi;
+            over_.emplace_back(touch.fingerId, overUi);
             switch (touch.phase) {
             case TouchPhase::Began: Press(p, touch.position); break;
             case TouchPhase::Moved:
@@ -172,9 +187,9 @@ void EventSystem::Process() {
         const Vector2 position(mouse.x, mouse.y);
         Pointer& p = pointers_[-1];
         bool overUi = false;
-        TopHit(position, overUi);
-        over_[-1] = overUi;
-        Hover(position);
+        GameObject* hit = TopHit(position, overUi);
+        over_.emplace_back(-1, overUi);
+        Hover(hit);
         if (Input::GetMouseButtonDown(0)) Press(p, position);
         if (Input::GetMouseButton(0)) Move(p, position);
         if (Input::GetMouseButtonUp(0)) Release(p, position);

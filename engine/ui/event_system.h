@@ -14,6 +14,8 @@ namespace engine {
 // topmost hit upwards with a click handler) when the pointer is pressed and released over
 // the same target; a raycast target with no handler above it (a modal backdrop) takes the
 // touch and nothing beneath it gets it. Touches are used when there are any, else the mouse.
+class Canvas;
+
 class EventSystem final : public Behaviour {
 public:
     EventSystem();
@@ -28,6 +30,7 @@ public:
     bool IsPointerOverGameObject(int pointerId = -1) const;
     // Every hit under the point, topmost first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+    void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
 
     // Reads Input and dispatches; run once per frame after the input is read.
     void Process();
@@ -51,12 +54,15 @@ private:
     void Press(Pointer& p, Vector2 position);
     void Move(Pointer& p, Vector2 position);
     void Release(Pointer& p, Vector2 position);
-    void Hover(Vector2 position);
+    void Hover(GameObject* hit);
     GameObject* TopHit(Vector2 position, bool& overUi) const;
 
     std::map<int, Pointer> pointers_;
-    std::map<int, bool> over_;
+    std::vector<std::pair<int, bool>> over_;  // pointer id, over UI this frame
+    mutable std::vector<RaycastResult> hits_;
+    mutable std::vector<Canvas*> canvases_;
     GameObject* hovered_ = nullptr;
+    int hoveredId_ = 0;
     bool inProcess_ = false;  // layouts are fresh: raycasts need not redo them
 };
 

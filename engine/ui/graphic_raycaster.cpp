@@ -15,7 +15,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     if (canvas == nullptr || !canvas->IsActiveAndEnabled()) return;
     const Camera* camera = canvas->EventCamera();
     if (camera != nullptr && !camera->PixelRect().Contains(screenPoint)) return;
-    std::vector<Graphic*> graphics;
+    std::vector<Graphic*>& graphics = scratch_;
+    graphics.clear();
     canvas->CollectGraphics(graphics);
     const float cameraDepth = camera != nullptr ? camera->Depth() : std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < graphics.size(); ++i) {

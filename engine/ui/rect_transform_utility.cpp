@@ -29,6 +29,17 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                               const Camera* camera, Vector2& localPoint) {
+    if (camera == nullptr) {
+        // Screen space is world space and the ray runs along z: only the x and y rows of
+        // the rect's matrix matter, a 2 x 2 system.
+        const Matrix4x4& m = rect.GetTransform()->LocalToWorldMatrix();
+        const float a = m(0, 0), b = m(0, 1), c = m(1, 0), d = m(1, 1);
+        const float det = a * d - b * c;
+        if (std::fabs(det) < 1e-12f) return false;
+        const float px = screenPoint.x - m(0, 3), py = screenPoint.y - m(1, 3);
+        localPoint = {(d * px - b * py) / det, (a * py - c * px) / det};
+        return true;
+    }
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
     const Vector3 local = rect.GetTransform()->InverseTransformPoint(world);
