@@ -13,12 +13,18 @@ namespace engine {
 
 namespace {
 float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+// Room for the corners of any salon path, so that walking never grows the buffer.
+constexpr std::size_t kCornerRoom = 64;
 }  // namespace
+
+PathFollower::PathFollower() { m_Path.reserve(kCornerRoom); }
 
 PathFollower::PathFollower(const PathFollower& other)
     : Behaviour(other), m_MaxSpeed(other.m_MaxSpeed), m_CanMove(other.m_CanMove),
       m_EnableRotation(other.m_EnableRotation), m_RotationSpeed(other.m_RotationSpeed),
-      m_EndReachedDistance(other.m_EndReachedDistance) {}
+      m_EndReachedDistance(other.m_EndReachedDistance) {
+    m_Path.reserve(kCornerRoom);
+}
 
 void PathFollower::Destination(Vector3 destination) {
     if (m_HasDestination && Vector3::SqrDistance(destination, m_Destination) < 1e-8f) return;

@@ -14,7 +14,7 @@ class Seeker;
 // path whenever the destination or the walkable graph changes.
 class PathFollower : public Behaviour {
 public:
-    PathFollower() = default;
+    PathFollower();
     PathFollower(const PathFollower& other);
 
     float MaxSpeed() const { return m_MaxSpeed; }
