@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/app/screen.h"
 #include "engine/time/time.h"
 #include "framework/runtime/log.h"
 
@@ -25,7 +26,7 @@ Screen& TheScreen() {
 
 ResolutionComponent::ScreenSize CurrentSize() {
     const auto& size = TheScreen().size;
-    return size ? size() : ResolutionComponent::ScreenSize{};
+    return size ? size() : ResolutionComponent::ScreenSize{engine::Screen::Width(), engine::Screen::Height()};
 }
 
 }  // namespace

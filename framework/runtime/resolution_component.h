@@ -19,8 +19,8 @@ public:
     using SizeSource = std::function<ScreenSize()>;
     using Switcher = std::function<void(int width, int height, bool fullScreen)>;
 
-    // Where the screen size comes from and what switches the resolution (a window backend
-    // sets both; an empty switcher only logs).
+    // Where the screen size comes from (by default engine::Screen) and what switches the
+    // resolution (a window backend may set one; without it the drop is only logged).
     static void SetScreen(SizeSource size, Switcher switcher);
 
     void Awake() override;

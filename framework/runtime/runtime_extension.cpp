@@ -1,6 +1,13 @@
 #include "framework/runtime/runtime_extension.h"
 
+#include "engine/assets/asset_path.h"
+#include "engine/assets/resources.h"
 #include "engine/core/scene.h"
+#include "engine/render/sprite.h"
+#include "framework/core/i_data_table_manager.h"
+#include "framework/core/loomkit_entry.h"
+#include "framework/core/sprite_config_info.h"
+#include "framework/runtime/log.h"
 #include "engine/math/mathf.h"
 
 namespace LoomkitRuntime {
@@ -65,6 +72,22 @@ engine::Quaternion RuntimeExtension::GetLookTarget(const engine::Transform* self
 engine::Quaternion RuntimeExtension::GetLookTarget(const engine::Transform* self, const engine::Transform* target,
                                                    engine::Vector3 selfDirection, engine::Vector3 upwards) {
     return GetLookTarget(self->Position(), target->Position(), selfDirection, upwards);
+}
+
+void RuntimeExtension::SetImage(engine::Image* image, const std::string& imageName) {
+    auto* tables = Loomkit::LoomkitEntry::FindModule<Loomkit::IDataTableManager>();
+    const auto* table = tables ? tables->GetDataTable<Loomkit::SpriteConfigInfo>() : nullptr;
+    const Loomkit::SpriteConfigInfo* row =
+        table ? table->GetDataRow([&](const Loomkit::SpriteConfigInfo& r) { return r.ImageName == imageName; })
+              : nullptr;
+    if (!row) {
+        Log::Error("imageName:" + imageName + " is not find in SpriteConfigInfo");
+        return;
+    }
+    if (!image) return;
+    const std::string file =
+        engine::AssetPath::Under(engine::Resources::Root(), row->ImageSprite + ".png").string();
+    if (auto sprite = engine::Sprite::Load(file)) image->SetSprite(std::move(sprite));
 }
 
 bool RuntimeExtension::InScene(const engine::GameObject* object) {

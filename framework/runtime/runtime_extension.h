@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "engine/ui/image.h"
 
 namespace LoomkitRuntime {
 
@@ -88,6 +89,10 @@ public:
     static engine::Quaternion GetLookTarget(const engine::Transform* self, const engine::Transform* target,
                                             engine::Vector3 selfDirection = engine::Vector3::forward(),
                                             engine::Vector3 upwards = engine::Vector3::up());
+
+    // The sprite of the first SpriteConfig row with this ImageName; no row logs an error and
+    // leaves the image as it is (as does a sprite file that cannot be read).
+    static void SetImage(engine::Image* image, const std::string& imageName);
 
     // Whether the object lives in a loaded scene (its scene has a name), as opposed to a template.
     static bool InScene(const engine::GameObject* object);

@@ -21,6 +21,13 @@
 #include "framework/core/loomkit_entry.h"
 #include "framework/core/loomkit_log.h"
 #include "framework/runtime/default_log_helper.h"
+#include "framework/runtime/localize_rich_text.h"
+#include "framework/runtime/localize_text.h"
+#include "framework/runtime/runtime_extension.h"
+#include "engine/ui/image.h"
+#include "engine/assets/resources.h"
+#include "framework/core/sprite_config_info.h"
+#include "engine/ui/text.h"
 
 using Loomkit::Language;
 using LoomkitRuntime::LocalizationComponent;
@@ -106,4 +113,65 @@ TEST_F(LocalizationComponentTest, MissingHelperClassStopsTheStart) {
     EXPECT_EQ(lines, (std::vector<std::string>{"Can not find helper type 'Nope::Helper'.",
                                                "Can not create localization helper."}));
     EXPECT_EQ(localization->Language(), Language::Unspecified);
+}
+
+TEST_F(LocalizationComponentTest, TextBehavioursShowTheKeyWhenEnabled) {
+    auto* table = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>()
+                      ->GetDataTable<Loomkit::LanguageConfigInfo>();
+    auto row = std::make_unique<Loomkit::LanguageConfigInfo>();
+    row->ID = 2;
+    row->Key = "Padded";
+    row->ChineseSimplified = "  <b>满</b>\n";
+    row->English = "  <b>Max</b>\n";
+    table->AddDataRow(std::move(row));
+    engine::DeviceLanguage::Override("en");
+    auto* localization = Start("LoomkitRuntime::DefaultLocalizationHelper");
+    localization->LoadData();
+
+    auto* plainObject = engine::GameObject::Create("plain");
+    auto* plain = plainObject->AddComponent<engine::Text>();
+    plainObject->SetActive(false);
+    auto* localize = plainObject->AddComponent<LoomkitRuntime::LocalizeText>();
+    localize->dictionaryKey = "Padded";
+    auto* richObject = engine::GameObject::Create("rich");
+    auto* rich = richObject->AddComponent<engine::Text>();
+    richObject->SetActive(false);
+    richObject->AddComponent<LoomkitRuntime::LocalizeRichText>()->dictionaryKey = "Padded";
+    auto* emptyObject = engine::GameObject::Create("empty");
+    auto* empty = emptyObject->AddComponent<engine::Text>();
+    empty->SetText("kept");
+    emptyObject->AddComponent<LoomkitRuntime::LocalizeText>();
+
+    plainObject->SetActive(true);
+    richObject->SetActive(true);
+    EXPECT_EQ(plain->GetText(), "<b>Max</b>");
+    EXPECT_EQ(rich->GetText(), "  <b>Max</b>\n");
+    EXPECT_EQ(empty->GetText(), "kept") << "an empty key changes nothing";
+
+    localization->Language(Language::ChineseSimplified);
+    localization->LoadData();
+    plainObject->SetActive(false);
+    plainObject->SetActive(true);
+    EXPECT_EQ(plain->GetText(), "<b>满</b>");
+}
+
+TEST_F(LocalizationComponentTest, SetImageReportsAnUnknownName) {
+    auto* image = engine::GameObject::Create("icon")->AddComponent<engine::Image>();
+    LoomkitRuntime::RuntimeExtension::SetImage(image, "upgradeIcon_1");
+    EXPECT_EQ(lines, (std::vector<std::string>{"imageName:upgradeIcon_1 is not find in SpriteConfigInfo"}));
+    EXPECT_EQ(image->GetSprite(), nullptr);
+
+    auto* sprites = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>()
+                        ->CreateDataTable<Loomkit::SpriteConfigInfo>();
+    auto row = std::make_unique<Loomkit::SpriteConfigInfo>();
+    row->ID = 1;
+    row->ImageName = "MoneyIcon";
+    row->ImageSprite = "Sprites/MoneyIcon";
+    sprites->AddDataRow(std::move(row));
+    const std::string root = engine::Resources::Root();
+    engine::Resources::SetRoot(SALON_ASSETS_DIR);
+    LoomkitRuntime::RuntimeExtension::SetImage(image, "MoneyIcon");
+    engine::Resources::SetRoot(root);
+    ASSERT_NE(image->GetSprite(), nullptr);
+    EXPECT_EQ(lines.size(), 1u);
 }
