@@ -205,6 +205,7 @@ void BM_ObstacleToggleRebuild(benchmark::State& state) {
     for (auto _ : state) {
         active = !active;
         station->SetActive(active);
+        Pathfinder::Mesh()->RebuildPending();
     }
 }
 BENCHMARK(BM_ObstacleToggleRebuild)->Unit(benchmark::kMicrosecond);

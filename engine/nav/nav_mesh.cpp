@@ -168,6 +168,7 @@ public:
     int pendingTiles = 0;
     int builtTiles = 0;
     bool begun = false;
+    bool scanning = false;  // the first full build is still under way
 
     std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
@@ -218,6 +219,7 @@ public:
         pendingTiles = tilesX * tilesZ;
         builtTiles = 0;
         begun = true;
+        scanning = true;
     }
 
     bool Step(int maxTiles) {
@@ -230,6 +232,7 @@ public:
             ++builtTiles;
             --maxTiles;
         }
+        if (pendingTiles == 0) scanning = false;
         return pendingTiles == 0;
     }
 
@@ -250,12 +253,12 @@ public:
             }
     }
 
-    // Rebuilds what a change touched, at once unless a spread-out build is still running.
-    void Changed(const Bounds2& b) {
-        if (!begun) return;
-        const bool scanning = pendingTiles > 0;
-        MarkDirty(b);
-        if (!scanning) Step(tilesX * tilesZ);
+    // A change only marks the tiles it touches; they are rebuilt together before the next query,
+    // so that many changes in one frame (a world torn down) cost one rebuild or none.
+    void Changed(const Bounds2& b) { MarkDirty(b); }
+
+    void Refresh() {
+        if (begun && !scanning && pendingTiles > 0) Step(tilesX * tilesZ);
     }
 
     unsigned char AreaFor(int tag, int penalty) {
@@ -535,19 +538,25 @@ void NavMesh::Build() {
     impl_->Step(impl_->tilesX * impl_->tilesZ);
 }
 
-bool NavMesh::IsBuilt() const { return impl_->begun && impl_->pendingTiles == 0; }
+bool NavMesh::IsBuilt() const { return impl_->begun && !impl_->scanning; }
 
 float NavMesh::BuildProgress() const {
     if (!impl_->begun) return 0.0f;
+    if (!impl_->scanning) return 1.0f;
     const int total = impl_->tilesX * impl_->tilesZ;
-    return static_cast<float>(total - impl_->pendingTiles) / static_cast<float>(total);
+    return std::max(0.0f, static_cast<float>(total - impl_->pendingTiles) / static_cast<float>(total));
 }
+
+bool NavMesh::HasPendingChanges() const { return impl_->begun && !impl_->scanning && impl_->pendingTiles > 0; }
+
+void NavMesh::RebuildPending() { impl_->Refresh(); }
 
 void NavMesh::UpdateBounds(const Vector3& min, const Vector3& max) {
     impl_->Changed({std::min(min.x, max.x), std::min(min.z, max.z), std::max(min.x, max.x), std::max(min.z, max.z)});
 }
 
 bool NavMesh::NearestPoint(const Vector3& position, Vector3& nearest) const {
+    impl_->Refresh();
     dtQueryFilter filter;
     filter.setIncludeFlags(1);
     const float pos[3] = {position.x, position.y, position.z};
@@ -561,6 +570,7 @@ bool NavMesh::NearestPoint(const Vector3& position, Vector3& nearest) const {
 
 bool NavMesh::FindPath(const Vector3& from, const Vector3& to, const NavTagPenalties& penalties,
                        std::vector<Vector3>& corners) const {
+    impl_->Refresh();
     corners.clear();
     dtQueryFilter filter;
     impl_->Filter(penalties, filter);
@@ -594,6 +604,7 @@ bool NavMesh::FindPath(const Vector3& from, const Vector3& to, const NavTagPenal
 }
 
 int NavMesh::TileCount() const {
+    impl_->Refresh();
     if (!impl_->mesh) return 0;
     int count = 0;
     const dtNavMesh& mesh = *impl_->mesh;
@@ -605,6 +616,7 @@ int NavMesh::TileCount() const {
 }
 
 int NavMesh::PolygonCount() const {
+    impl_->Refresh();
     if (!impl_->mesh) return 0;
     int count = 0;
     const dtNavMesh& mesh = *impl_->mesh;

@@ -143,7 +143,9 @@ TEST(NavMesh, DisablingAWallRebuildsItsTilesAndOpensTheWay) {
     EXPECT_GT(Distance(path.back(), {35, 0, 10}), 10.0f) << "the wall should cut the floor in two";
 
     mesh.SetObstacleEnabled(wall, false);
+    EXPECT_TRUE(mesh.HasPendingChanges()) << "tiles wait for the next query";
     ASSERT_TRUE(mesh.FindPath({5, 0, 10}, {35, 0, 10}, {}, path));
+    EXPECT_FALSE(mesh.HasPendingChanges());
     EXPECT_LT(Distance(path.back(), {35, 0, 10}), 0.1f);
     EXPECT_NEAR(Length(path), 30.0f, 0.2f);
 }
