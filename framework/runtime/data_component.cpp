@@ -1,5 +1,6 @@
 #include "framework/runtime/data_component.h"
 
+#include "engine/assets/field_reader.h"
 #include "engine/core/type_registry.h"
 #include "framework/core/loomkit_entry.h"
 #include "framework/core/loomkit_exception.h"
@@ -9,6 +10,7 @@
 namespace LoomkitRuntime {
 
 void DataComponent::Awake() {
+    LoomkitComponent::Awake();
     m_DataManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataManager>();
     if (m_DataManager == nullptr) {
         Log::Fatal("Data manager is invalid.");
@@ -20,6 +22,14 @@ void DataComponent::Start() {
     if (!CreateListedData(created)) return;
     for (auto& data : created) DataManager().AddData(std::move(data), 0);
     DataManager().InitAllData();
+}
+
+void DataComponent::ReadFields(engine::FieldReader& reader, DataComponent& component) {
+    std::vector<std::string> names;
+    reader.Field("dataItems", names);
+    if (!reader.Has("dataItems")) return;
+    component.dataItems.clear();
+    for (std::string& name : names) component.dataItems.push_back(DataItem{true, std::move(name)});
 }
 
 bool DataComponent::CreateListedData(std::vector<std::unique_ptr<Loomkit::Data>>& created) const {

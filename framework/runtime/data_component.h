@@ -4,22 +4,29 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
 #include "framework/core/data.h"
 #include "framework/core/i_data_manager.h"
 #include "framework/runtime/data_item.h"
+#include "framework/runtime/loomkit_component.h"
+
+namespace engine {
+class FieldReader;
+}
 
 namespace LoomkitRuntime {
 
 // The scene side of the data module registry. In the first frame it creates the modules the
 // scene lists (by full class name), registers them in list order and initialises them; the
 // preload step loads them later.
-class DataComponent : public engine::Behaviour {
+class DataComponent : public LoomkitComponent {
 public:
     std::vector<DataItem> dataItems;
 
     void Awake() override;
     void Start() override;
+
+    // Template fields: "dataItems", the list of module class names (all enabled).
+    static void ReadFields(engine::FieldReader& reader, DataComponent& component);
 
     Loomkit::IDataManager& DataManager() const;
 

@@ -7,6 +7,7 @@
 namespace LoomkitRuntime {
 
 void DataNodeComponent::Awake() {
+    LoomkitComponent::Awake();
     m_DataNodeManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>();
     if (m_DataNodeManager == nullptr) {
         Log::Fatal("Data node manager is invalid.");

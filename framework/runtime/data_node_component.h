@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-#include "engine/core/behaviour.h"
 #include "framework/core/data_node.h"
 #include "framework/core/i_data_node_manager.h"
 #include "framework/core/variable.h"
+#include "framework/runtime/loomkit_component.h"
 
 namespace LoomkitRuntime {
 
 // The scene side of the data tree.
-class DataNodeComponent : public engine::Behaviour {
+class DataNodeComponent : public LoomkitComponent {
 public:
     void Awake() override;
 

@@ -1,5 +1,6 @@
 #include "framework/runtime/data_runtime_types.h"
 
+#include "engine/assets/template_fields.h"
 #include "engine/core/type_registry.h"
 #include "framework/runtime/data_component.h"
 #include "framework/runtime/data_node_component.h"
@@ -13,11 +14,13 @@ void DataRuntimeTypes::Register() {
     using engine::TypeRegistry;
     TypeRegistry::Register<DefaultSettingHelper, SettingHelperBase, engine::Behaviour>(
         "DefaultSettingHelper", "LoomkitRuntime::DefaultSettingHelper");
-    TypeRegistry::Register<SettingComponent, engine::Behaviour>("SettingComponent", "LoomkitRuntime::SettingComponent");
-    TypeRegistry::Register<DataComponent, engine::Behaviour>("DataComponent", "LoomkitRuntime::DataComponent");
-    TypeRegistry::Register<DataNodeComponent, engine::Behaviour>("DataNodeComponent",
+    engine::TemplateFields::Register<SettingComponent, LoomkitComponent, engine::Behaviour>(
+        "SettingComponent", &SettingComponent::ReadFields, "LoomkitRuntime::SettingComponent");
+    engine::TemplateFields::Register<DataComponent, LoomkitComponent, engine::Behaviour>(
+        "DataComponent", &DataComponent::ReadFields, "LoomkitRuntime::DataComponent");
+    TypeRegistry::Register<DataNodeComponent, LoomkitComponent, engine::Behaviour>("DataNodeComponent",
                                                                  "LoomkitRuntime::DataNodeComponent");
-    TypeRegistry::Register<DataTableComponent, engine::Behaviour>("DataTableComponent",
+    TypeRegistry::Register<DataTableComponent, LoomkitComponent, engine::Behaviour>("DataTableComponent",
                                                                   "LoomkitRuntime::DataTableComponent");
 }
 

@@ -8,6 +8,7 @@
 namespace LoomkitRuntime {
 
 void DataTableComponent::Awake() {
+    LoomkitComponent::Awake();
     m_DataTableManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>();
     if (m_DataTableManager == nullptr) {
         Log::Fatal("Data table manager is invalid.");

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "engine/core/behaviour.h"
 #include "framework/core/data_table.h"
 #include "framework/core/i_data_table_manager.h"
 #include "framework/runtime/data_table_asset.h"
+#include "framework/runtime/loomkit_component.h"
 
 namespace LoomkitRuntime {
 
 // The scene side of the configuration tables.
-class DataTableComponent : public engine::Behaviour {
+class DataTableComponent : public LoomkitComponent {
 public:
     void Awake() override;
 

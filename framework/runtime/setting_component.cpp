@@ -1,5 +1,6 @@
 #include "framework/runtime/setting_component.h"
 
+#include "engine/assets/field_reader.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "framework/core/loomkit_entry.h"
@@ -11,6 +12,7 @@
 namespace LoomkitRuntime {
 
 void SettingComponent::Awake() {
+    LoomkitComponent::Awake();
     m_SettingManager = Loomkit::LoomkitEntry::GetModule<Loomkit::ISettingManager>();
     if (m_SettingManager == nullptr) {
         Log::Fatal("Setting manager is invalid.");
@@ -30,10 +32,17 @@ void SettingComponent::Awake() {
 
 // The helper goes with this object, so the store is flushed now and the module forgets it.
 void SettingComponent::OnDestroy() {
-    if (m_SettingManager == nullptr || m_SettingHelper == nullptr) return;
-    m_SettingManager->Save();
-    m_SettingManager->DetachSettingHelper(m_SettingHelper);
-    m_SettingHelper = nullptr;
+    if (m_SettingManager != nullptr && m_SettingHelper != nullptr) {
+        m_SettingManager->Save();
+        m_SettingManager->DetachSettingHelper(m_SettingHelper);
+        m_SettingHelper = nullptr;
+    }
+    LoomkitComponent::OnDestroy();
+}
+
+void SettingComponent::ReadFields(engine::FieldReader& reader, SettingComponent& component) {
+    reader.Field("m_SettingHelperTypeName", component.m_SettingHelperTypeName);
+    reader.Field("m_CustomSettingHelper", component.m_CustomSettingHelper);
 }
 
 Loomkit::ISettingManager& SettingComponent::Manager() const {

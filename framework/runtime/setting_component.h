@@ -3,21 +3,28 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/behaviour.h"
 #include "framework/core/i_setting_manager.h"
+#include "framework/runtime/loomkit_component.h"
 #include "framework/runtime/setting_helper_base.h"
+
+namespace engine {
+class FieldReader;
+}
 
 namespace LoomkitRuntime {
 
 // The scene side of the setting module. On creation it creates its helper (by class name,
 // the default helper unless the scene names another) as a child object "Setting Helper".
-class SettingComponent : public engine::Behaviour {
+class SettingComponent : public LoomkitComponent {
 public:
     std::string m_SettingHelperTypeName = "LoomkitRuntime::DefaultSettingHelper";
     SettingHelperBase* m_CustomSettingHelper = nullptr;
 
     void Awake() override;
     void OnDestroy() override;
+
+    // Template fields: "m_SettingHelperTypeName", "m_CustomSettingHelper".
+    static void ReadFields(engine::FieldReader& reader, SettingComponent& component);
 
     int Count() const { return Manager().Count(); }
     bool Save() { return Manager().Save(); }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "engine/core/behaviour_runner.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -13,8 +15,10 @@
 #include "framework/core/reference_pool.h"
 #include "framework/runtime/data_component.h"
 #include "framework/runtime/data_runtime_types.h"
+#include "framework/runtime/game_entry.h"
 #include "framework/runtime/setting_component.h"
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -85,8 +89,27 @@ TEST_F(DataComponentTest, AListErrorStopsCreationAtTheFirstBadEntry) {
         EXPECT_EQ(log.Lines(), std::vector<std::string>{c.message});
         EXPECT_EQ(component->DataCount(), 0) << c.name;
         EXPECT_TRUE(g_Steps.empty());
+        engine::Object::DestroyImmediate(component->GetGameObject());
         Loomkit::LoomkitEntry::Shutdown();
     }
+}
+
+TEST_F(DataComponentTest, StartSceneTemplateListsTheModules) {
+    testsupport::TempFolder assets;
+    std::filesystem::create_directories(assets.Path() + "/Templates");
+    assets.Write("Templates/Framework.json", R"({"name": "Framework", "components": [
+      {"type": "DataComponent", "fields": {"dataItems": ["Probes::ProbeBeta", "ProbeAlpha"]}}]})");
+    const std::string previous = engine::Resources::Root();
+    engine::Resources::SetRoot(assets.Path());
+    engine::GameObject* framework = engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/Framework"));
+    engine::BehaviourRunner::RunStarts();
+    auto* component = framework->GetComponent<LoomkitRuntime::DataComponent>();
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(g_Steps, (std::vector<std::string>{"Beta.Init", "Alpha.Init"}));
+    EXPECT_EQ(LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::DataComponent>(), component);
+    scene.Clear();
+    engine::Resources::UnloadAll();
+    engine::Resources::SetRoot(previous);
 }
 
 TEST_F(DataComponentTest, SettingComponentCreatesItsHelperUnderItself) {
