@@ -4,21 +4,15 @@
 #include "engine/core/type_registry.h"
 #include "framework/core/loomkit_entry.h"
 #include "framework/core/loomkit_exception.h"
+#include "framework/runtime/base_component.h"
 #include "framework/runtime/default_localization_helper.h"
+#include "framework/runtime/event_component.h"
+#include "framework/runtime/game_entry.h"
 #include "framework/runtime/helper.h"
 #include "framework/runtime/log.h"
 #include "framework/runtime/package_localization_helper.h"
 
 namespace LoomkitRuntime {
-
-namespace {
-
-LocalizationComponent*& Current() {
-    static LocalizationComponent* current = nullptr;
-    return current;
-}
-
-}  // namespace
 
 void LocalizationComponent::RegisterHelperTypes() {
     using engine::TypeRegistry;
@@ -30,22 +24,32 @@ void LocalizationComponent::RegisterHelperTypes() {
         "PackageLocalizationHelper", "LoomkitRuntime::PackageLocalizationHelper");
 }
 
-LocalizationComponent* LocalizationComponent::Instance() { return Current(); }
+LocalizationComponent* LocalizationComponent::Instance() { return GameEntry::GetComponent<LocalizationComponent>(); }
 
 void LocalizationComponent::Awake() {
+    LoomkitComponent::Awake();
     RegisterHelperTypes();
     m_LocalizationManager = Loomkit::LoomkitEntry::GetModule<Loomkit::ILocalizationManager>();
     if (!m_LocalizationManager) Log::Fatal("Localization manager is invalid.");
-    Current() = this;
 }
 
-// The helper is an object below this one and goes with it.
+// The helper is an object below this one and goes with it. The module may already be shut
+// down (the base component can go first), so it is looked up again.
 void LocalizationComponent::OnDestroy() {
-    if (Current() == this) Current() = nullptr;
-    if (m_LocalizationManager) m_LocalizationManager->ForgetHelper();
+    if (auto* manager = Loomkit::LoomkitEntry::FindModule<Loomkit::ILocalizationManager>()) manager->ForgetHelper();
+    m_LocalizationManager = nullptr;
+    LoomkitComponent::OnDestroy();
 }
 
 void LocalizationComponent::Start() {
+    if (!GameEntry::GetComponent<BaseComponent>()) {
+        Log::Fatal("Base component is invalid.");
+        return;
+    }
+    if (!GameEntry::GetComponent<EventComponent>()) {
+        Log::Fatal("Event component is invalid.");
+        return;
+    }
     LocalizationHelperBase* helper = Helper::CreateHelper(m_LocalizationHelperTypeName, m_CustomLocalizationHelper);
     if (!helper) {
         Log::Error("Can not create localization helper.");

@@ -6,17 +6,17 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/core/behaviour.h"
 #include "framework/core/format_arg.h"
 #include "framework/core/i_localization_manager.h"
 #include "framework/core/language.h"
 #include "framework/runtime/localization_helper_base.h"
+#include "framework/runtime/loomkit_component.h"
 
 namespace LoomkitRuntime {
 
 // The scene side of localization: makes the helper, picks the device language at start,
 // loads its texts on LoadData and gives the text of a key.
-class LocalizationComponent : public engine::Behaviour {
+class LocalizationComponent : public LoomkitComponent {
 public:
     // Registers the localization helper classes with the type registry (done on creation too).
     static void RegisterHelperTypes();
@@ -40,7 +40,7 @@ public:
         return GetString(key, std::span<const Loomkit::FormatArg>(list));
     }
 
-    // The localization component of the loaded scenes, or nullptr.
+    // The registered localization component, or nullptr.
     static LocalizationComponent* Instance();
 
     // Scene settings.

@@ -11,9 +11,12 @@
 #include "framework/core/loomkit_entry.h"
 #include "framework/core/reference_pool.h"
 #include "framework/core/sound_config_info.h"
+#include "framework/runtime/base_component.h"
 #include "framework/runtime/default_sound_agent_helper.h"
 #include "framework/runtime/default_sound_group_helper.h"
 #include "framework/runtime/default_sound_helper.h"
+#include "framework/runtime/event_component.h"
+#include "framework/runtime/game_entry.h"
 #include "framework/runtime/helper.h"
 #include "framework/runtime/log.h"
 
@@ -45,6 +48,7 @@ void SoundComponent::RegisterHelperTypes() {
 }
 
 void SoundComponent::Awake() {
+    LoomkitComponent::Awake();
     RegisterHelperTypes();
     // A windowed run plays through the sound device; headless runs keep the silent backend.
     if (!engine::Application::Headless() && std::string_view(engine::AudioSystem::Backend().Name()) == "silent")
@@ -54,6 +58,14 @@ void SoundComponent::Awake() {
 }
 
 void SoundComponent::Start() {
+    if (!GameEntry::GetComponent<BaseComponent>()) {
+        Log::Fatal("Base component is invalid.");
+        return;
+    }
+    if (!GameEntry::GetComponent<EventComponent>()) {
+        Log::Fatal("Event component is invalid.");
+        return;
+    }
     SoundHelperBase* soundHelper = Helper::CreateHelper(m_SoundHelperTypeName, m_CustomSoundHelper);
     if (!soundHelper) {
         Log::Error("Can not create sound helper.");
@@ -74,9 +86,12 @@ void SoundComponent::Start() {
     }
 }
 
-// The helpers are objects below this one and go with it.
+// The helpers are objects below this one and go with it. The module may already be shut
+// down (the base component can go first), so it is looked up again.
 void SoundComponent::OnDestroy() {
-    if (m_SoundManager) m_SoundManager->ForgetHelpers();
+    if (auto* manager = Loomkit::LoomkitEntry::FindModule<Loomkit::ISoundManager>()) manager->ForgetHelpers();
+    m_SoundManager = nullptr;
+    LoomkitComponent::OnDestroy();
 }
 
 bool SoundComponent::HasSoundGroup(const std::string& soundGroupName) const {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/behaviour.h"
 #include "engine/core/transform.h"
 #include "framework/core/i_sound_manager.h"
 #include "framework/core/play_sound_params.h"
+#include "framework/runtime/loomkit_component.h"
 #include "framework/runtime/sound_agent_helper_base.h"
 #include "framework/runtime/sound_group_helper_base.h"
 #include "framework/runtime/sound_helper_base.h"
@@ -17,7 +17,7 @@ namespace LoomkitRuntime {
 
 // The scene side of the sound module: makes the helpers and the configured groups, and
 // plays clips by their SoundConfig name.
-class SoundComponent : public engine::Behaviour {
+class SoundComponent : public LoomkitComponent {
 public:
     struct SoundGroupSetting {
         std::string Name;

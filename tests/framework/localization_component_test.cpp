@@ -20,7 +20,10 @@
 #include "framework/core/language_config_info.h"
 #include "framework/core/loomkit_entry.h"
 #include "framework/core/loomkit_log.h"
+#include "engine/prefs/player_prefs.h"
+#include "framework/runtime/base_component.h"
 #include "framework/runtime/default_log_helper.h"
+#include "framework/runtime/event_component.h"
 #include "framework/runtime/localize_rich_text.h"
 #include "framework/runtime/localize_text.h"
 #include "framework/runtime/runtime_extension.h"
@@ -53,6 +56,10 @@ protected:
         row->ChineseSimplified = "已满级";
         row->English = "Max level";
         table->AddDataRow(std::move(row));
+        auto* framework = engine::GameObject::Create("Loomkit");
+        framework->AddComponent<LoomkitRuntime::BaseComponent>();
+        framework->AddComponent<LoomkitRuntime::EventComponent>();
+        lines.clear();
     }
     ~LocalizationComponentTest() override {
         engine::DeviceLanguage::Override("");
@@ -64,6 +71,7 @@ protected:
         engine::LocalizationPackage::Reset();
         engine::LocalizationPackage::SetCatalogFolder("");
         engine::DestroyQueue::Clear();
+        engine::PlayerPrefs::DeleteAll();
     }
     LocalizationComponent* Start(const std::string& helperType) {
         auto* component = engine::GameObject::Create("Localization")->AddComponent<LocalizationComponent>();

@@ -17,9 +17,13 @@
 #include "engine/time/time.h"
 #include "framework/core/i_data_table_manager.h"
 #include "framework/core/loomkit_entry.h"
+#include "framework/core/loomkit_exception.h"
 #include "framework/core/loomkit_log.h"
 #include "framework/core/sound_config_info.h"
+#include "engine/prefs/player_prefs.h"
+#include "framework/runtime/base_component.h"
 #include "framework/runtime/default_log_helper.h"
+#include "framework/runtime/event_component.h"
 
 using LoomkitRuntime::SoundComponent;
 
@@ -47,6 +51,9 @@ protected:
         row->SoundAsset = "Sounds/btnClick";
         table->AddDataRow(std::move(row));
 
+        auto* framework = engine::GameObject::Create("Loomkit");
+        framework->AddComponent<LoomkitRuntime::BaseComponent>();
+        framework->AddComponent<LoomkitRuntime::EventComponent>();
         sound = engine::GameObject::Create("Sound")->AddComponent<SoundComponent>();
         sound->m_SoundGroups = {{"BGM", true, false, 1, 1}, {"EFF", false, false, 1, 10}};
         engine::FrameLoop::RunFrame(platform);
@@ -60,6 +67,7 @@ protected:
         engine::FrameLoop::ClearHooks();
         engine::AudioClipLibrary::SetRoot("");
         engine::DestroyQueue::Clear();
+        engine::PlayerPrefs::DeleteAll();
     }
 
     std::vector<std::string> lines;
@@ -69,6 +77,23 @@ protected:
 };
 
 }  // namespace
+
+TEST(SoundComponent, NeedsTheBaseComponent) {
+    auto scene = std::make_unique<engine::Scene>("Bare");
+    engine::NullPlatform platform;
+    engine::GameObject::Create("Sound")->AddComponent<SoundComponent>();
+    Loomkit::LoomkitLog::SetLogHelper(std::make_unique<LoomkitRuntime::DefaultLogHelper>());
+    try {
+        engine::FrameLoop::RunFrame(platform);
+        ADD_FAILURE() << "started without a base component";
+    } catch (const Loomkit::LoomkitException& e) {
+        EXPECT_STREQ(e.what(), "Base component is invalid.");
+    }
+    Loomkit::LoomkitLog::SetLogHelper(nullptr);
+    scene.reset();
+    Loomkit::LoomkitEntry::Shutdown();
+    engine::DestroyQueue::Clear();
+}
 
 TEST_F(SoundComponentTest, BuildsTheConfiguredGroupsUnderItself) {
     auto* root = sound->GetTransform();
