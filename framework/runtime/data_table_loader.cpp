@@ -52,7 +52,12 @@ void DataTableLoader::LoadDataTable(Loomkit::IDataTableManager& manager, const D
         Log::Error("Data table file '{0}' names the unknown table '{1}'.", tableAsset->File(), tableAsset->TableName());
         throw Loomkit::LoomkitException("Data row type is invalid.");
     }
-    binding->load(manager, *tableAsset);
+    try {
+        binding->load(manager, *tableAsset);
+    } catch (const Loomkit::LoomkitException&) {
+        Log::Error("Can not load data table file '{0}'.", tableAsset->File());
+        throw;
+    }
     Log::Info("load " + tableAsset->Name() + " success");
 }
 

@@ -91,8 +91,10 @@ TEST_F(DataTableTest, TableOfARowClassNoFileProvidedIsNone) {
 
 TEST_F(DataTableTest, DuplicateTablesAndRowsStopTheLoad) {
     folder.Write("a.json", kLanguage);
-    folder.Write("b.json", kLanguage);
+    const std::string second = folder.Write("b.json", kLanguage);
+    testsupport::LogCapture log;
     EXPECT_EQ(LoadFailure(), "Already exist data table 'Loomkit::LanguageConfigInfo'.");
+    EXPECT_EQ(log.Lines().back(), "Error: Can not load data table file '" + second + "'.");
 
     testsupport::TempFolder other;
     other.Write("Sound.json", R"({"table": "SoundConfig", "rows": [
