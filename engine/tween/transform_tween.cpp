@@ -23,9 +23,10 @@ void TransformTween::Begin() {
             m_FromRotation = t.LocalRotation();
             m_EndRotation = Quaternion::Euler(m_End);
             break;
-        case Kind::LookAt: {
+        case Kind::LookAt:
+        case Kind::LookDirection: {
             m_FromRotation = t.Rotation();
-            const Vector3 direction = m_End - t.Position();
+            const Vector3 direction = m_Kind == Kind::LookAt ? m_End - t.Position() : m_End;
             m_EndRotation = direction.SqrMagnitude() > 1e-10f ? Quaternion::LookRotation(direction) : m_FromRotation;
             break;
         }
@@ -41,7 +42,8 @@ void TransformTween::Apply(float eased, float) {
             break;
         case Kind::Scale: t.LocalScale(eased >= 1.0f ? m_End : Vector3::LerpUnclamped(m_From, m_End, eased)); break;
         case Kind::Rotate:
-        case Kind::LookAt: t.Rotation(Quaternion::SlerpUnclamped(m_FromRotation, m_EndRotation, eased)); break;
+        case Kind::LookAt:
+        case Kind::LookDirection: t.Rotation(Quaternion::SlerpUnclamped(m_FromRotation, m_EndRotation, eased)); break;
         case Kind::LocalRotate: t.LocalRotation(Quaternion::SlerpUnclamped(m_FromRotation, m_EndRotation, eased)); break;
     }
 }

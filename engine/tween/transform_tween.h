@@ -11,7 +11,7 @@ namespace engine {
 // Moves, turns or scales a transform from where it is when the tween begins to an end value.
 class TransformTween final : public Tween {
 public:
-    enum class Kind { Move, LocalMove, Rotate, LocalRotate, LookAt, Scale };
+    enum class Kind { Move, LocalMove, Rotate, LocalRotate, LookAt, LookDirection, Scale };
     static constexpr int kPool = 0;
 
     TransformTween() = default;

@@ -84,6 +84,10 @@ Tween& Tweens::LookAt(Transform& transform, Vector3 worldPoint, float duration) 
     return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::LookAt, worldPoint, duration);
 }
 
+Tween& Tweens::LookDirection(Transform& transform, Vector3 direction, float duration) {
+    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::LookDirection, direction, duration);
+}
+
 Tween& Tweens::Scale(Transform& transform, Vector3 end, float duration) {
     return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::Scale, end, duration);
 }

@@ -28,6 +28,8 @@ public:
     static Tween& Rotate(Transform& transform, Vector3 endEuler, float duration);
     static Tween& LocalRotate(Transform& transform, Vector3 endEuler, float duration);
     static Tween& LookAt(Transform& transform, Vector3 worldPoint, float duration);
+    // Turns to look along a world direction.
+    static Tween& LookDirection(Transform& transform, Vector3 direction, float duration);
     static Tween& Scale(Transform& transform, Vector3 end, float duration);
     static Tween& Scale(Transform& transform, float end, float duration);
     static Tween& Jump(Transform& transform, Vector3 end, float power, int jumps, float duration);

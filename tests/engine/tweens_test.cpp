@@ -128,6 +128,12 @@ TEST_F(TweensTest, DelayRotationAndADestroyedTarget) {
     Run(1.0f, 0.05f);
     EXPECT_NEAR(turner.EulerAngles().y, 90.0f, 1e-2f);
     EXPECT_EQ(calls, 0);
+    Tweens::LookDirection(turner, {0, 0, -3}, 0.4f);
+    Transform& watcher = Make({1, 0, 0});
+    Tweens::LookAt(watcher, {-5, 0, 0}, 0.4f);
+    Run(0.5f, 0.05f);
+    EXPECT_NEAR(turner.EulerAngles().y, 180.0f, 1e-2f);
+    EXPECT_NEAR(watcher.EulerAngles().y, 270.0f, 1e-2f);
     EXPECT_EQ(Tweens::PlayingCount(), 0);
 }
 
