@@ -4,6 +4,7 @@
 Everything is made here from signed distance shapes, so the art carries no third-party
 licence. Run it again after changing a shape: scripts/draw_sprites.py [output folder]
 """
+import json
 import math
 import os
 import struct
@@ -286,6 +287,11 @@ def sprites():
     return out
 
 
+# Nine-slice borders (left, bottom, right, top in pixels) of the sprites drawn as panels;
+# Sprite::Load reads them from borders.json beside the pictures.
+BORDERS = {name: [24, 24, 24, 24] for name in ("ui_panel", "ui_panel_shadow", "ui_button", "ui_bar")}
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "Sprites")
@@ -293,6 +299,8 @@ def main():
     for name, (size, layers) in sorted(sprites().items()):
         width, height, rgba = render(size, layers)
         write_png(os.path.join(folder, name + ".png"), width, height, rgba)
+    with open(os.path.join(folder, "borders.json"), "w") as f:
+        f.write(json.dumps(BORDERS, indent=2, sort_keys=True) + "\n")
     print("drew %d sprites into %s" % (len(sprites()), folder))
 
 

@@ -1,5 +1,7 @@
 #include "engine/app/sdl_platform.h"
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/app/screen.h"
@@ -47,7 +49,15 @@ void SdlPlatform::Render() {
     if (renderer_ != nullptr) SceneRenderer::Render(*renderer_);
 }
 
-void SdlPlatform::EndFrame() { window_->Swap(); }
+void SdlPlatform::EndFrame() {
+    window_->Swap();
+    if (targetFrameRate_ <= 0) return;
+    const double period = 1.0 / targetFrameRate_;
+    const double now = Now();
+    if (nextFrame_ <= 0 || now - nextFrame_ > period) nextFrame_ = now;  // first frame, or fell behind
+    nextFrame_ += period;
+    if (nextFrame_ > now) std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
+}
 
 WindowSize SdlPlatform::GetWindowSize() const { return {window_->Width(), window_->Height()}; }
 

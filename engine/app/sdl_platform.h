@@ -25,10 +25,15 @@ public:
     WindowSize GetWindowSize() const override;
     bool Screenshot(const std::string& path) override;
     bool Headless() const override { return false; }
+    // Frames per second the loop is held to when the display does not pace it (no vsync,
+    // a virtual display); 0 runs unpaced.
+    void TargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
 private:
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<Renderer> renderer_;
+    int targetFrameRate_ = 60;
+    double nextFrame_ = 0;
 };
 
 }  // namespace engine

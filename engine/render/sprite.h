@@ -15,7 +15,9 @@ class Sprite {
 public:
     Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector4 border, std::string name);
 
-    // The PNG at `path`, loaded once and shared; null (error logged) when unreadable.
+    // The PNG at `path`, loaded once and shared; null (error logged) when unreadable. Without
+    // a border given, the border comes from "borders.json" in the same folder (name ->
+    // [left, bottom, right, top]) when it lists the sprite.
     static std::shared_ptr<Sprite> Load(const std::string& path, Vector4 border = {});
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, std::string name, Vector4 border = {});
 
