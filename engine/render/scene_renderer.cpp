@@ -21,7 +21,7 @@ namespace engine {
 namespace {
 
 struct Lighting {
-    std::array<float, 3> direction{0.35f, 0.85f, -0.4f};
+    std::array<float, 3> direction{0.3f, 0.8f, -0.6f};
     Color light{0.42f, 0.42f, 0.4f, 1.0f};
     Color ambient{0.68f, 0.68f, 0.72f, 1.0f};
 };

@@ -1,6 +1,7 @@
 #include "engine/render/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/font_library.h"
 #include "engine/render/glyph_atlas.h"
@@ -106,17 +107,21 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& s, bool 
     const int row = static_cast<int>(s.alignment) / 3;
     float top = row == 0 ? 0.0f : row == 1 ? -(s.height - total) * 0.5f : -(s.height - total);
     GlyphAtlas& atlas = GlyphAtlas::Instance();
+    const float scale = s.pixelScale > 0.05f ? std::min(s.pixelScale, 8.0f) : 1.0f;
     for (const Line& l : lines) {
         float pen = column == 0 ? 0.0f : column == 1 ? (s.width - l.width) * 0.5f : s.width - l.width;
         const float baseline = top - l.ascent;
         for (std::size_t i = l.begin; i < l.end; ++i) {
             const Item& item = items[i];
             if (item.code != U' ' && item.code != U'\t') {
-                const AtlasGlyph& g = atlas.Get(item.code, item.size, item.bold);
+                const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(item.size) * scale)));
+                const float inv = static_cast<float>(item.size) / static_cast<float>(pixels);
+                const AtlasGlyph& g = atlas.Get(item.code, pixels, item.bold);
                 if (g.width > 0) {
-                    const float cellTop = baseline + static_cast<float>(fonts.Ascent(item.size, item.bold));
-                    layout.glyphs_.push_back({pen, cellTop - static_cast<float>(g.height), pen + static_cast<float>(g.width),
-                                              cellTop, g.u0, g.v0, g.u1, g.v1, item.color});
+                    const float cellTop = baseline + static_cast<float>(fonts.Ascent(pixels, item.bold)) * inv;
+                    layout.glyphs_.push_back({pen, cellTop - static_cast<float>(g.height) * inv,
+                                              pen + static_cast<float>(g.width) * inv, cellTop, g.u0, g.v0, g.u1, g.v1,
+                                              item.color});
                 }
             }
             pen += item.advance;

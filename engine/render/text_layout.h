@@ -19,6 +19,8 @@ struct TextSettings {
     bool wrap = true;  // false: lines run past the rect's width
     float lineSpacing = 1.0f;
     bool richText = true;
+    // Screen pixels per text unit: glyphs are drawn at that resolution to stay sharp.
+    float pixelScale = 1.0f;
 };
 
 // One drawn glyph, in the rect's space with the origin at its top-left corner and y up.

@@ -54,8 +54,8 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
-Canvas* Canvas::RootCanvas() {
-    Canvas* root = this;
+Canvas* Canvas::RootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
     for (const Transform* t = GetTransform()->Parent(); t != nullptr; t = t->Parent())
         if (Canvas* above = t->GetGameObject()->GetComponent<Canvas>(); above != nullptr && above->Enabled()) root = above;
     return root;

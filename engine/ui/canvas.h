@@ -35,7 +35,7 @@ public:
     void ScaleFactor(float value) { scaleFactor_ = value; }
 
     bool IsRootCanvas() const;
-    Canvas* RootCanvas();
+    Canvas* RootCanvas() const;
     // The camera that turns screen points into this canvas's space: null for overlay (and
     // for camera mode without a camera, which then behaves as overlay).
     Camera* EventCamera() const;

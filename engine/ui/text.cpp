@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/render/glyph_atlas.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ bool Same(const TextSettings& a, const TextSettings& b) {
     return a.width == b.width && a.height == b.height && a.fontSize == b.fontSize && a.bold == b.bold &&
            a.alignment == b.alignment && a.wrap == b.wrap && a.lineSpacing == b.lineSpacing &&
            a.richText == b.richText && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
-           a.color.a == b.color.a;
+           a.color.a == b.color.a && a.pixelScale == b.pixelScale;
 }
 
 }  // namespace
@@ -31,6 +32,11 @@ TextSettings Text::Settings() const {
     s.wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
     s.lineSpacing = lineSpacing_;
     s.richText = richText_;
+    // Glyphs at the screen's resolution: the root canvas's scale for screen canvases.
+    if (const Canvas* canvas = GetCanvas(); canvas != nullptr) {
+        const Canvas* root = canvas->RootCanvas();
+        if (root->GetRenderMode() != RenderMode::WorldSpace) s.pixelScale = root->ScaleFactor();
+    }
     return s;
 }
 
