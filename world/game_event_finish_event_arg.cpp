@@ -1,0 +1,9 @@
+#include "world/game_event_finish_event_arg.h"
+
+#include "framework/core/reference_pool.h"
+
+GameEventFinishEventArg* GameEventFinishEventArg::Create(int gameEventID) {
+    auto* e = Loomkit::ReferencePool::Acquire<GameEventFinishEventArg>();
+    e->m_GameEventID = gameEventID;
+    return e;
+}

@@ -1,0 +1,114 @@
+#include "world/game_event_info.h"
+
+#include "economy/time_keep_data.h"
+#include "framework/core/data_node.h"
+#include "framework/core/event_handler.h"
+#include "framework/core/i_event_manager.h"
+#include "framework/core/loomkit_entry.h"
+#include "framework/core/reference_pool.h"
+#include "framework/core/utility_text.h"
+#include "world/const_class_value.h"
+#include "world/game_event_finish_event_arg.h"
+#include "world/game_event_start_event_arg.h"
+#include "world/saved_child.h"
+
+GameEventInfo* GameEventInfo::Create(const GameEventConfigInfo& row, Loomkit::DataNode* parent) {
+    auto* info = Loomkit::DataNodeVariable::Create<GameEventInfo>(
+        Loomkit::Utility::Text::Format(ConstClassValue::GameEventStr, row.ID), parent);
+    info->m_ConfigInfo = row;
+    info->Init();
+    return info;
+}
+
+void GameEventInfo::Init() {
+    m_CanMoveCamera = false;
+    m_GameEventID = m_ConfigInfo.ID;
+    m_GameEventName = m_ConfigInfo.GameEventName;
+    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Subscribe(
+        GameEventFinishEventArg::EventId(), Loomkit::GameEventHandler::Bind<&GameEventInfo::OnGameEventFinish>(this));
+    m_Subscribed = true;
+
+    const GameEventProgress start =
+        m_ConfigInfo.UnlockGameEventID == 0 ? GameEventProgress::Start : GameEventProgress::Init;
+    m_CurrentPrgress = SavedChild::Attach<ProgressSave>(SelfDataNode(), ConstClassValue::CurrentProgressStr, start);
+
+    if (Progress() == GameEventProgress::Init && m_ConfigInfo.UnlockGameEventID != 0) {
+        StartSilentlyAfterFinishedPrerequisite();
+    } else if (Progress() == GameEventProgress::Start) {
+        CreateTipTimer();
+    }
+}
+
+// The prerequisite finished in an earlier run before this event could hear of it.
+void GameEventInfo::StartSilentlyAfterFinishedPrerequisite() {
+    Loomkit::DataNode* worldNode = ParentDataNode();
+    if (worldNode == nullptr) return;
+    Loomkit::DataNode* node =
+        worldNode->GetChild(Loomkit::Utility::Text::Format(ConstClassValue::GameEventStr, m_ConfigInfo.UnlockGameEventID));
+    const auto* prerequisite = node != nullptr ? node->GetData<GameEventInfo>() : nullptr;
+    if (prerequisite != nullptr && prerequisite->Progress() == GameEventProgress::Finish) {
+        m_CurrentPrgress->Value(GameEventProgress::Start);
+    }
+}
+
+void GameEventInfo::OnGameEventFinish(void*, GameEventFinishEventArg& e) {
+    if (m_ConfigInfo.UnlockGameEventID != 0 && e.GameEventID() == m_ConfigInfo.UnlockGameEventID) StartGameEvent();
+}
+
+void GameEventInfo::StartGameEvent() {
+    if (Progress() != GameEventProgress::Init) return;
+    m_CurrentPrgress->Value(GameEventProgress::Start);
+    m_CanMoveCamera = true;
+    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(this, GameEventStartEventArg::Create(m_GameEventID));
+    CreateTipTimer();
+    CreateDelayTimer();
+}
+
+void GameEventInfo::FinishGameEvent() {
+    if (Progress() != GameEventProgress::Start) return;
+    m_CurrentPrgress->Value(GameEventProgress::Finish);
+    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(this, GameEventFinishEventArg::Create(m_GameEventID));
+    ReleaseTimers();
+}
+
+void GameEventInfo::CreateTipTimer() {
+    if (m_ConfigInfo.ShowGuideTime <= 0) return;
+    if (m_TipTimeKeepData != nullptr) Loomkit::ReferencePool::Release(m_TipTimeKeepData);
+    m_TipTimeKeepData = TimeKeepData::Create(m_ConfigInfo.ShowGuideTime, false);
+}
+
+void GameEventInfo::CreateDelayTimer() {
+    if (m_ConfigInfo.DelayGuideTime <= 0) return;
+    if (m_DelayStartTimeKeepData != nullptr) Loomkit::ReferencePool::Release(m_DelayStartTimeKeepData);
+    m_DelayStartTimeKeepData = TimeKeepData::Create(m_ConfigInfo.DelayGuideTime, true);
+}
+
+void GameEventInfo::ReleaseTimers() {
+    if (m_DelayStartTimeKeepData != nullptr) Loomkit::ReferencePool::Release(m_DelayStartTimeKeepData);
+    if (m_TipTimeKeepData != nullptr) Loomkit::ReferencePool::Release(m_TipTimeKeepData);
+    m_DelayStartTimeKeepData = nullptr;
+    m_TipTimeKeepData = nullptr;
+}
+
+void GameEventInfo::Unsubscribe() {
+    if (!m_Subscribed) return;
+    m_Subscribed = false;
+    // While the framework shuts down the event module may already be gone.
+    auto* events = Loomkit::LoomkitEntry::FindModule<Loomkit::IEventManager>();
+    const auto handler = Loomkit::GameEventHandler::Bind<&GameEventInfo::OnGameEventFinish>(this);
+    if (events != nullptr && events->Check(GameEventFinishEventArg::EventId(), handler)) {
+        events->Unsubscribe(GameEventFinishEventArg::EventId(), handler);
+    }
+}
+
+void GameEventInfo::Clear() {
+    Unsubscribe();
+    ReleaseTimers();
+    // The progress value belongs to its own data node.
+    m_CurrentPrgress = nullptr;
+    m_GameEventID = 0;
+    m_ConfigInfo = GameEventConfigInfo();
+    m_GameEventName.clear();
+    m_CanMoveCamera = false;
+    Loomkit::DataNodeVariable::Clear();
+}

@@ -1,0 +1,11 @@
+#include "world/game_event_start_event_arg.h"
+
+#include "framework/core/loomkit_log.h"
+#include "framework/core/reference_pool.h"
+
+GameEventStartEventArg* GameEventStartEventArg::Create(int gameEventID) {
+    Loomkit::LoomkitLog::Debug("GameEventStart:{0}", gameEventID);
+    auto* e = Loomkit::ReferencePool::Acquire<GameEventStartEventArg>();
+    e->m_GameEventID = gameEventID;
+    return e;
+}
