@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -21,8 +20,9 @@ public:
     // an error and gives the empty value.
     template <class T>
     T GetMissionDataInfo(MissionInfo* missionInfo, const std::string& useData) {
-        std::any answer = GetMissionData(missionInfo, typeid(T), useData);
-        if (const T* value = std::any_cast<T>(&answer)) return *value;
+        static_assert(std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>);
+        T answer{};
+        if (GetMissionData(missionInfo, typeid(T), useData, &answer)) return answer;
         Loomkit::LoomkitLog::Error(" data is not find type:" + Loomkit::Type::Of<std::remove_pointer_t<T>>().FullName());
         return T{};
     }
@@ -31,6 +31,16 @@ public:
     virtual void FailMission(MissionInfo* missionInfo) = 0;
 
 protected:
-    // The answer held as exactly `type`, or an empty value for a type the station does not know.
-    virtual std::any GetMissionData(MissionInfo* missionInfo, const std::type_info& type, const std::string& useData) = 0;
+    // Stores the answer in `answer`, a T whose type is `type`; false for a type the station
+    // does not know. Implementations chain Answer for each type they know:
+    //   return Answer<int>(type, answer, 1) || Answer<TransformStruct>(type, answer, m_Stand);
+    virtual bool GetMissionData(MissionInfo* missionInfo, const std::type_info& type, const std::string& useData,
+                                void* answer) = 0;
+
+    template <class T>
+    static bool Answer(const std::type_info& type, void* answer, const T& value) {
+        if (type != typeid(T)) return false;
+        *static_cast<T*>(answer) = value;
+        return true;
+    }
 };

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -26,9 +25,8 @@ public:
     void FailMission(MissionInfo* info) override { Note("fail", info); }
 
 protected:
-    std::any GetMissionData(MissionInfo*, const std::type_info& type, const std::string&) override {
-        if (type == typeid(int)) return 2;
-        return {};
+    bool GetMissionData(MissionInfo*, const std::type_info& type, const std::string& useData, void* answer) override {
+        return Answer<int>(type, answer, 2) || (useData == "name" && Answer<std::string>(type, answer, m_Name));
     }
 
 private:
@@ -163,6 +161,7 @@ TEST_F(MissionDataTest, HandingATaskOverTellsThePreviousWorkerAndKeepsItsState) 
 TEST_F(MissionDataTest, WorkersAskTheStationAboutTheTask) {
     MissionInfo* task = Post();
     EXPECT_EQ(task->GetMissionDataInfo<int>(""), 2);
+    EXPECT_EQ(task->GetMissionDataInfo<std::string>("name"), "station");
     EXPECT_EQ(task->GetMissionDataInfo<std::string>(""), "");
     EXPECT_THAT(log.Lines(), ::testing::ElementsAre(::testing::StartsWith("Error:  data is not find type:std::")));
 }
