@@ -10,9 +10,11 @@
 namespace engine {
 
 void DemoMotion::Update() {
-    for (Transform* t : spinners_) t->Rotate({0.0f, 45.0f * Time::DeltaTime(), 0.0f});
+    for (const ObjectRef<Transform>& t : spinners_)
+        if (t) t->Rotate({0.0f, 45.0f * Time::DeltaTime(), 0.0f});
     const auto now = static_cast<float>(Time::TimeSinceStart());
-    for (const Fill& f : fills_) f.image->FillAmount(std::fmod(now / f.period, 1.0f));
+    for (const Fill& f : fills_)
+        if (f.image) f.image->FillAmount(std::fmod(now / f.period, 1.0f));
 }
 
 void DemoMotion::VisitReferences(ReferenceVisitor& visitor) {

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
+#include "engine/core/transform.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 
@@ -19,10 +22,10 @@ public:
 
 private:
     struct Fill {
-        Image* image;
+        ObjectRef<Image> image;
         float period;
     };
-    std::vector<Transform*> spinners_;
+    std::vector<ObjectRef<Transform>> spinners_;
     std::vector<Fill> fills_;
 };
 

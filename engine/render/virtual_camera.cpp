@@ -47,7 +47,7 @@ VirtualCamera* VirtualCamera::Live() {
 
 void VirtualCamera::Apply(Camera& camera) {
     Transform* own = GetTransform();
-    if (follow_ != nullptr) own->Position(follow_->Position() + followOffset_);
+    if (const Transform* target = follow_.Get()) own->Position(target->Position() + followOffset_);
     own->Rotation(Quaternion::Euler(angles_));
     camera.GetTransform()->SetPositionAndRotation(own->Position(), own->Rotation());
     camera.Orthographic(true);

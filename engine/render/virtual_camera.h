@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
+#include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -18,7 +20,7 @@ public:
     VirtualCamera(const VirtualCamera& other);
     ~VirtualCamera() override;
 
-    Transform* Follow() const { return follow_; }
+    Transform* Follow() const { return follow_.Get(); }
     void Follow(Transform* target) { follow_ = target; }
     // Where the camera sits relative to the target, in world axes.
     Vector3 FollowOffset() const { return followOffset_; }
@@ -41,7 +43,7 @@ public:
     void VisitReferences(ReferenceVisitor& visitor) override;
 
 private:
-    Transform* follow_ = nullptr;
+    ObjectRef<Transform> follow_;
     Vector3 followOffset_{0.0f, 10.0f, -8.4f};
     Vector3 angles_{50.0f, 0.0f, 0.0f};
     float orthographicSize_ = 8.0f;

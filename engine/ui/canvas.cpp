@@ -63,13 +63,13 @@ Canvas* Canvas::RootCanvas() const {
 
 bool Canvas::DrawsAsOverlay() const {
     return renderMode_ == RenderMode::ScreenSpaceOverlay ||
-           (renderMode_ == RenderMode::ScreenSpaceCamera && (worldCamera_ == nullptr || !worldCamera_->IsActiveAndEnabled()));
+           (renderMode_ == RenderMode::ScreenSpaceCamera && (!worldCamera_ || !worldCamera_->IsActiveAndEnabled()));
 }
 
 Camera* Canvas::EventCamera() const {
     if (DrawsAsOverlay()) return nullptr;
-    if (renderMode_ == RenderMode::WorldSpace && worldCamera_ == nullptr) return Camera::Main();
-    return worldCamera_;
+    if (renderMode_ == RenderMode::WorldSpace && !worldCamera_) return Camera::Main();
+    return worldCamera_.Get();
 }
 
 void Canvas::UpdateLayout() {

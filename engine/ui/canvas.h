@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
@@ -25,7 +27,7 @@ public:
 
     RenderMode GetRenderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
-    Camera* WorldCamera() const { return worldCamera_; }
+    Camera* WorldCamera() const { return worldCamera_.Get(); }
     void WorldCamera(Camera* camera) { worldCamera_ = camera; }
     int SortingOrder() const { return sortingOrder_; }
     void SortingOrder(int order) { sortingOrder_ = order; }
@@ -54,7 +56,7 @@ public:
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
-    Camera* worldCamera_ = nullptr;
+    ObjectRef<Camera> worldCamera_;  // reads null once the camera is destroyed
     int sortingOrder_ = 0;
     float planeDistance_ = 100.0f;
     float scaleFactor_ = 1.0f;

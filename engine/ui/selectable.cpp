@@ -28,7 +28,7 @@ Selectable::Selectable(const Selectable& other)
 Selectable::~Selectable() { std::erase(Registry(), this); }
 
 void Selectable::Awake() {
-    if (targetGraphic_ == nullptr) targetGraphic_ = GetGameObject()->GetComponent<Graphic>();
+    if (!targetGraphic_) targetGraphic_ = GetGameObject()->GetComponent<Graphic>();
 }
 
 void Selectable::OnDisable() {
@@ -52,9 +52,10 @@ void Selectable::OnPointerDown(const PointerEventData&) {
 void Selectable::OnPointerUp(const PointerEventData&) { pressed_ = false; }
 
 void Selectable::UpdateTint() {
-    if (targetGraphic_ == nullptr) return;
+    Graphic* target = targetGraphic_.Get();
+    if (target == nullptr) return;
     const Color tint = !IsInteractable() ? disabledColor_ : pressed_ ? pressedColor_ : hovered_ ? highlightedColor_ : normalColor_;
-    targetGraphic_->Tint(tint);
+    target->Tint(tint);
 }
 
 void Selectable::UpdateAllTints() {

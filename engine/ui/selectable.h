@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
+#include "engine/ui/graphic.h"
 #include "engine/math/color.h"
 #include "engine/ui/i_pointer_down_handler.h"
 #include "engine/ui/i_pointer_up_handler.h"
@@ -23,7 +25,7 @@ public:
     void Interactable(bool value);
     // Interactable here and in every canvas group above.
     bool IsInteractable() const;
-    Graphic* TargetGraphic() const { return targetGraphic_; }
+    Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
     void TargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
 
     Color NormalColor() const { return normalColor_; }
@@ -50,7 +52,7 @@ public:
 
 private:
     bool interactable_ = true;
-    Graphic* targetGraphic_ = nullptr;
+    ObjectRef<Graphic> targetGraphic_;
     Color normalColor_ = Color::white();
     Color highlightedColor_{0.96f, 0.96f, 0.96f, 1.0f};
     Color pressedColor_{0.78f, 0.78f, 0.78f, 1.0f};

@@ -23,10 +23,11 @@ void Toggle::Mark(Graphic* graphic) {
 }
 
 void Toggle::ShowMark() {
-    if (mark_ == nullptr) return;
-    Color tint = mark_->Tint();
+    Graphic* mark = mark_.Get();
+    if (mark == nullptr) return;
+    Color tint = mark->Tint();
     tint.a = isOn_ ? 1.0f : 0.0f;
-    mark_->Tint(tint);
+    mark->Tint(tint);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/object_ref.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/i_pointer_click_handler.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_event.h"
@@ -15,7 +17,7 @@ public:
     bool IsOn() const { return isOn_; }
     void IsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
-    Graphic* Mark() const { return mark_; }
+    Graphic* Mark() const { return mark_.Get(); }
     void Mark(Graphic* graphic);
     UiEvent<bool>& OnValueChanged() { return onValueChanged_; }
 
@@ -26,7 +28,7 @@ private:
     void ShowMark();
 
     bool isOn_ = true;
-    Graphic* mark_ = nullptr;
+    ObjectRef<Graphic> mark_;
     UiEvent<bool> onValueChanged_;
 };
 
