@@ -40,10 +40,17 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> live;
-    for (Camera* camera : Registry())
-        if (camera->IsActiveAndEnabled()) live.push_back(camera);
-    std::stable_sort(live.begin(), live.end(), [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
+    AllCameras(live);
     return live;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* camera : Registry())
+        if (camera->IsActiveAndEnabled()) out.push_back(camera);
+    // Insertion sort: stable without a scratch buffer.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j - 1]->depth_ > out[j]->depth_; --j) std::swap(out[j - 1], out[j]);
 }
 
 Rect Camera::PixelRect() const {

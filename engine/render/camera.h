@@ -25,6 +25,7 @@ public:
     static Camera* Main();
     // Every enabled, active camera, ordered by depth (then creation).
     static std::vector<Camera*> AllCameras();
+    static void AllCameras(std::vector<Camera*>& out);
 
     bool Orthographic() const { return orthographic_; }
     void Orthographic(bool value) { orthographic_ = value; }

@@ -320,7 +320,8 @@ void Renderer::DrawMesh(PrimitiveType type, const RenderMatrix& model, RenderCol
 }
 
 void Renderer::DrawBlobShadow(const RenderMatrix& model, float opacity) {
-    std::vector<UiVertex> quad;
+    std::array<UiVertex, 6> quad{};
+    std::size_t n = 0;
     const float corners[6][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     for (const auto& c : corners) {
         UiVertex v{};
@@ -332,7 +333,7 @@ void Renderer::DrawBlobShadow(const RenderMatrix& model, float opacity) {
         v.color[0] = v.color[1] = 0.05f;
         v.color[2] = 0.1f;
         v.color[3] = opacity;
-        quad.push_back(v);
+        quad[n++] = v;
     }
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);

@@ -31,11 +31,29 @@ Lighting& Light() {
     return lighting;
 }
 
+// What one frame draws; kept between frames so that drawing reuses its memory.
 struct FrameItems {
     std::vector<const MeshRenderer*> meshes;
     std::vector<const BlobShadow*> shadows;
     std::vector<Canvas*> worldCanvases;
+    std::vector<Canvas*> roots, screenCanvases, overlays;
+    std::vector<Camera*> cameras;
+    std::vector<Graphic*> graphics;
+    std::vector<UiVertex> batch;
+
+    void Clear() {
+        meshes.clear();
+        shadows.clear();
+        worldCanvases.clear();
+        screenCanvases.clear();
+        overlays.clear();
+    }
 };
+
+FrameItems& Items() {
+    static FrameItems items;
+    return items;
+}
 
 RenderColor ToRender(Color c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -56,9 +74,11 @@ void Gather(const Transform* t, FrameItems& items) {
 }
 
 void DrawCanvas(Renderer& renderer, const Canvas& canvas, bool depthTest) {
-    std::vector<Graphic*> graphics;
+    std::vector<Graphic*>& graphics = Items().graphics;
+    graphics.clear();
     canvas.CollectGraphics(graphics);
-    std::vector<UiVertex> batch;
+    std::vector<UiVertex>& batch = Items().batch;
+    batch.clear();
     const Texture* batchTexture = nullptr;
     for (const Graphic* g : graphics) {
         const Texture* texture = g->MainTexture();
@@ -107,12 +127,15 @@ void SceneRenderer::SetLight(std::array<float, 3> directionToLight, Color light,
 
 void SceneRenderer::Render(Renderer& renderer) {
     renderer.BeginFrame(Screen::Width(), Screen::Height());
-    FrameItems items;
+    FrameItems& items = Items();
+    items.Clear();
     for (const Scene* scene : Scene::Loaded())
         for (const Transform* root : scene->Roots()) Gather(root, items);
 
-    std::vector<Canvas*> screenCanvases, overlays;
-    for (Canvas* canvas : Canvas::RootCanvases()) {
+    std::vector<Canvas*>& screenCanvases = items.screenCanvases;
+    std::vector<Canvas*>& overlays = items.overlays;
+    Canvas::RootCanvases(items.roots);
+    for (Canvas* canvas : items.roots) {
         canvas->UpdateLayout();
         if (canvas->GetRenderMode() == RenderMode::WorldSpace) continue;
         (canvas->DrawsAsOverlay() ? overlays : screenCanvases).push_back(canvas);
@@ -120,7 +143,8 @@ void SceneRenderer::Render(Renderer& renderer) {
     for (Canvas* canvas : items.worldCanvases) canvas->UpdateLayout();
     Selectable::UpdateAllTints();
 
-    const std::vector<Camera*> cameras = Camera::AllCameras();
+    Camera::AllCameras(items.cameras);
+    const std::vector<Camera*>& cameras = items.cameras;
     if (cameras.empty()) renderer.ClearColorAndDepth({0.1f, 0.1f, 0.12f, 1.0f});
     for (const Camera* camera : cameras) DrawCamera(renderer, *camera, items, screenCanvases);
 
