@@ -15,9 +15,11 @@ MissionData* MissionData::Create(Loomkit::DataNode* parentNode, const std::strin
 
 MissionInfo* MissionData::SendMission(MissionType missionType, ISendTaskInterface* sendTarget, int sortID) {
     MissionInfo* info = MissionInfo::Create(missionType, sendTarget, sortID);
-    unReceiveMissionList.push_back(info);
-    std::stable_sort(unReceiveMissionList.begin(), unReceiveMissionList.end(),
-                     [](const MissionInfo* a, const MissionInfo* b) { return a->SortID() > b->SortID(); });
+    // The list is kept sorted, so the new task goes after every task of its SortID or higher:
+    // the order a stable sort gives, without its buffer.
+    const auto place = std::upper_bound(unReceiveMissionList.begin(), unReceiveMissionList.end(), sortID,
+                                        [](int id, const MissionInfo* task) { return id > task->SortID(); });
+    unReceiveMissionList.insert(place, info);
     return info;
 }
 
