@@ -24,9 +24,11 @@ void GameEventInfo::Init() {
     m_CanMoveCamera = false;
     m_GameEventID = m_ConfigInfo.ID;
     m_GameEventName = m_ConfigInfo.GameEventName;
-    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Subscribe(
-        GameEventFinishEventArg::EventId(), Loomkit::GameEventHandler::Bind<&GameEventInfo::OnGameEventFinish>(this));
-    m_Subscribed = true;
+    if (!m_Subscribed) {
+        Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Subscribe(
+            GameEventFinishEventArg::EventId(), Loomkit::GameEventHandler::Bind<&GameEventInfo::OnGameEventFinish>(this));
+        m_Subscribed = true;
+    }
 
     const GameEventProgress start =
         m_ConfigInfo.UnlockGameEventID == 0 ? GameEventProgress::Start : GameEventProgress::Init;
