@@ -8,6 +8,8 @@
 #include "framework/core/loomkit_entry.h"
 #include "framework/core/loomkit_log.h"
 #include "framework/core/reference_pool.h"
+#include "framework/runtime/game_entry.h"
+#include "framework/runtime/object_pool_component.h"
 #include "framework/runtime/bindable_float_save.h"
 #include "framework/runtime/default_log_helper.h"
 #include "framework/runtime/log.h"
@@ -79,6 +81,9 @@ float BaseComponent::GamePlayTime() const { return gamePlayTime != nullptr ? gam
 
 void BaseComponent::OnLowMemory() {
     Log::Info("Low memory reported...");
+    if (auto* objectPool = GameEntry::GetComponent<ObjectPoolComponent>()) {
+        objectPool->ReleaseAllUnused();
+    }
 }
 
 void BaseComponent::ReadFields(engine::FieldReader& reader, BaseComponent& component) {
