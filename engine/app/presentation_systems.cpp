@@ -6,6 +6,7 @@
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
 #include "engine/app/frame_loop.h"
+#include "engine/app/presentation_template_types.h"
 #include "engine/app/screen.h"
 #include "engine/app/sdl_platform.h"
 #include "engine/core/logger.h"
@@ -55,6 +56,7 @@ bool PresentationSystems::Configure(CommandLine& options) {
         if (options.atFrame <= 0) options.atFrame = 1;
         options.frames = options.atFrame;
     }
+    PresentationTemplateTypes::Register();
     const WindowSize size = ChosenSize(options);
     Screen::SetSize(size.width, size.height);
     if (!ChooseInput(options)) return false;

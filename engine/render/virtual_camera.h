@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class PresentationTemplateTypes;
+
 class Camera;
 class Transform;
 
@@ -43,6 +45,7 @@ public:
     void VisitReferences(ReferenceVisitor& visitor) override;
 
 private:
+    friend class PresentationTemplateTypes;  // reads reference fields in place
     ObjectRef<Transform> follow_;
     Vector3 followOffset_{0.0f, 10.0f, -8.4f};
     Vector3 angles_{50.0f, 0.0f, 0.0f};

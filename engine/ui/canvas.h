@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class PresentationTemplateTypes;
+
 class Camera;
 class Graphic;
 class RectTransform;
@@ -55,6 +57,7 @@ public:
     static void RootCanvases(std::vector<Canvas*>& out);
 
 private:
+    friend class PresentationTemplateTypes;  // reads reference fields in place
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     ObjectRef<Camera> worldCamera_;  // reads null once the camera is destroyed
     int sortingOrder_ = 0;

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class PresentationTemplateTypes;
+
 class Graphic;
 
 // Base of the widgets that take clicks: interactable (also through canvas groups), and a
@@ -51,6 +53,7 @@ public:
     void VisitReferences(ReferenceVisitor& visitor) override;
 
 private:
+    friend class PresentationTemplateTypes;  // reads reference fields in place
     bool interactable_ = true;
     ObjectRef<Graphic> targetGraphic_;
     Color normalColor_ = Color::white();

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class PresentationTemplateTypes;
+
 class Graphic;
 
 // An on/off widget: a click flips IsOn; the mark graphic shows while on; listeners of
@@ -25,6 +27,7 @@ public:
     void VisitReferences(ReferenceVisitor& visitor) override;
 
 private:
+    friend class PresentationTemplateTypes;  // reads reference fields in place
     void ShowMark();
 
     bool isOn_ = true;
