@@ -2,6 +2,7 @@
 
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
+#include "engine/app/presentation_template_types.h"
 #include "engine/assets/resources.h"
 #include "engine/core/destroy_queue.h"
 #include "engine/core/logger.h"
@@ -102,6 +103,7 @@ int Application::Run(const CommandLine& options) {
     Random::InitState(options.seed);
     Resources::SetRoot(options.assets.empty() ? Resources::DefaultRoot() : options.assets);
     SimTemplateTypes::Register();
+    PresentationTemplateTypes::Register();
     try {
         PlayerPrefs::Open(options.save);
     } catch (const std::exception& error) {
