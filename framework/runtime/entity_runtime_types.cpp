@@ -2,6 +2,7 @@
 
 #include "engine/assets/template_fields.h"
 #include "engine/core/type_registry.h"
+#include "framework/runtime/auto_add_listener_button.h"
 #include "framework/runtime/default_entity_helper.h"
 #include "framework/runtime/entity.h"
 #include "framework/runtime/entity_component.h"
@@ -19,6 +20,8 @@ void EntityRuntimeTypes::Register() {
     TypeRegistry::Register<ObjectPoolComponent, Behaviour, LoomkitComponent>("ObjectPoolComponent",
                                                                                "LoomkitRuntime::ObjectPoolComponent");
     TypeRegistry::Register<Entity, Behaviour>("Entity", "LoomkitRuntime::Entity");
+    engine::TemplateFields::Register<AutoAddListenerButton, Behaviour>(
+        "AutoAddListenerButton", &AutoAddListenerButton::ReadFields, "LoomkitRuntime::AutoAddListenerButton");
     TypeRegistry::Register<EntityHelperBase, Behaviour>("EntityHelperBase", "LoomkitRuntime::EntityHelperBase");
     TypeRegistry::Register<DefaultEntityHelper, Behaviour, EntityHelperBase>("DefaultEntityHelper",
                                                                                "LoomkitRuntime::DefaultEntityHelper");
