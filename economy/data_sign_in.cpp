@@ -3,7 +3,7 @@
 #include "economy/saved_node.h"
 #include "framework/core/i_data_table_manager.h"
 #include "framework/core/loomkit_log.h"
-#include "economy/sign_in_config_info.h"
+#include "economy/config/sign_in_config_info.h"
 #include "framework/core/utc_ticks.h"
 
 void DataSignIn::Init() { Loomkit::LoomkitLog::Info("Init DataSignIn"); }

@@ -4,7 +4,7 @@
 #include "engine/core/random.h"
 #include "framework/core/i_data_table_manager.h"
 #include "framework/core/loomkit_log.h"
-#include "economy/spin_config_info.h"
+#include "economy/config/spin_config_info.h"
 
 namespace {
 

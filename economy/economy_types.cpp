@@ -7,11 +7,8 @@
 #include "economy/data_sign_in.h"
 #include "economy/data_spin.h"
 #include "economy/data_system.h"
-#include "economy/fly_gold_config_info.h"
-#include "economy/sign_in_config_info.h"
-#include "economy/spin_config_info.h"
+#include "economy/config/game_config_tables.h"
 #include "engine/core/type_registry.h"
-#include "framework/runtime/configuration_tables.h"
 
 void EconomyTypes::Register() {
     engine::TypeRegistry::Register<DataGood, Loomkit::Data>("DataGood");
@@ -21,7 +18,5 @@ void EconomyTypes::Register() {
     engine::TypeRegistry::Register<DataSystem, Loomkit::Data>("DataSystem");
     engine::TypeRegistry::Register<DataSignIn, Loomkit::Data>("DataSignIn");
     engine::TypeRegistry::Register<DataSpin, Loomkit::Data>("DataSpin");
-    LoomkitRuntime::ConfigurationTables::Register<SignInConfigInfo>("SignInConfig");
-    LoomkitRuntime::ConfigurationTables::Register<SpinConfigInfo>("SpinConfig");
-    LoomkitRuntime::ConfigurationTables::Register<FlyGoldConfigInfo>("FlyGoldConfig");
+    GameConfigTables::Register();
 }
