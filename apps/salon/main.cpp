@@ -1,8 +1,9 @@
+#include "app/app_types.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line_parser.h"
-#include "engine/app/demo_scene.h"
 #include "engine/app/presentation_systems.h"
 #include "engine/assets/resources.h"
+#include "engine/core/object.h"
 
 #include <cstdio>
 
@@ -13,8 +14,9 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     if (!engine::PresentationSystems::Configure(*parsed.options)) return 2;
-    // Until the game's own start scene is hooked up, the engine's demo scene shows.
-    engine::Application::SetStartup(
-        [](engine::Scene&) { engine::DemoScene::Build(engine::Resources::Root() + "/Sprites"); });
+    engine::Application::SetStartup([](engine::Scene&) {
+        AppTypes::Register();
+        engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
+    });
     return engine::Application::Run(*parsed.options);
 }

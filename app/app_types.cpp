@@ -1,0 +1,54 @@
+#include "app/app_types.h"
+
+#include "app/lauch.h"
+#include "app/loading_background.h"
+#include "app/procedure_battle.h"
+#include "app/procedure_launch.h"
+#include "app/procedure_main.h"
+#include "app/procedure_preload.h"
+#include "app/procedure_splash.h"
+#include "app/scene_cameras.h"
+#include "economy/config/game_config_tables.h"
+#include "economy/economy_types.h"
+#include "engine/assets/template_fields.h"
+#include "engine/core/type_registry.h"
+#include "engine/sim/sim_template_types.h"
+#include "framework/core/procedure_base.h"
+#include "framework/runtime/data_runtime_types.h"
+#include "framework/runtime/kernel_runtime_types.h"
+#include "framework/runtime/utility_runtime_types.h"
+#include "scene/world_entity.h"
+#include "scene/world_floor.h"
+
+namespace {
+
+template <class T>
+void RegisterProcedure(const char* name) {
+    engine::TypeRegistry::Register<T, Loomkit::ProcedureBase>(name);
+}
+
+}  // namespace
+
+void AppTypes::Register() {
+    engine::SimTemplateTypes::Register();
+    LoomkitRuntime::KernelRuntimeTypes::Register();
+    LoomkitRuntime::DataRuntimeTypes::Register();
+    LoomkitRuntime::UtilityRuntimeTypes::Register();
+    EconomyTypes::Register();
+    GameConfigTables::Register();
+
+    RegisterProcedure<ProcedureLaunch>("ProcedureLaunch");
+    RegisterProcedure<ProcedureSplash>("ProcedureSplash");
+    RegisterProcedure<ProcedurePreload>("ProcedurePreload");
+    RegisterProcedure<ProcedureMain>("ProcedureMain");
+    RegisterProcedure<ProcedureBattle>("ProcedureBattle");
+
+    using engine::Behaviour;
+    engine::TemplateFields::Register<Lauch, Behaviour>("Lauch", &Lauch::ReadFields);
+    engine::TemplateFields::Register<LoadingBackground, Behaviour>("LoadingBackground", &LoadingBackground::ReadFields);
+    engine::TemplateFields::Register<SceneCameras, Behaviour>("SceneCameras", [](engine::FieldReader&, SceneCameras&) {});
+    engine::TemplateFields::Register<WorldEntity, Behaviour>("WorldEntity", [](engine::FieldReader& reader, WorldEntity& entity) {
+        reader.Field("worldId", entity.worldId);
+    });
+    engine::TemplateFields::Register<WorldFloor, Behaviour>("WorldFloor", &WorldFloor::ReadFields);
+}

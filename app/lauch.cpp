@@ -1,0 +1,104 @@
+#include "app/lauch.h"
+
+#include "economy/data_buff.h"
+#include "economy/data_good.h"
+#include "economy/data_off_line.h"
+#include "economy/data_system.h"
+#include "engine/assets/field_reader.h"
+#include "framework/runtime/base_component.h"
+#include "framework/runtime/data_component.h"
+#include "framework/runtime/data_node_component.h"
+#include "framework/runtime/data_table_component.h"
+#include "framework/runtime/event_component.h"
+#include "framework/runtime/fsm_component.h"
+#include "framework/runtime/game_entry.h"
+#include "framework/runtime/localization_component.h"
+#include "framework/runtime/procedure_component.h"
+#include "framework/runtime/setting_component.h"
+#include "framework/runtime/sound_component.h"
+
+using LoomkitRuntime::GameEntry;
+
+Lauch* Lauch::App = nullptr;
+LoomkitRuntime::BaseComponent* Lauch::Base = nullptr;
+LoomkitRuntime::EventComponent* Lauch::Event = nullptr;
+LoomkitRuntime::SoundComponent* Lauch::Sound = nullptr;
+LoomkitRuntime::DataNodeComponent* Lauch::DataNode = nullptr;
+LoomkitRuntime::FsmComponent* Lauch::Fsm = nullptr;
+LoomkitRuntime::ProcedureComponent* Lauch::Procedure = nullptr;
+LoomkitRuntime::DataTableComponent* Lauch::DataTable = nullptr;
+LoomkitRuntime::SettingComponent* Lauch::Setting = nullptr;
+LoomkitRuntime::LocalizationComponent* Lauch::Localization = nullptr;
+LoomkitRuntime::DataComponent* Lauch::Data = nullptr;
+DataSystem* Lauch::SystemSet = nullptr;
+GameBuff::DataBuff* Lauch::Buff = nullptr;
+DataOffLine* Lauch::OffLine = nullptr;
+DataGood* Lauch::PlayerData = nullptr;
+
+void Lauch::Awake() { App = this; }
+
+void Lauch::Start() { InitBuiltinComponents(); }
+
+void Lauch::OnDestroy() {
+    if (App == this) ClearReferences();
+}
+
+void Lauch::InitBuiltinComponents() {
+    Base = GameEntry::GetComponent<LoomkitRuntime::BaseComponent>();
+    Event = GameEntry::GetComponent<LoomkitRuntime::EventComponent>();
+    Sound = GameEntry::GetComponent<LoomkitRuntime::SoundComponent>();
+    DataNode = GameEntry::GetComponent<LoomkitRuntime::DataNodeComponent>();
+    Fsm = GameEntry::GetComponent<LoomkitRuntime::FsmComponent>();
+    Procedure = GameEntry::GetComponent<LoomkitRuntime::ProcedureComponent>();
+    DataTable = GameEntry::GetComponent<LoomkitRuntime::DataTableComponent>();
+    Setting = GameEntry::GetComponent<LoomkitRuntime::SettingComponent>();
+    Localization = GameEntry::GetComponent<LoomkitRuntime::LocalizationComponent>();
+    Data = GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
+}
+
+void Lauch::InitSystemSet() { SystemSet = Data ? Data->GetData<DataSystem>() : nullptr; }
+
+void Lauch::InitData() {
+    if (Data == nullptr) return;
+    Buff = Data->GetData<GameBuff::DataBuff>();
+    OffLine = Data->GetData<DataOffLine>();
+    PlayerData = Data->GetData<DataGood>();
+}
+
+void Lauch::ClearReferences() {
+    App = nullptr;
+    Base = nullptr;
+    Event = nullptr;
+    Sound = nullptr;
+    DataNode = nullptr;
+    Fsm = nullptr;
+    Procedure = nullptr;
+    DataTable = nullptr;
+    Setting = nullptr;
+    Localization = nullptr;
+    Data = nullptr;
+    SystemSet = nullptr;
+    Buff = nullptr;
+    OffLine = nullptr;
+    PlayerData = nullptr;
+}
+
+void Lauch::ReadFields(engine::FieldReader& reader, Lauch& lauch) {
+    reader.Field("LoadingBg", lauch.LoadingBg);
+    reader.Field("BtnClockSoundName", lauch.BtnClockSoundName);
+    reader.Field("BtnCloseSoundName", lauch.BtnCloseSoundName);
+    reader.Field("MaxWorldCount", lauch.MaxWorldCount);
+    reader.Field("RobotMaxTime", lauch.RobotMaxTime);
+    reader.Field("AdRewardTime", lauch.AdRewardTime);
+    reader.Field("HasOpenADTick", lauch.HasOpenADTick);
+    reader.Field("ClientControlCharacter", lauch.ClientControlCharacter);
+    reader.Field("CustomerList", lauch.CustomerList);
+    reader.Field("VipCustomerList", lauch.VipCustomerList);
+    reader.Field("HireCharacter", lauch.HireCharacter);
+    reader.Field("CashCharacter", lauch.CashCharacter);
+    reader.Field("Sharmpoo", lauch.Sharmpoo);
+    reader.Field("moneyObj", lauch.moneyObj);
+    reader.Field("GuideObj", lauch.GuideObj);
+    reader.Field("GuideWalkObj", lauch.GuideWalkObj);
+    reader.Field("AdRewardObjs", lauch.AdRewardObjs);
+}

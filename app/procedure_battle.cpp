@@ -1,0 +1,1 @@
+#include "app/procedure_battle.h"

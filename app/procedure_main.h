@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/routine/routine.h"
+#include "framework/core/procedure_subscriber_base.h"
+
+class WorldEntity;
+
+// Shows the world being played and moves on to play once its walkable graph is scanned.
+class ProcedureMain final : public Loomkit::ProcedureSubscriberBase {
+public:
+    bool isRefreshPath = false;
+    WorldEntity* entity = nullptr;
+
+    // The world shown before saved worlds exist.
+    static constexpr int kFirstWorldId = 1;
+    // Hides the shown world (the scene clearing of a world change).
+    void HideWorld();
+
+protected:
+    void OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) override;
+    void OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner, float elapseSeconds,
+                  float realElapseSeconds) override;
+
+private:
+    engine::Routine RefreshPath();
+};

@@ -1,0 +1,63 @@
+#include "app/procedure_preload.h"
+
+#include "app/lauch.h"
+#include "app/loading_background.h"
+#include "app/procedure_main.h"
+#include "engine/core/game_object.h"
+#include "framework/runtime/data_component.h"
+#include "framework/runtime/data_table_component.h"
+#include "framework/runtime/localization_component.h"
+#include "framework/runtime/log.h"
+#include "framework/runtime/routine_starter.h"
+#include "framework/runtime/sound_component.h"
+
+void ProcedurePreload::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) {
+    ProcedureSubscriberBase::OnEnter(procedureOwner);
+    LoomkitRuntime::Log::Info("ProcedurePreload loading");
+    isLoadAll = false;
+    LoomkitRuntime::RoutineStarter::Start(Preload());
+    AddSoundGroups();
+}
+
+void ProcedurePreload::OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner, float elapseSeconds,
+                                float realElapseSeconds) {
+    ProcedureSubscriberBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
+    if (isLoadAll) ChangeState<ProcedureMain>(procedureOwner);
+}
+
+void ProcedurePreload::OnLeave(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner, bool isShutdown) {
+    ProcedureSubscriberBase::OnLeave(procedureOwner, isShutdown);
+    if (isHideLoading && Lauch::App != nullptr && Lauch::App->LoadingBg != nullptr)
+        Lauch::App->LoadingBg->SetActive(false);
+    LoomkitRuntime::Log::Info("load end");
+}
+
+engine::Routine ProcedurePreload::Preload() {
+    ShowProgress(0.f);
+    if (Lauch::DataTable != nullptr) Lauch::DataTable->LoadAllDataTables();
+    ShowProgress(0.4f);
+    co_yield engine::WaitForSeconds{0.1f};
+    if (Lauch::Localization != nullptr) Lauch::Localization->LoadData();
+    ShowProgress(0.6f);
+    Lauch::InitSystemSet();
+    LoadData();
+    ShowProgress(1.f);
+    isLoadAll = true;
+}
+
+void ProcedurePreload::LoadData() {
+    isHideLoading = false;
+    Lauch::InitData();
+    if (Lauch::Data != nullptr) Lauch::Data->LoadAllData();
+}
+
+void ProcedurePreload::AddSoundGroups() {
+    if (Lauch::Sound == nullptr) return;
+    Lauch::Sound->AddSoundGroup("BGM", true, false, 1.f, 1);
+    Lauch::Sound->AddSoundGroup("EFF", false, false, 1.f, 10);
+}
+
+void ProcedurePreload::ShowProgress(float progress) {
+    if (Lauch::App == nullptr || Lauch::App->LoadingBg == nullptr) return;
+    if (auto* background = Lauch::App->LoadingBg->GetComponent<LoadingBackground>()) background->Progress(progress);
+}

@@ -1,0 +1,36 @@
+#include "app/scene_cameras.h"
+
+#include "app/ui_panel_builder.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
+
+void SceneCameras::Awake() {
+    engine::Transform* root = GetGameObject()->GetTransform();
+    engine::GameObject* main = engine::GameObject::Create("Main Camera", root);
+    main->Tag("MainCamera");
+    auto* camera = main->AddComponent<engine::Camera>();
+    camera->Orthographic(true);
+    camera->BackgroundColor(engine::Color(0.96f, 0.94f, 0.90f, 1.f));
+    camera->CullingMask(~(1 << UiPanelBuilder::kUiLayer));
+    camera->NearClipPlane(0.1f);
+    camera->FarClipPlane(100.f);
+
+    engine::GameObject* follow = engine::GameObject::Create("Follow", root);
+    follow->GetTransform()->Position({0.f, 0.f, 1.5f});
+    engine::GameObject* rig = engine::GameObject::Create("Virtual Camera", root);
+    auto* virtualCamera = rig->AddComponent<engine::VirtualCamera>();
+    virtualCamera->Follow(follow->GetTransform());
+    virtualCamera->OrthographicSize(9.f);
+    virtualCamera->Apply(*camera);
+
+    engine::GameObject* ui = engine::GameObject::Create("UI Camera", root);
+    ui->GetTransform()->Position({0.f, 0.f, -1000.f});
+    auto* uiCamera = ui->AddComponent<engine::Camera>();
+    uiCamera->Orthographic(true);
+    uiCamera->Depth(1.f);
+    uiCamera->ClearFlags(engine::CameraClearFlags::Depth);
+    uiCamera->CullingMask(1 << UiPanelBuilder::kUiLayer);
+    uiCamera->FarClipPlane(1000.f);
+}

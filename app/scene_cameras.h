@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+// The start scene's cameras: the main camera looking down on the salon floor through a
+// virtual follow camera, and the UI camera.
+class SceneCameras final : public engine::Behaviour {
+public:
+    void Awake() override;
+};

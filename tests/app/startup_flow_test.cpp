@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_types.h"
+#include "app/lauch.h"
+#include "app/procedure_battle.h"
+#include "app/procedure_launch.h"
+#include "app/procedure_main.h"
+#include "app/procedure_preload.h"
+#include "app/procedure_splash.h"
+#include "engine/app/frame_loop.h"
+#include "engine/app/null_platform.h"
+#include "engine/assets/resources.h"
+#include "engine/core/destroy_queue.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/nav/pathfinder.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/time/time.h"
+#include "framework/runtime/procedure_component.h"
+#include "scene/world_entity.h"
+#include "framework/support/log_capture.h"
+
+namespace {
+
+class StartupFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Time::FixedFrameDelta(1.f / 60.f);
+        engine::PlayerPrefs::DeleteAll();
+        previousRoot = engine::Resources::Root();
+        engine::Resources::SetRoot(SALON_ASSETS_DIR);
+        engine::Scene::SetActive(scene.get());
+        AppTypes::Register();
+        startScene = engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
+    }
+    void TearDown() override {
+        scene.reset();
+        engine::Scene::SetActive(nullptr);
+        engine::RoutineScheduler::Clear();
+        engine::DestroyQueue::Clear();
+        engine::Pathfinder::Clear();
+        engine::Resources::UnloadAll();
+        engine::Resources::SetRoot(previousRoot);
+        engine::Time::Reset();
+        engine::PlayerPrefs::DeleteAll();
+    }
+
+    static std::string Current() {
+        if (Lauch::Procedure == nullptr) return "none";
+        Loomkit::ProcedureBase* current = Lauch::Procedure->CurrentProcedure();
+        if (dynamic_cast<ProcedureLaunch*>(current)) return "Launch";
+        if (dynamic_cast<ProcedureSplash*>(current)) return "Splash";
+        if (dynamic_cast<ProcedurePreload*>(current)) return "Preload";
+        if (dynamic_cast<ProcedureMain*>(current)) return "Main";
+        if (dynamic_cast<ProcedureBattle*>(current)) return "Battle";
+        return "other";
+    }
+    // Runs until battle (at most `limit` frames); one "<procedure> <loading shown>" per frame.
+    std::vector<std::string> RunToBattle(int limit) {
+        std::vector<std::string> frames;
+        for (int i = 0; i < limit && (frames.empty() || frames.back().rfind("Battle", 0) != 0); ++i) {
+            engine::FrameLoop::RunFrame(platform);
+            frames.push_back(Current() + (Lauch::App->LoadingBg->ActiveSelf() ? " shown" : " hidden"));
+        }
+        return frames;
+    }
+
+    std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("Start");
+    engine::NullPlatform platform;
+    testsupport::LogCapture log;
+    std::string previousRoot;
+    engine::GameObject* startScene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(StartupFlowTest, LaunchReachesBattleThroughEveryStepWithTheLoadingScreenUpUntilMainMovesOn) {
+    const std::vector<std::string> frames = RunToBattle(120);
+    // Preload waits 0.1 s in its routine and main at least one frame for the path scan.
+    std::vector<std::string> steps;
+    for (const std::string& frame : frames)
+        if (steps.empty() || steps.back() != frame) steps.push_back(frame);
+    EXPECT_EQ(steps, (std::vector<std::string>{"Launch shown", "Splash shown", "Preload shown", "Main shown",
+                                               "Battle hidden"}));
+    EXPECT_GE(frames.size(), 5u);
+
+    auto* main = Lauch::Procedure->GetProcedure<ProcedureMain>();
+    ASSERT_NE(main->entity, nullptr) << ::testing::PrintToString(log.Lines());
+    EXPECT_EQ(main->entity->GetGameObject()->Name(), "World1");
+    EXPECT_TRUE(engine::Pathfinder::IsScanned());
+    EXPECT_FALSE(Lauch::Procedure->GetProcedure<ProcedurePreload>()->isHideLoading)
+        << "the data step keeps the loading screen for main to hide";
+}
+
+TEST_F(StartupFlowTest, FirstFrameFetchesTheComponentsAndPreloadTheModules) {
+    engine::FrameLoop::RunFrame(platform);
+    EXPECT_NE(Lauch::App, nullptr);
+    EXPECT_NE(Lauch::Base, nullptr);
+    EXPECT_NE(Lauch::Data, nullptr);
+    EXPECT_EQ(Lauch::SystemSet, nullptr) << "set only after the tables load";
+    RunToBattle(120);
+    EXPECT_NE(Lauch::SystemSet, nullptr);
+    EXPECT_NE(Lauch::PlayerData, nullptr);
+    EXPECT_NE(Lauch::OffLine, nullptr);
+    EXPECT_NE(Lauch::Buff, nullptr);
+    EXPECT_EQ(Lauch::App->BtnClockSoundName, "btnClick");
+    EXPECT_EQ(Lauch::App->MaxWorldCount, 3);
+}
+
+TEST_F(StartupFlowTest, AMisspelledProcedureStopsStartupAndNoProcedureRuns) {
+    auto* component = startScene->GetComponentInChildren<LoomkitRuntime::ProcedureComponent>(true);
+    ASSERT_NE(component, nullptr);
+    component->AvailableProcedureTypeNames({"ProcedureLaunch", "ProcedureSplsh"});
+    for (int i = 0; i < 5; ++i) engine::FrameLoop::RunFrame(platform);
+    bool reported = false;
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find("ProcedureLaunch star"), std::string::npos);
+        reported = reported || line == "Error: Can not find procedure type 'ProcedureSplsh'.";
+    }
+    EXPECT_TRUE(reported);
+    EXPECT_THROW(component->CurrentProcedure(), Loomkit::LoomkitException);
+}
