@@ -3,6 +3,8 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/template_fields.h"
 #include "engine/core/type_registry.h"
+#include "framework/runtime/coin_component.h"
+#include "framework/runtime/entity_logic.h"
 #include "framework/runtime/localization_component.h"
 #include "framework/runtime/localize_rich_text.h"
 #include "framework/runtime/localize_text.h"
@@ -49,6 +51,7 @@ void UtilityRuntimeTypes::Register() {
         [](FieldReader& reader, LocalizeRichText& c) { reader.Field("dictionaryKey", c.dictionaryKey); },
         "LoomkitRuntime::LocalizeRichText");
     engine::TypeRegistry::Register<RoutineRunner, Behaviour>("RoutineRunner", "LoomkitRuntime::RoutineRunner");
+    engine::TypeRegistry::Register<CoinComponent, Behaviour, EntityLogic>("CoinComponent", "LoomkitRuntime::CoinComponent");
 }
 
 }  // namespace LoomkitRuntime
