@@ -1,6 +1,6 @@
 // Per-frame cost of the UI in headless play: the frame's input read and the event system's
 // pass (canvas layouts, pointer-over-UI raycast, hover) over three screen forms of forty
-// widgets each, with the mouse moving every frame. Heap allocations per frame are counted
+// widgets each (under a canvas group, as forms are), with the mouse moving every frame. Heap allocations per frame are counted
 // in steady state (the target is none).
 #include <benchmark/benchmark.h>
 
@@ -18,6 +18,7 @@
 #include "engine/input/script_input_backend.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -59,8 +60,11 @@ void BuildForms() {
         scaler->ReferenceResolution({750, 1334});
         scaler->MatchMode(CanvasScaler::ScreenMatchMode::Expand);
         root->AddComponent<GraphicRaycaster>();
+        GameObject* body = GameObject::Create("body", root->GetTransform());
+        body->AddComponent<RectTransform>()->Stretch();
+        body->AddComponent<CanvasGroup>();  // every form has one
         for (int i = 0; i < 20; ++i) {
-            RectTransform* panel = Widget(root->GetTransform(), {static_cast<float>(i % 4) * 150 - 225, static_cast<float>(i / 4) * 200 - 400}, {140, 120});
+            RectTransform* panel = Widget(body->GetTransform(), {static_cast<float>(i % 4) * 150 - 225, static_cast<float>(i / 4) * 200 - 400}, {140, 120});
             panel->GetGameObject()->AddComponent<Image>();
             panel->GetGameObject()->AddComponent<Button>();
             RectTransform* label = Widget(panel->GetTransform(), {0, 0}, {120, 40});

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
@@ -7,18 +9,42 @@ namespace engine {
 
 namespace {
 
+// Every live group. There are few (one a form), so finding an object's group in this list
+// is cheaper than asking each object on the way up for its components.
+std::vector<CanvasGroup*>& Groups() {
+    static std::vector<CanvasGroup*> groups;
+    return groups;
+}
+
+const CanvasGroup* GroupOf(const GameObject* object) {
+    for (const CanvasGroup* g : Groups())
+        if (g->GetGameObject() == object) return g;
+    return nullptr;
+}
+
 // Calls visit on every enabled group from the object up, stopping after one that ignores
 // its parents; visit returns false to stop early.
 template <class Visit>
 void ForEachGroup(const Transform* transform, Visit visit) {
+    if (Groups().empty()) return;
     for (const Transform* t = transform; t != nullptr; t = t->Parent()) {
-        const CanvasGroup* group = t->GetGameObject()->GetComponent<CanvasGroup>();
+        const CanvasGroup* group = GroupOf(t->GetGameObject());
         if (group == nullptr || !group->Enabled()) continue;
         if (!visit(*group) || group->IgnoreParentGroups()) return;
     }
 }
 
 }  // namespace
+
+CanvasGroup::CanvasGroup() { Groups().push_back(this); }
+
+CanvasGroup::CanvasGroup(const CanvasGroup& other)
+    : Behaviour(other), alpha_(other.alpha_), interactable_(other.interactable_), blocksRaycasts_(other.blocksRaycasts_),
+      ignoreParentGroups_(other.ignoreParentGroups_) {
+    Groups().push_back(this);
+}
+
+CanvasGroup::~CanvasGroup() { std::erase(Groups(), this); }
 
 float CanvasGroup::AlphaAt(const Transform* transform) {
     float alpha = 1.0f;

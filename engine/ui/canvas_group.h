@@ -2,6 +2,8 @@
 
 #include "engine/core/behaviour.h"
 
+#include <vector>
+
 namespace engine {
 
 class Transform;
@@ -10,6 +12,10 @@ class Transform;
 // hierarchy until one ignores its parents.
 class CanvasGroup final : public Behaviour {
 public:
+    CanvasGroup();
+    CanvasGroup(const CanvasGroup& other);
+    ~CanvasGroup() override;
+
     float Alpha() const { return alpha_; }
     void Alpha(float value) { alpha_ = value; }
     bool Interactable() const { return interactable_; }

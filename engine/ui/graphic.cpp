@@ -9,7 +9,12 @@
 
 namespace engine {
 
-RectTransform* Graphic::GetRectTransform() const { return GetGameObject()->GetOrAddComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+    if (rect_ != nullptr && rect_->GetGameObject() == GetGameObject() && Object::IsAlive(rect_, rectId_)) return rect_;
+    rect_ = GetGameObject()->GetOrAddComponent<RectTransform>();
+    rectId_ = rect_->GetInstanceID();
+    return rect_;
+}
 
 Canvas* Graphic::GetCanvas() const { return GetGameObject()->GetComponentInParent<Canvas>(); }
 

@@ -45,6 +45,9 @@ private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_ = true;
+    // The object's rect transform as last found; checked for life before use.
+    mutable RectTransform* rect_ = nullptr;
+    mutable int rectId_ = 0;
 };
 
 }  // namespace engine

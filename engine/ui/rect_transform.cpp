@@ -7,7 +7,12 @@ namespace engine {
 
 RectTransform* RectTransform::ParentRect() const {
     const Transform* parent = GetTransform()->Parent();
-    return parent != nullptr ? parent->GetGameObject()->GetComponent<RectTransform>() : nullptr;
+    if (parent == nullptr) return nullptr;
+    if (parent == parentSeen_ && parentRect_ != nullptr && Object::IsAlive(parentRect_, parentRectId_)) return parentRect_;
+    parentSeen_ = parent;
+    parentRect_ = parent->GetGameObject()->GetComponent<RectTransform>();
+    parentRectId_ = parentRect_ != nullptr ? parentRect_->GetInstanceID() : 0;
+    return parentRect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {

@@ -64,6 +64,11 @@ private:
 
     Vector2 reference_;
     bool hasReference_ = false;
+    // The parent's rect transform as last found (layout asks for it constantly); checked
+    // against the current parent and the object's life before use.
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable int parentRectId_ = 0;
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
