@@ -14,6 +14,7 @@
 #include "framework/core/procedure_manager.h"
 #include "framework/core/setting_manager.h"
 #include "framework/core/sound_manager.h"
+#include "framework/core/ui_manager.h"
 
 namespace Loomkit {
 
@@ -31,6 +32,7 @@ void ModuleCatalog::RegisterAll() {
     LoomkitEntry::RegisterModuleType<SettingManager>();
     LoomkitEntry::RegisterModuleType<ObjectPoolManager>();
     LoomkitEntry::RegisterModuleType<EntityManager>();
+    LoomkitEntry::RegisterModuleType<UIManager>();
 }
 
 }  // namespace Loomkit
