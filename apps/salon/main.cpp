@@ -1,11 +1,14 @@
 #include "app/app_types.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line_parser.h"
+#include "engine/app/demo_scene.h"
 #include "engine/app/presentation_systems.h"
 #include "engine/assets/resources.h"
 #include "engine/core/object.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 int main(int argc, char** argv) {
     engine::CommandLineParser::Result parsed = engine::CommandLineParser::Parse(argc, argv);
@@ -18,5 +21,9 @@ int main(int argc, char** argv) {
         AppTypes::Register();
         engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
     });
+    // SALON_DEMO=1 shows the engine's own demo scene instead of the game.
+    if (const char* demo = std::getenv("SALON_DEMO"); demo != nullptr && std::string(demo) == "1")
+        engine::Application::SetStartup(
+            [](engine::Scene&) { engine::DemoScene::Build(engine::Resources::Root() + "/Sprites"); });
     return engine::Application::Run(*parsed.options);
 }
