@@ -80,11 +80,12 @@ protected:
 
 TEST(SoundComponent, NeedsTheBaseComponent) {
     auto scene = std::make_unique<engine::Scene>("Bare");
-    engine::NullPlatform platform;
-    engine::GameObject::Create("Sound")->AddComponent<SoundComponent>();
+    auto* sound = engine::GameObject::Create("Sound")->AddComponent<SoundComponent>();
     Loomkit::LoomkitLog::SetLogHelper(std::make_unique<LoomkitRuntime::DefaultLogHelper>());
     try {
-        engine::FrameLoop::RunFrame(platform);
+        // Called directly: an exception thrown out of the frame's start pass would leave the
+        // engine's start queue behind.
+        sound->Start();
         ADD_FAILURE() << "started without a base component";
     } catch (const Loomkit::LoomkitException& e) {
         EXPECT_STREQ(e.what(), "Base component is invalid.");
