@@ -89,6 +89,11 @@ bool ObjectPool::IsInUse(void* target) const {
 
 void ObjectPool::Release() {
     const double expireBefore = m_Time - static_cast<double>(m_ExpireTime);
+    const bool overCapacity = static_cast<int>(m_Objects.size()) > m_Capacity;
+    const bool anyExpired = std::any_of(m_Objects.begin(), m_Objects.end(), [expireBefore](const PooledObject& o) {
+        return o.spawnCount == 0 && o.lastUseTime < expireBefore;
+    });
+    if (!overCapacity && !anyExpired) return;  // the common case allocates nothing
     ReleaseWhere([this, expireBefore](const PooledObject& o, int freeIndex, int freeCount) {
         const int overCapacity = static_cast<int>(m_Objects.size()) - m_Capacity;
         return freeIndex < std::min(overCapacity, freeCount) || o.lastUseTime < expireBefore;

@@ -147,8 +147,9 @@ public:
     engine::Transform* InstanceRoot() const { return m_InstanceRoot; }
 
     template <class T>
-    static std::string GroupNameOf() {
-        return std::string(Loomkit::Type::Of<T>().Name());
+    static const std::string& GroupNameOf() {
+        static const std::string name(Loomkit::Type::Of<T>().Name());
+        return name;
     }
 
     // Scene settings.
