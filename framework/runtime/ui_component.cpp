@@ -30,6 +30,7 @@
 namespace LoomkitRuntime {
 
 engine::Camera* UIComponent::s_UICamera = nullptr;
+int UIComponent::s_UICameraId = 0;
 
 namespace {
 
@@ -82,7 +83,7 @@ void UIComponent::Start() {
         m_InstanceRoot = Child("UI Form Instances", GetTransform());
     }
     m_InstanceRoot->GetGameObject()->Layer(engine::LayerMask::NameToLayer("UI"));
-    if (s_UICamera == nullptr || !engine::Object::IsAlive(s_UICamera, s_UICamera->GetInstanceID())) BuildCamera();
+    if (UICamera() == nullptr) BuildCamera();
     for (Loomkit::WindowType type : Loomkit::AllWindowTypes) {
         const std::string groupName = Loomkit::WindowTypeName(type);
         if (!Manager().AddUIGroup(groupName)) continue;
@@ -90,11 +91,8 @@ void UIComponent::Start() {
     }
 }
 
-void UIComponent::OnDestroy() {
-    if (s_UICamera != nullptr && s_UICamera->GetGameObject()->GetTransform()->Parent() == GetTransform()) {
-        s_UICamera = nullptr;
-    }
-    LoomkitComponent::OnDestroy();
+engine::Camera* UIComponent::UICamera() {
+    return engine::Object::IsAlive(s_UICamera, s_UICameraId) ? s_UICamera : nullptr;
 }
 
 void UIComponent::BuildCamera() {
@@ -108,6 +106,7 @@ void UIComponent::BuildCamera() {
     camera->Depth(1);
     camera->CullingMask(1 << engine::LayerMask::NameToLayer("UI"));
     s_UICamera = camera;
+    s_UICameraId = camera->GetInstanceID();
 }
 
 void UIComponent::BuildGroup(int index, const std::string& groupName) {

@@ -33,11 +33,11 @@ public:
     static constexpr int UIHEIGHT = 1334;
 
     static void ReadFields(engine::FieldReader& reader, UIComponent& component);
-    static engine::Camera* UICamera() { return s_UICamera; }
+    // The camera drawing the group canvases; none once it is destroyed.
+    static engine::Camera* UICamera();
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     int UIGroupCount() const { return Manager().UIGroupCount(); }
     int UIFormCount() const { return Manager().UICount(); }
@@ -112,6 +112,7 @@ private:
     std::unordered_map<std::string, engine::Transform*> m_UIGroupNodeDict;
     std::unordered_map<std::string, engine::GameObject*> hieraarchyBgDict;
     static engine::Camera* s_UICamera;
+    static int s_UICameraId;
 };
 
 }  // namespace LoomkitRuntime

@@ -109,6 +109,9 @@ void UIForm::OnInit(int serialId, const std::string& uiFormAssetName, Loomkit::I
 void UIForm::OnOpen(const std::any& userData) {
     const std::any& callerData = CallerData(userData);
     Guard("OnOpen", [this, &callerData] {
+        // A close still animating is cut short, so that it cannot close this opening later.
+        StopAllRoutines();
+        if (m_UIFormLogic != nullptr) m_UIFormLogic->isClosing = false;
         ShowingBookkeeping();
         StartOpenAnimation();
         if (m_UIFormLogic != nullptr) m_UIFormLogic->OnOpen(callerData);

@@ -44,6 +44,8 @@ protected:
     virtual void InternalSetVisible(bool visible);
 
 private:
+    friend class LoomkitRuntime::UIForm;  // an open step that cuts a close short clears isClosing
+
     bool m_Available = false;
     bool m_Visible = false;
     LoomkitRuntime::UIForm* m_UIForm = nullptr;

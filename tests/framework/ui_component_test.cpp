@@ -5,6 +5,7 @@
 #include <any>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,13 @@ class UIFormTestAlpha final : public UIFormTestPanel {};
 class UIFormTestModal final : public UIFormTestPanel {};
 class UIFormTestModal2 final : public UIFormTestPanel {};
 class UIFormTestUnlisted final : public UIFormTestPanel {};
+class UIFormTestThrowing final : public UIFormTestPanel {
+public:
+    void OnOpen(const std::any& userData) override {
+        UIFormTestPanel::OnOpen(userData);
+        throw std::runtime_error("no data");
+    }
+};
 
 namespace {
 
@@ -89,11 +97,12 @@ protected:
         folder.Write("Templates/Alpha.json", FormJson("Normal", "Alpha", "Alpha"));
         folder.Write("Templates/Modal.json", FormJson("Modal", "Scale", "Scale"));
         folder.Write("Templates/Modal2.json", FormJson("Modal", "None", "None"));
+        folder.Write("Templates/Throwing.json", FormJson("Tips", "None", "None"));
         engine::Resources::SetRoot(folder.Path());
         auto* table = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>()
                           ->CreateDataTable<Loomkit::UIFormConfigInfo>();
         int id = 0;
-        for (const char* name : {"Alpha", "Modal", "Modal2"}) {
+        for (const char* name : {"Alpha", "Modal", "Modal2", "Throwing"}) {
             auto row = std::make_unique<Loomkit::UIFormConfigInfo>();
             row->ID = ++id;
             row->FormName = std::string("UIFormTest") + name;
@@ -216,6 +225,19 @@ TEST_F(UIComponentTest, RepeatedOpenRerunsTheOpenOnlyWhenAllowedAndAClosedFormIs
     EXPECT_EQ(again->opens, 3);
 }
 
+TEST_F(UIComponentTest, ReopeningDuringTheCloseAnimationKeepsTheFormOpenAndClosable) {
+    auto* alpha = ui->OpenUIForm<UIFormTestAlpha>();
+    for (int i = 0; i < 4; ++i) Frame();
+    alpha->CloseForm();
+    Frame();
+    EXPECT_EQ(ui->OpenUIForm<UIFormTestAlpha>(), alpha);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(alpha->Visible());
+    EXPECT_FLOAT_EQ(AlphaOf(alpha), 1.f);
+    alpha->CloseForm();
+    EXPECT_EQ(ui->UIFormCount(), 0);
+}
+
 TEST_F(UIComponentTest, BackdropFollowsTheRemainingBlockingFormsAndTheWorldCameraComesBack) {
     auto* first = ui->OpenUIForm<UIFormTestModal2>();
     auto* second = ui->OpenUIForm<UIFormTestModal>();
@@ -236,6 +258,14 @@ TEST_F(UIComponentTest, FormsAnimateWhileTheGameIsPaused) {
     auto* alpha = ui->OpenUIForm<UIFormTestAlpha>();
     Frame();
     EXPECT_NEAR(AlphaOf(alpha), 2.f / 3, 1e-5);
+}
+
+TEST_F(UIComponentTest, ALogicThrowingInItsOpenIsLoggedAndTheFormStaysOpen) {
+    auto* form = ui->OpenUIForm<UIFormTestThrowing>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(log.Lines().back(), "Error: UI form '[1]UIFormTestThrowing' OnOpen with exception 'no data'.");
+    EXPECT_EQ(ui->UIFormCount(), 1);
+    EXPECT_TRUE(form->Visible());
 }
 
 TEST_F(UIComponentTest, AClassWithoutAConfigRowOpensNothing) {
