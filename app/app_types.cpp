@@ -15,10 +15,12 @@
 #include "engine/sim/sim_template_types.h"
 #include "framework/core/procedure_base.h"
 #include "framework/runtime/data_runtime_types.h"
+#include "framework/runtime/entity_runtime_types.h"
 #include "framework/runtime/kernel_runtime_types.h"
 #include "framework/runtime/utility_runtime_types.h"
 #include "scene/world_entity.h"
 #include "scene/world_floor.h"
+#include "world/world_types.h"
 
 namespace {
 
@@ -34,7 +36,9 @@ void AppTypes::Register() {
     LoomkitRuntime::KernelRuntimeTypes::Register();
     LoomkitRuntime::DataRuntimeTypes::Register();
     LoomkitRuntime::UtilityRuntimeTypes::Register();
+    LoomkitRuntime::EntityRuntimeTypes::Register();
     EconomyTypes::Register();
+    WorldTypes::Register();
     GameConfigTables::Register();
 
     RegisterProcedure<ProcedureLaunch>("ProcedureLaunch");
@@ -47,8 +51,6 @@ void AppTypes::Register() {
     engine::TemplateFields::Register<Lauch, Behaviour>("Lauch", &Lauch::ReadFields);
     engine::TemplateFields::Register<LoadingBackground, Behaviour>("LoadingBackground", &LoadingBackground::ReadFields);
     engine::TemplateFields::Register<SceneCameras, Behaviour>("SceneCameras", [](engine::FieldReader&, SceneCameras&) {});
-    engine::TemplateFields::Register<WorldEntity, Behaviour>("WorldEntity", [](engine::FieldReader& reader, WorldEntity& entity) {
-        reader.Field("worldId", entity.worldId);
-    });
+    engine::TemplateFields::Register<WorldEntity, Behaviour>("WorldEntity", [](engine::FieldReader&, WorldEntity&) {});
     engine::TemplateFields::Register<WorldFloor, Behaviour>("WorldFloor", &WorldFloor::ReadFields);
 }

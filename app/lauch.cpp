@@ -7,6 +7,10 @@
 #include "engine/assets/field_reader.h"
 #include "framework/runtime/base_component.h"
 #include "framework/runtime/data_component.h"
+#include "framework/runtime/entity_component.h"
+#include "framework/runtime/object_pool_component.h"
+#include "world/const_class_value.h"
+#include "world/data_world.h"
 #include "framework/runtime/data_node_component.h"
 #include "framework/runtime/data_table_component.h"
 #include "framework/runtime/event_component.h"
@@ -25,17 +29,23 @@ LoomkitRuntime::EventComponent* Lauch::Event = nullptr;
 LoomkitRuntime::SoundComponent* Lauch::Sound = nullptr;
 LoomkitRuntime::DataNodeComponent* Lauch::DataNode = nullptr;
 LoomkitRuntime::FsmComponent* Lauch::Fsm = nullptr;
+LoomkitRuntime::ObjectPoolComponent* Lauch::ObjectPool = nullptr;
 LoomkitRuntime::ProcedureComponent* Lauch::Procedure = nullptr;
 LoomkitRuntime::DataTableComponent* Lauch::DataTable = nullptr;
+LoomkitRuntime::EntityComponent* Lauch::Entity = nullptr;
 LoomkitRuntime::SettingComponent* Lauch::Setting = nullptr;
 LoomkitRuntime::LocalizationComponent* Lauch::Localization = nullptr;
 LoomkitRuntime::DataComponent* Lauch::Data = nullptr;
 DataSystem* Lauch::SystemSet = nullptr;
 GameBuff::DataBuff* Lauch::Buff = nullptr;
 DataOffLine* Lauch::OffLine = nullptr;
+DataWorld* Lauch::World = nullptr;
 DataGood* Lauch::PlayerData = nullptr;
 
-void Lauch::Awake() { App = this; }
+void Lauch::Awake() {
+    App = this;
+    ConstClassValue::MaxWorldCount(MaxWorldCount);
+}
 
 void Lauch::Start() { InitBuiltinComponents(); }
 
@@ -49,8 +59,10 @@ void Lauch::InitBuiltinComponents() {
     Sound = GameEntry::GetComponent<LoomkitRuntime::SoundComponent>();
     DataNode = GameEntry::GetComponent<LoomkitRuntime::DataNodeComponent>();
     Fsm = GameEntry::GetComponent<LoomkitRuntime::FsmComponent>();
+    ObjectPool = GameEntry::GetComponent<LoomkitRuntime::ObjectPoolComponent>();
     Procedure = GameEntry::GetComponent<LoomkitRuntime::ProcedureComponent>();
     DataTable = GameEntry::GetComponent<LoomkitRuntime::DataTableComponent>();
+    Entity = GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
     Setting = GameEntry::GetComponent<LoomkitRuntime::SettingComponent>();
     Localization = GameEntry::GetComponent<LoomkitRuntime::LocalizationComponent>();
     Data = GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
@@ -62,6 +74,7 @@ void Lauch::InitData() {
     if (Data == nullptr) return;
     Buff = Data->GetData<GameBuff::DataBuff>();
     OffLine = Data->GetData<DataOffLine>();
+    World = Data->GetData<DataWorld>();
     PlayerData = Data->GetData<DataGood>();
 }
 
@@ -72,14 +85,17 @@ void Lauch::ClearReferences() {
     Sound = nullptr;
     DataNode = nullptr;
     Fsm = nullptr;
+    ObjectPool = nullptr;
     Procedure = nullptr;
     DataTable = nullptr;
+    Entity = nullptr;
     Setting = nullptr;
     Localization = nullptr;
     Data = nullptr;
     SystemSet = nullptr;
     Buff = nullptr;
     OffLine = nullptr;
+    World = nullptr;
     PlayerData = nullptr;
 }
 

@@ -21,6 +21,8 @@ class DataTableComponent;
 class SettingComponent;
 class LocalizationComponent;
 class DataComponent;
+class ObjectPoolComponent;
+class EntityComponent;
 }  // namespace LoomkitRuntime
 
 namespace GameBuff {
@@ -29,6 +31,7 @@ class DataBuff;
 class DataSystem;
 class DataOffLine;
 class DataGood;
+class DataWorld;
 
 // The entry behaviour of the start scene: the one place every part of the game reaches the
 // framework components and the main data modules from, plus the application settings.
@@ -40,14 +43,17 @@ public:
     static LoomkitRuntime::SoundComponent* Sound;
     static LoomkitRuntime::DataNodeComponent* DataNode;
     static LoomkitRuntime::FsmComponent* Fsm;
+    static LoomkitRuntime::ObjectPoolComponent* ObjectPool;
     static LoomkitRuntime::ProcedureComponent* Procedure;
     static LoomkitRuntime::DataTableComponent* DataTable;
+    static LoomkitRuntime::EntityComponent* Entity;
     static LoomkitRuntime::SettingComponent* Setting;
     static LoomkitRuntime::LocalizationComponent* Localization;
     static LoomkitRuntime::DataComponent* Data;
     static DataSystem* SystemSet;
     static GameBuff::DataBuff* Buff;
     static DataOffLine* OffLine;
+    static DataWorld* World;
     static DataGood* PlayerData;
 
     engine::GameObject* LoadingBg = nullptr;

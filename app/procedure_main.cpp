@@ -1,17 +1,23 @@
 #include "app/procedure_main.h"
 
+#include <any>
 #include <string>
 
 #include "app/lauch.h"
 #include "app/procedure_battle.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/pathfinder.h"
+#include "framework/runtime/entity_component.h"
+#include "world/const_class_value.h"
+#include "world/data_world.h"
 #include "scene/world_entity.h"
 
 void ProcedureMain::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) {
     ProcedureSubscriberBase::OnEnter(procedureOwner);
-    const int worldId = kFirstWorldId;
-    entity = WorldEntity::Show("World" + std::to_string(worldId), worldId);
+    const int worldId = Lauch::World != nullptr ? Lauch::World->CurrentWorldID().Value() : kFirstWorldId;
+    const std::string assetName = ConstClassValue::GetTemplateWorldStr(worldId);
+    entity = Lauch::Entity != nullptr ? Lauch::Entity->ShowEntityFormConfig<WorldEntity>(assetName, std::any(worldId))
+                                      : nullptr;
     isRefreshPath = true;
     if (entity != nullptr) entity->StartRoutine(RefreshPath());
 }
@@ -22,12 +28,6 @@ void ProcedureMain::OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedur
     if (!isRefreshPath) return;
     if (Lauch::App != nullptr && Lauch::App->LoadingBg != nullptr) Lauch::App->LoadingBg->SetActive(false);
     ChangeState<ProcedureBattle>(procedureOwner);
-}
-
-void ProcedureMain::HideWorld() {
-    if (entity == nullptr) return;
-    entity->Hide();
-    entity = nullptr;
 }
 
 engine::Routine ProcedureMain::RefreshPath() {

@@ -11,10 +11,8 @@ public:
     bool isRefreshPath = false;
     WorldEntity* entity = nullptr;
 
-    // The world shown before saved worlds exist.
+    // The world shown when no world data module runs.
     static constexpr int kFirstWorldId = 1;
-    // Hides the shown world (the scene clearing of a world change).
-    void HideWorld();
 
 protected:
     void OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) override;

@@ -1,15 +1,20 @@
 #include "app/procedure_preload.h"
 
+#include "app/entity_group_names.h"
 #include "app/lauch.h"
 #include "app/loading_background.h"
 #include "app/procedure_main.h"
 #include "engine/core/game_object.h"
 #include "framework/runtime/data_component.h"
 #include "framework/runtime/data_table_component.h"
+#include "framework/runtime/entity_component.h"
 #include "framework/runtime/localization_component.h"
 #include "framework/runtime/log.h"
 #include "framework/runtime/routine_starter.h"
 #include "framework/runtime/sound_component.h"
+
+#include <string>
+#include <string_view>
 
 void ProcedurePreload::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) {
     ProcedureSubscriberBase::OnEnter(procedureOwner);
@@ -49,6 +54,15 @@ void ProcedurePreload::LoadData() {
     isHideLoading = false;
     Lauch::InitData();
     if (Lauch::Data != nullptr) Lauch::Data->LoadAllData();
+    AddEntityGroups();
+}
+
+void ProcedurePreload::AddEntityGroups() {
+    if (Lauch::Entity == nullptr) return;
+    using LoomkitRuntime::EntityComponent;
+    for (std::string_view name : EntityGroupNames::All)
+        Lauch::Entity->AddEntityGroup(std::string(name), EntityComponent::MaxFloat, EntityComponent::MaxInt,
+                                      EntityComponent::MaxFloat);
 }
 
 void ProcedurePreload::AddSoundGroups() {

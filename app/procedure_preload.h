@@ -19,5 +19,6 @@ private:
     engine::Routine Preload();
     void LoadData();
     static void AddSoundGroups();
+    static void AddEntityGroups();
     static void ShowProgress(float progress);
 };

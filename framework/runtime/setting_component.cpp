@@ -30,8 +30,10 @@ void SettingComponent::Awake() {
     m_SettingManager->SetSettingHelper(m_SettingHelper);
 }
 
-// The helper goes with this object, so the store is flushed now and the module forgets it.
+// The helper goes with this object, so the store is flushed now and the module forgets it;
+// when the base component has already shut the modules down there is nothing left to tell.
 void SettingComponent::OnDestroy() {
+    if (Loomkit::LoomkitEntry::FindModule<Loomkit::ISettingManager>() != m_SettingManager) m_SettingManager = nullptr;
     if (m_SettingManager != nullptr && m_SettingHelper != nullptr) {
         m_SettingManager->Save();
         m_SettingManager->DetachSettingHelper(m_SettingHelper);

@@ -18,6 +18,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/math/vector3.h"
+#include "framework/runtime/entity.h"
+#include "framework/runtime/entity_component.h"
 #include "engine/nav/pathfinder.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/routine/routine_scheduler.h"
@@ -93,7 +97,11 @@ TEST_F(StartupFlowTest, LaunchReachesBattleThroughEveryStepWithTheLoadingScreenU
 
     auto* main = Lauch::Procedure->GetProcedure<ProcedureMain>();
     ASSERT_NE(main->entity, nullptr) << ::testing::PrintToString(log.Lines());
-    EXPECT_EQ(main->entity->GetGameObject()->Name(), "World1");
+    EXPECT_EQ(main->entity->Entity()->EntityAssetName(), "World1");
+    EXPECT_EQ(main->entity->worldId, 1);
+    EXPECT_EQ(main->entity->CachedTransform()->Position(), engine::Vector3::zero());
+    EXPECT_EQ(Lauch::Entity->EntityGroupCount(), 11);
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line.rfind("Error", 0), std::string::npos) << line;
     EXPECT_TRUE(engine::Pathfinder::IsScanned());
     EXPECT_FALSE(Lauch::Procedure->GetProcedure<ProcedurePreload>()->isHideLoading)
         << "the data step keeps the loading screen for main to hide";

@@ -1,0 +1,22 @@
+#include "app/scene_clearer.h"
+
+#include <string>
+#include <vector>
+
+#include "app/entity_group_names.h"
+#include "app/lauch.h"
+#include "framework/core/i_entity.h"
+#include "framework/core/i_entity_group.h"
+#include "framework/core/i_entity_manager.h"
+#include "framework/runtime/entity_component.h"
+
+void SceneClearer::ClearScene() {
+    if (Lauch::Entity == nullptr) return;
+    Loomkit::IEntityManager& manager = Lauch::Entity->Manager();
+    for (std::string_view name : EntityGroupNames::All) {
+        Loomkit::IEntityGroup* group = manager.GetEntityGroup(std::string(name));
+        if (group == nullptr) continue;
+        const std::vector<Loomkit::IEntity*> shown = group->GetAllEntities();
+        for (Loomkit::IEntity* entity : shown) manager.HideEntity(entity, {});
+    }
+}

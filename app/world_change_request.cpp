@@ -1,0 +1,22 @@
+#include "app/world_change_request.h"
+
+#include <any>
+#include <utility>
+
+#include "app/lauch.h"
+#include "app/procedure_main.h"
+#include "app/procedure_transition.h"
+#include "framework/core/change_procedure_event_arg.h"
+#include "framework/core/type.h"
+#include "framework/core/var_object.h"
+#include "framework/runtime/event_component.h"
+
+void WorldChangeRequest::Fire(std::function<void()> change) {
+    auto* value = Loomkit::VarObject::Create(std::any(std::move(change)));
+    Lauch::Event->FireNow(nullptr, Loomkit::ChangeProcedureEventArg::Create(&Loomkit::Type::Of<ProcedureTransition>(),
+                                                                            TransitionAction, value));
+}
+
+void WorldChangeRequest::GoToMain() {
+    Lauch::Event->FireNow(nullptr, Loomkit::ChangeProcedureEventArg::Create(&Loomkit::Type::Of<ProcedureMain>()));
+}
