@@ -7,6 +7,8 @@
 #include "app/procedure_main.h"
 #include "app/procedure_preload.h"
 #include "app/procedure_splash.h"
+#include "app/procedure_transition.h"
+#include "app/ui_transition.h"
 #include "app/scene_cameras.h"
 #include "economy/config/game_config_tables.h"
 #include "economy/economy_types.h"
@@ -16,6 +18,8 @@
 #include "framework/core/procedure_base.h"
 #include "framework/runtime/data_runtime_types.h"
 #include "framework/runtime/entity_runtime_types.h"
+#include "framework/runtime/ui_runtime_types.h"
+#include "engine/app/presentation_template_types.h"
 #include "framework/runtime/kernel_runtime_types.h"
 #include "framework/runtime/utility_runtime_types.h"
 #include "scene/world_entity.h"
@@ -36,7 +40,8 @@ void AppTypes::Register() {
     LoomkitRuntime::KernelRuntimeTypes::Register();
     LoomkitRuntime::DataRuntimeTypes::Register();
     LoomkitRuntime::UtilityRuntimeTypes::Register();
-    LoomkitRuntime::EntityRuntimeTypes::Register();
+    engine::PresentationTemplateTypes::Register();
+    LoomkitRuntime::UIRuntimeTypes::Register();
     EconomyTypes::Register();
     WorldTypes::Register();
     GameConfigTables::Register();
@@ -46,8 +51,10 @@ void AppTypes::Register() {
     RegisterProcedure<ProcedurePreload>("ProcedurePreload");
     RegisterProcedure<ProcedureMain>("ProcedureMain");
     RegisterProcedure<ProcedureBattle>("ProcedureBattle");
+    RegisterProcedure<ProcedureTransition>("ProcedureTransition");
 
     using engine::Behaviour;
+    engine::TypeRegistry::Register<UITransition, Behaviour>("UITransition");
     engine::TemplateFields::Register<Lauch, Behaviour>("Lauch", &Lauch::ReadFields);
     engine::TemplateFields::Register<LoadingBackground, Behaviour>("LoadingBackground", &LoadingBackground::ReadFields);
     engine::TemplateFields::Register<SceneCameras, Behaviour>("SceneCameras", [](engine::FieldReader&, SceneCameras&) {});

@@ -20,6 +20,7 @@
 #include "framework/runtime/procedure_component.h"
 #include "framework/runtime/setting_component.h"
 #include "framework/runtime/sound_component.h"
+#include "framework/runtime/ui_component.h"
 
 using LoomkitRuntime::GameEntry;
 
@@ -32,6 +33,7 @@ LoomkitRuntime::FsmComponent* Lauch::Fsm = nullptr;
 LoomkitRuntime::ObjectPoolComponent* Lauch::ObjectPool = nullptr;
 LoomkitRuntime::ProcedureComponent* Lauch::Procedure = nullptr;
 LoomkitRuntime::DataTableComponent* Lauch::DataTable = nullptr;
+LoomkitRuntime::UIComponent* Lauch::UI = nullptr;
 LoomkitRuntime::EntityComponent* Lauch::Entity = nullptr;
 LoomkitRuntime::SettingComponent* Lauch::Setting = nullptr;
 LoomkitRuntime::LocalizationComponent* Lauch::Localization = nullptr;
@@ -62,6 +64,7 @@ void Lauch::InitBuiltinComponents() {
     ObjectPool = GameEntry::GetComponent<LoomkitRuntime::ObjectPoolComponent>();
     Procedure = GameEntry::GetComponent<LoomkitRuntime::ProcedureComponent>();
     DataTable = GameEntry::GetComponent<LoomkitRuntime::DataTableComponent>();
+    UI = GameEntry::GetComponent<LoomkitRuntime::UIComponent>();
     Entity = GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
     Setting = GameEntry::GetComponent<LoomkitRuntime::SettingComponent>();
     Localization = GameEntry::GetComponent<LoomkitRuntime::LocalizationComponent>();
@@ -88,6 +91,7 @@ void Lauch::ClearReferences() {
     ObjectPool = nullptr;
     Procedure = nullptr;
     DataTable = nullptr;
+    UI = nullptr;
     Entity = nullptr;
     Setting = nullptr;
     Localization = nullptr;

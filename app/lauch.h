@@ -23,6 +23,7 @@ class LocalizationComponent;
 class DataComponent;
 class ObjectPoolComponent;
 class EntityComponent;
+class UIComponent;
 }  // namespace LoomkitRuntime
 
 namespace GameBuff {
@@ -46,6 +47,7 @@ public:
     static LoomkitRuntime::ObjectPoolComponent* ObjectPool;
     static LoomkitRuntime::ProcedureComponent* Procedure;
     static LoomkitRuntime::DataTableComponent* DataTable;
+    static LoomkitRuntime::UIComponent* UI;
     static LoomkitRuntime::EntityComponent* Entity;
     static LoomkitRuntime::SettingComponent* Setting;
     static LoomkitRuntime::LocalizationComponent* Localization;

@@ -25,12 +25,4 @@ void SceneCameras::Awake() {
     virtualCamera->OrthographicSize(9.f);
     virtualCamera->Apply(*camera);
 
-    engine::GameObject* ui = engine::GameObject::Create("UI Camera", root);
-    ui->GetTransform()->Position({0.f, 0.f, -1000.f});
-    auto* uiCamera = ui->AddComponent<engine::Camera>();
-    uiCamera->Orthographic(true);
-    uiCamera->Depth(1.f);
-    uiCamera->ClearFlags(engine::CameraClearFlags::Depth);
-    uiCamera->CullingMask(1 << UiPanelBuilder::kUiLayer);
-    uiCamera->FarClipPlane(1000.f);
 }

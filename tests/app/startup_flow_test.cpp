@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,17 @@
 #include "app/procedure_main.h"
 #include "app/procedure_preload.h"
 #include "app/procedure_splash.h"
+#include "app/procedure_transition.h"
+#include "app/transition_data.h"
+#include "app/ui_transition.h"
+#include "app/world_change_request.h"
+#include "framework/core/i_entity_group.h"
+#include "framework/core/i_entity_manager.h"
+#include "framework/core/i_fsm.h"
+#include "framework/core/reference_pool.h"
+#include "framework/runtime/fsm_component.h"
+#include "framework/runtime/ui_component.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
 #include "engine/assets/resources.h"
@@ -64,6 +76,7 @@ protected:
         if (dynamic_cast<ProcedurePreload*>(current)) return "Preload";
         if (dynamic_cast<ProcedureMain*>(current)) return "Main";
         if (dynamic_cast<ProcedureBattle*>(current)) return "Battle";
+        if (dynamic_cast<ProcedureTransition*>(current)) return "Transition";
         return "other";
     }
     // Runs until battle (at most `limit` frames); one "<procedure> <loading shown>" per frame.
@@ -135,3 +148,53 @@ TEST_F(StartupFlowTest, AMisspelledProcedureStopsStartupAndNoProcedureRuns) {
     EXPECT_TRUE(reported);
     EXPECT_THROW(component->CurrentProcedure(), Loomkit::LoomkitException);
 }
+
+TEST_F(StartupFlowTest, AWorldChangeCoversTheScreenClearsTheOldWorldAndUncoversOnlyInBattle) {
+    RunToBattle(120);
+    auto* machine = Lauch::Fsm->GetFsm<Loomkit::IProcedureManager>();
+    auto* worlds = Lauch::Entity->Manager().GetEntityGroup("WorldEntity");
+    ASSERT_NE(worlds, nullptr);
+    ASSERT_EQ(worlds->EntityCount(), 1);
+
+    for (int change = 1; change <= 2; ++change) {
+        SCOPED_TRACE("change " + std::to_string(change));
+        int changes = 0;
+        int worldsLeftAtChange = -1;
+        WorldChangeRequest::Fire([&] {
+            ++changes;
+            worldsLeftAtChange = worlds->EntityCount();
+            WorldChangeRequest::GoToMain();
+        });
+        EXPECT_EQ(Current(), "Transition") << "handled at once";
+        Loomkit::Variable* stored = machine->GetData(WorldChangeRequest::TransitionAction);
+        ASSERT_NE(stored, nullptr);
+
+        auto* curtain = Lauch::UI->GetUIForm<UITransition>();
+        ASSERT_NE(curtain, nullptr);
+        // Frame by frame: where the procedure is, whether the change ran, whether the curtain is open.
+        std::vector<std::string> trail;
+        for (int i = 0; i < 200 && Lauch::UI->GetUIForm<UITransition>() != nullptr; ++i) {
+            engine::FrameLoop::RunFrame(platform);
+            const bool covered = curtain->left->AnchoredPosition().x > -1.f && curtain->right->AnchoredPosition().x < 1.f;
+            const std::string step = Current() + (changes > 0 ? " changed" : "") + (covered ? " covered" : "");
+            if (trail.empty() || trail.back() != step) trail.push_back(step);
+            if (Current() != "Transition") EXPECT_EQ(machine->GetData(WorldChangeRequest::TransitionAction), nullptr);
+        }
+        EXPECT_EQ(Lauch::UI->GetUIForm<UITransition>(), nullptr) << "the curtain closes itself";
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(worldsLeftAtChange, 0) << "the old world is gone before the change runs";
+        EXPECT_EQ(worlds->EntityCount(), 1);
+        // The curtain closes over transition, then main scans the new world while covered; it only
+        // parts once battle is current.
+        ASSERT_GE(trail.size(), 4u) << ::testing::PrintToString(trail);
+        EXPECT_EQ(trail.front(), "Transition");
+        EXPECT_EQ(trail.back(), "Battle changed");
+        EXPECT_NE(std::find(trail.begin(), trail.end(), "Transition covered"), trail.end())
+            << ::testing::PrintToString(trail);
+        EXPECT_NE(std::find(trail.begin(), trail.end(), "Battle changed covered"), trail.end())
+            << ::testing::PrintToString(trail);
+        for (const std::string& step : trail)
+            if (step.rfind("Main", 0) == 0) EXPECT_NE(step.find("covered"), std::string::npos) << step;
+    }
+}
+
