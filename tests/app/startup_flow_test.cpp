@@ -178,7 +178,9 @@ TEST_F(StartupFlowTest, AWorldChangeCoversTheScreenClearsTheOldWorldAndUncoversO
             const bool covered = curtain->left->AnchoredPosition().x > -1.f && curtain->right->AnchoredPosition().x < 1.f;
             const std::string step = Current() + (changes > 0 ? " changed" : "") + (covered ? " covered" : "");
             if (trail.empty() || trail.back() != step) trail.push_back(step);
-            if (Current() != "Transition") EXPECT_EQ(machine->GetData(WorldChangeRequest::TransitionAction), nullptr);
+            if (Current() != "Transition") {
+                EXPECT_EQ(machine->GetData(WorldChangeRequest::TransitionAction), nullptr);
+            }
         }
         EXPECT_EQ(Lauch::UI->GetUIForm<UITransition>(), nullptr) << "the curtain closes itself";
         EXPECT_EQ(changes, 1);
@@ -193,8 +195,11 @@ TEST_F(StartupFlowTest, AWorldChangeCoversTheScreenClearsTheOldWorldAndUncoversO
             << ::testing::PrintToString(trail);
         EXPECT_NE(std::find(trail.begin(), trail.end(), "Battle changed covered"), trail.end())
             << ::testing::PrintToString(trail);
-        for (const std::string& step : trail)
-            if (step.rfind("Main", 0) == 0) EXPECT_NE(step.find("covered"), std::string::npos) << step;
+        for (const std::string& step : trail) {
+            if (step.rfind("Main", 0) == 0) {
+                EXPECT_NE(step.find("covered"), std::string::npos) << step;
+            }
+        }
     }
 }
 
