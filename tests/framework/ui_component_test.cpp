@@ -30,6 +30,7 @@
 #include "framework/core/ui_form_config_info.h"
 #include "framework/runtime/button_wiring.h"
 #include "framework/runtime/data_table_component.h"
+#include "framework/runtime/holder_fields.h"
 #include "framework/runtime/ui_bind_mon_behaviour.h"
 #include "framework/runtime/ui_form_logic_bind_behaviour.h"
 #include "framework/runtime/ui_runtime_types.h"
@@ -91,8 +92,7 @@ protected:
         engine::Time::FixedFrameDelta(0.1f);
         engine::PresentationTemplateTypes::Register();
         LoomkitRuntime::UIRuntimeTypes::Register();
-        engine::TemplateFields::Register<UIFormTestBind, engine::Behaviour>(
-            "UIFormTestBind", [](engine::FieldReader&, UIFormTestBind&) {});
+        LoomkitRuntime::HolderFields::Register<UIFormTestBind>("UIFormTestBind");
         std::filesystem::create_directories(folder.Path() + "/Templates");
         folder.Write("Templates/Alpha.json", FormJson("Normal", "Alpha", "Alpha"));
         folder.Write("Templates/Modal.json", FormJson("Modal", "Scale", "Scale"));
