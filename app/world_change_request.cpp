@@ -10,6 +10,7 @@
 #include "framework/core/type.h"
 #include "framework/core/var_object.h"
 #include "framework/runtime/event_component.h"
+#include "world/data_world.h"
 
 void WorldChangeRequest::Fire(std::function<void()> change) {
     auto* value = Loomkit::VarObject::Create(std::any(std::move(change)));
@@ -19,4 +20,18 @@ void WorldChangeRequest::Fire(std::function<void()> change) {
 
 void WorldChangeRequest::GoToMain() {
     Lauch::Event->FireNow(nullptr, Loomkit::ChangeProcedureEventArg::Create(&Loomkit::Type::Of<ProcedureMain>()));
+}
+
+void WorldChangeRequest::ToNextWorld() {
+    Fire([] {
+        if (Lauch::World != nullptr) Lauch::World->UnlockNextWorld();
+        GoToMain();
+    });
+}
+
+void WorldChangeRequest::ToLastWorld() {
+    Fire([] {
+        if (Lauch::World != nullptr) Lauch::World->ShowLastWorld();
+        GoToMain();
+    });
 }

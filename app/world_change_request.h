@@ -12,4 +12,7 @@ public:
     static void Fire(std::function<void()> change);
     // Asks, at once, for the main procedure (no data).
     static void GoToMain();
+    // The two changes the game offers: open the next world, or go back to the last one.
+    static void ToNextWorld();
+    static void ToLastWorld();
 };

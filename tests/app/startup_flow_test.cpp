@@ -40,6 +40,7 @@
 #include "engine/time/time.h"
 #include "framework/runtime/procedure_component.h"
 #include "scene/world_entity.h"
+#include "world/data_world.h"
 #include "framework/support/log_capture.h"
 
 namespace {
@@ -203,3 +204,23 @@ TEST_F(StartupFlowTest, AWorldChangeCoversTheScreenClearsTheOldWorldAndUncoversO
     }
 }
 
+
+TEST_F(StartupFlowTest, NextAndLastWorldChangesShowTheWorldTheDataNowNames) {
+    RunToBattle(120);
+    auto* main = Lauch::Procedure->GetProcedure<ProcedureMain>();
+    const struct {
+        void (*request)();
+        const char* asset;
+        int world;
+    } steps[] = {{&WorldChangeRequest::ToNextWorld, "World2", 2}, {&WorldChangeRequest::ToLastWorld, "World1", 1}};
+    for (const auto& step : steps) {
+        step.request();
+        for (int i = 0; i < 200 && Lauch::UI->GetUIForm<UITransition>() != nullptr; ++i)
+            engine::FrameLoop::RunFrame(platform);
+        EXPECT_EQ(Current(), "Battle");
+        ASSERT_NE(main->entity, nullptr);
+        EXPECT_EQ(main->entity->Entity()->EntityAssetName(), step.asset);
+        EXPECT_EQ(main->entity->worldId, step.world);
+        EXPECT_EQ(Lauch::World->CurrentWorldID().Value(), step.world);
+    }
+}
