@@ -19,7 +19,7 @@ void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
 }
 
 void FsmManager::Shutdown() {
-    Machines machines = std::move(m_Fsms);
+    std::vector<FsmBase*> machines = std::move(m_Fsms);
     m_Fsms.clear();
     m_Index.clear();
     for (FsmBase* fsm : machines) {
@@ -34,7 +34,7 @@ bool FsmManager::HasFsm(const Type* ownerType, std::string_view name) const {
 
 FsmBase* FsmManager::GetFsm(const Type* ownerType, std::string_view name) const {
     const auto found = m_Index.find(TypeNamePair(ownerType, name));
-    return found == m_Index.end() ? nullptr : *found->second;
+    return found == m_Index.end() ? nullptr : found->second;
 }
 
 std::vector<FsmBase*> FsmManager::GetAllFsms() const { return std::vector<FsmBase*>(m_Fsms.begin(), m_Fsms.end()); }
@@ -46,8 +46,8 @@ bool FsmManager::DestroyFsm(const Type* ownerType, std::string_view name) {
     if (found == m_Index.end()) {
         return false;
     }
-    FsmBase* fsm = *found->second;
-    m_Fsms.erase(found->second);
+    FsmBase* fsm = found->second;
+    m_Fsms.erase(std::find(m_Fsms.begin(), m_Fsms.end(), fsm));
     m_Index.erase(found);
     fsm->Shutdown();
     return true;
@@ -70,7 +70,7 @@ void FsmManager::CheckNotExisting(const Type* ownerType, std::string_view name) 
 void FsmManager::AddFsm(FsmBase* fsm) {
     fsm->Serial(m_NextSerial++);
     m_Fsms.push_back(fsm);
-    m_Index.emplace(TypeNamePair(fsm->OwnerType(), fsm->Name()), std::prev(m_Fsms.end()));
+    m_Index.emplace(TypeNamePair(fsm->OwnerType(), fsm->Name()), fsm);
 }
 
 }  // namespace Loomkit

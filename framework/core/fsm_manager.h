@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -38,10 +38,8 @@ protected:
     void AddFsm(FsmBase* fsm) override;
 
 private:
-    using Machines = std::list<FsmBase*>;
-
-    std::unordered_map<TypeNamePair, Machines::iterator, TypeNamePair::Hash> m_Index;
-    Machines m_Fsms;
+    std::unordered_map<TypeNamePair, FsmBase*, TypeNamePair::Hash> m_Index;
+    std::vector<FsmBase*> m_Fsms;  // creation order
     std::vector<std::pair<FsmBase*, std::uint64_t>> m_TempFsms;
     std::uint64_t m_NextSerial = 1;
 };

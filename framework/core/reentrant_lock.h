@@ -13,11 +13,32 @@ public:
     ReentrantLock(const ReentrantLock&) = delete;
     ReentrantLock& operator=(const ReentrantLock&) = delete;
 
-    void lock();
-    void unlock();
+    void lock() {
+        const std::uintptr_t self = CurrentThreadToken();
+        if (m_Owner.load(std::memory_order_relaxed) == self) {
+            ++m_Depth;
+            return;
+        }
+        std::uintptr_t expected = 0;
+        if (!m_Owner.compare_exchange_strong(expected, self, std::memory_order_acquire, std::memory_order_relaxed)) {
+            Wait(self);
+        }
+        m_Depth = 1;
+    }
+
+    void unlock() {
+        if (--m_Depth == 0) {
+            m_Owner.store(0, std::memory_order_release);
+        }
+    }
 
 private:
-    static std::uintptr_t CurrentThreadToken();
+    static std::uintptr_t CurrentThreadToken() {
+        thread_local char token;
+        return reinterpret_cast<std::uintptr_t>(&token);
+    }
+    // Spins politely until the lock is free, then takes it.
+    void Wait(std::uintptr_t self);
 
     std::atomic<std::uintptr_t> m_Owner{0};
     int m_Depth = 0;

@@ -26,13 +26,7 @@ std::unique_ptr<IReference> ReferenceCollection::Create() {
     return std::unique_ptr<IReference>(reference);
 }
 
-IReference* ReferenceCollection::Acquire() {
-    std::lock_guard guard(m_Lock);
-    if (!m_References.Empty()) {
-        ++m_UsingReferenceCount;
-        ++m_AcquireReferenceCount;
-        return m_References.Dequeue().release();
-    }
+IReference* ReferenceCollection::AcquireNew() {
     std::unique_ptr<IReference> created = Create();
     ++m_UsingReferenceCount;
     ++m_AcquireReferenceCount;
@@ -40,17 +34,10 @@ IReference* ReferenceCollection::Acquire() {
     return created.release();
 }
 
-void ReferenceCollection::Release(IReference* reference, bool strictCheck) {
-    reference->Clear();
-    std::lock_guard guard(m_Lock);
-    if (strictCheck && m_References.Any([reference](const std::unique_ptr<IReference>& free) {
-            return free.get() == reference;
-        })) {
+void ReferenceCollection::CheckNotFree(const IReference* reference) const {
+    if (m_References.Any([reference](const std::unique_ptr<IReference>& free) { return free.get() == reference; })) {
         throw LoomkitException("The reference has been released. name:" + m_TypeName);
     }
-    m_References.Enqueue(std::unique_ptr<IReference>(reference));
-    ++m_ReleaseReferenceCount;
-    --m_UsingReferenceCount;
 }
 
 void ReferenceCollection::Add(int count) {

@@ -27,8 +27,28 @@ public:
     void ReferenceType(const Type* referenceType);
     const std::string& TypeName() const { return m_TypeName; }
 
-    IReference* Acquire();
-    void Release(IReference* reference, bool strictCheck);
+    IReference* Acquire() {
+        std::lock_guard guard(m_Lock);
+        if (m_References.Empty()) {
+            return AcquireNew();
+        }
+        ++m_UsingReferenceCount;
+        ++m_AcquireReferenceCount;
+        return m_References.Dequeue().release();
+    }
+
+    // Clears the reference, then keeps it as the newest free item.
+    void Release(IReference* reference, bool strictCheck) {
+        reference->Clear();
+        std::lock_guard guard(m_Lock);
+        if (strictCheck) {
+            CheckNotFree(reference);
+        }
+        m_References.Enqueue(std::unique_ptr<IReference>(reference));
+        ++m_ReleaseReferenceCount;
+        --m_UsingReferenceCount;
+    }
+
     void Add(int count);
     void Remove(int count);
     void RemoveAll();
@@ -36,6 +56,8 @@ public:
 
 private:
     std::unique_ptr<IReference> Create();
+    IReference* AcquireNew();
+    void CheckNotFree(const IReference* reference) const;
 
     ReentrantLock m_Lock;
     RingQueue<std::unique_ptr<IReference>> m_References;

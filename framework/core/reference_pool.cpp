@@ -9,6 +9,7 @@ namespace Loomkit {
 ReentrantLock ReferencePool::s_Lock;
 std::unordered_map<const std::type_info*, std::unique_ptr<ReferenceCollection>> ReferencePool::s_ReferenceCollections;
 std::atomic<bool> ReferencePool::m_EnableStrictCheck{false};
+std::atomic<std::uint64_t> ReferencePool::s_Generation{1};
 
 bool ReferencePool::EnableStrictCheck() { return m_EnableStrictCheck.load(std::memory_order_relaxed); }
 
@@ -35,6 +36,7 @@ void ReferencePool::ClearAll() {
         collection->RemoveAll();
     }
     s_ReferenceCollections.clear();
+    s_Generation.fetch_add(1, std::memory_order_release);
 }
 
 IReference* ReferencePool::Acquire(const Type* referenceType) {
@@ -46,7 +48,7 @@ void ReferencePool::Release(IReference* reference) {
     if (reference == nullptr) {
         throw LoomkitException("Reference is invalid.");
     }
-    GetCollection(typeid(*reference)).Release(reference, EnableStrictCheck());
+    CollectionOfObject(typeid(*reference)).Release(reference, EnableStrictCheck());
 }
 
 void ReferencePool::Add(const Type* referenceType, int count) {
@@ -80,6 +82,25 @@ void ReferencePool::InternalCheckReferenceType(const Type* referenceType) {
     if (!referenceType->IsReference()) {
         throw LoomkitException("Reference type '" + referenceType->FullName() + "' is invalid.");
     }
+}
+
+ReferenceCollection& ReferencePool::CollectionOfObject(const std::type_info& dynamicType) {
+    // A small per-thread cache of recently released classes, forgotten with the collections.
+    struct Slot {
+        const std::type_info* type = nullptr;
+        ReferenceCollection* collection = nullptr;
+        std::uint64_t generation = 0;
+    };
+    constexpr std::size_t kSlots = 32;
+    thread_local Slot slots[kSlots];
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(&dynamicType) >> 4) % kSlots];
+    const std::uint64_t generation = s_Generation.load(std::memory_order_acquire);
+    if (slot.type != &dynamicType || slot.generation != generation) {
+        slot.collection = &GetCollection(dynamicType);
+        slot.type = &dynamicType;
+        slot.generation = generation;
+    }
+    return *slot.collection;
 }
 
 ReferenceCollection& ReferencePool::GetCollection(const Type& referenceType) {

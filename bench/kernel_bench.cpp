@@ -1,0 +1,239 @@
+// The framework kernel's hot paths side by side with what they replace:
+//   fire + deliver of a queued event to 1, 4, 16 handlers   vs  direct virtual calls
+//   Acquire + Release of a pooled object                    vs  new + delete
+//   one frame of 1000 running state machines                vs  1000 direct virtual calls
+// Each row shows ns per operation, the ratio to its baseline and the heap allocations per
+// operation in steady state (the "allocs" counter).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "framework/core/event_id_generator.h"
+#include "framework/core/event_manager.h"
+#include "framework/core/fsm_manager.h"
+#include "framework/core/reference_pool.h"
+
+namespace {
+
+long g_Allocations = 0;  // the benchmarks run on one thread
+
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state) : m_State(state), m_Start(g_Allocations) {}
+    ~AllocationCounter() {
+        m_State.counters["allocs"] =
+            benchmark::Counter(static_cast<double>(g_Allocations - m_Start), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& m_State;
+    long m_Start;
+};
+
+class TickArg final : public Loomkit::GameEventArgs {
+public:
+    static int EventId() { return Loomkit::EventIdGenerator::Of<TickArg>(); }
+    static TickArg* Create(int value) {
+        TickArg* e = Loomkit::ReferencePool::Acquire<TickArg>();
+        e->value = value;
+        return e;
+    }
+    int Id() const override { return EventId(); }
+    void Clear() override { value = 0; }
+    int value = 0;
+};
+
+struct Counter {
+    long sum = 0;
+    void OnTick(void*, TickArg& e) { sum += e.value; }
+};
+
+struct Listener {
+    virtual ~Listener() = default;
+    virtual void OnTick(int value) = 0;
+};
+struct CountingListener final : Listener {
+    long sum = 0;
+    void OnTick(int value) override { sum += value; }
+};
+
+void BM_EventFireAndDeliver(benchmark::State& state) {
+    Loomkit::EventManager events;
+    std::vector<Counter> counters(static_cast<std::size_t>(state.range(0)));
+    for (Counter& counter : counters) {
+        events.Subscribe(TickArg::EventId(), Loomkit::GameEventHandler::Bind<&Counter::OnTick>(&counter));
+    }
+    events.Fire(nullptr, TickArg::Create(1));  // warm the pools and the queue
+    events.Update(0.f, 0.f);
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) {
+            events.Fire(nullptr, TickArg::Create(1));
+            events.Update(0.f, 0.f);
+        }
+    }
+    benchmark::DoNotOptimize(counters.front().sum);
+    events.Shutdown();
+    Loomkit::ReferencePool::ClearAll();
+}
+BENCHMARK(BM_EventFireAndDeliver)->Arg(1)->Arg(4)->Arg(16);
+
+void BM_DirectVirtualCalls(benchmark::State& state) {
+    std::vector<std::unique_ptr<Listener>> listeners;
+    for (int i = 0; i < state.range(0); ++i) {
+        listeners.push_back(std::make_unique<CountingListener>());
+    }
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        for (auto& listener : listeners) {
+            listener->OnTick(1);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DirectVirtualCalls)->Arg(1)->Arg(4)->Arg(16);
+
+void BM_PoolAcquireRelease(benchmark::State& state) {
+    Loomkit::ReferencePool::Release(TickArg::Create(0));
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) {
+            TickArg* e = TickArg::Create(1);
+            benchmark::DoNotOptimize(e);
+            Loomkit::ReferencePool::Release(e);
+        }
+    }
+    Loomkit::ReferencePool::ClearAll();
+}
+BENCHMARK(BM_PoolAcquireRelease);
+
+void BM_NewDelete(benchmark::State& state) {
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        TickArg* e = new TickArg();
+        e->value = 1;
+        benchmark::DoNotOptimize(e);
+        delete e;
+    }
+}
+BENCHMARK(BM_NewDelete);
+
+struct Walker {};
+class Walking final : public Loomkit::FsmState<Walker> {
+protected:
+    void OnUpdate(Loomkit::IFsm<Walker>*, float elapseSeconds, float) override { m_Walked += elapseSeconds; }
+
+private:
+    float m_Walked = 0.f;
+};
+
+void BM_FsmFrame1000(benchmark::State& state) {
+    Loomkit::FsmManager fsms;
+    std::vector<Walker> walkers(1000);
+    for (std::size_t i = 0; i < walkers.size(); ++i) {
+        fsms.CreateFsm<Walker>("Walker" + std::to_string(i), &walkers[i],
+                               {Loomkit::ReferencePool::Acquire<Walking>()})
+            ->Start<Walking>();
+    }
+    fsms.Update(0.016f, 0.016f);
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) {
+            fsms.Update(0.016f, 0.016f);
+        }
+    }
+    fsms.Shutdown();
+    Loomkit::ReferencePool::ClearAll();
+}
+BENCHMARK(BM_FsmFrame1000);
+
+struct Steppable {
+    virtual ~Steppable() = default;
+    virtual void Step(float elapseSeconds) = 0;
+};
+struct Stepper final : Steppable {
+    float walked = 0.f;
+    void Step(float elapseSeconds) override { walked += elapseSeconds; }
+};
+
+void BM_DirectFrame1000(benchmark::State& state) {
+    std::vector<std::unique_ptr<Steppable>> steppers;
+    for (int i = 0; i < 1000; ++i) {
+        steppers.push_back(std::make_unique<Stepper>());
+    }
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        for (auto& stepper : steppers) {
+            stepper->Step(0.016f);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DirectFrame1000);
+
+// Collects the runs, then prints the side-by-side table.
+class SideBySideReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                m_Nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+                const auto allocs = run.counters.find("allocs");
+                m_Allocations[run.benchmark_name()] = allocs == run.counters.end() ? 0.0 : double(allocs->second);
+            }
+        }
+    }
+
+    void PrintTable() const {
+        const std::pair<const char*, const char*> rows[] = {
+            {"BM_EventFireAndDeliver/1", "BM_DirectVirtualCalls/1"},
+            {"BM_EventFireAndDeliver/4", "BM_DirectVirtualCalls/4"},
+            {"BM_EventFireAndDeliver/16", "BM_DirectVirtualCalls/16"},
+            {"BM_PoolAcquireRelease", "BM_NewDelete"},
+            {"BM_FsmFrame1000", "BM_DirectFrame1000"},
+        };
+        std::printf("\n%-28s %12s %-26s %12s %8s %8s\n", "operation", "ns/op", "baseline", "ns/op", "ratio",
+                    "allocs");
+        for (const auto& [name, baseline] : rows) {
+            const auto measured = m_Nanoseconds.find(name);
+            const auto reference = m_Nanoseconds.find(baseline);
+            if (measured == m_Nanoseconds.end() || reference == m_Nanoseconds.end()) {
+                continue;
+            }
+            std::printf("%-28s %12.1f %-26s %12.1f %8.2f %8.2f\n", name, measured->second, baseline,
+                        reference->second, measured->second / reference->second, m_Allocations.at(name));
+        }
+    }
+
+private:
+    std::map<std::string, double> m_Nanoseconds;
+    std::map<std::string, double> m_Allocations;
+};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++g_Allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    SideBySideReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintTable();
+    benchmark::Shutdown();
+    return 0;
+}
