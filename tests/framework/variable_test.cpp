@@ -12,6 +12,8 @@
 #include "framework/core/var_object.h"
 #include "framework/core/var_single.h"
 #include "framework/core/var_string.h"
+#include "framework/runtime/var_game_object.h"
+#include "framework/runtime/var_vector3.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ TEST_F(VariableTest, TextFormIgnoresTheProcessLocale) {
         {Loomkit::VarString::Create("Bob"), "Bob"},
         {Loomkit::VarObject::Create(std::any()), "<Null>"},
         {Loomkit::OperatorVariable<int*>::Create(nullptr), "<Null>"},
+        {LoomkitRuntime::VarGameObject::Create(nullptr), "<Null>"},
+        {LoomkitRuntime::VarVector3::Create(engine::Vector3(1.5f, 0.f, -2.f)), engine::Vector3(1.5f, 0.f, -2.f).ToString()},
     };
     std::locale::global(previous);
     for (const Case& c : cases) {
