@@ -12,7 +12,7 @@ void Transform::Recompute() const {
     const Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
     if (m_Parent != nullptr) {
         const WorldCache& parent = m_Parent->World();
-        m_World.localToWorld = parent.localToWorld * local;
+        m_World.localToWorld = Matrix4x4::MultiplyAffine(parent.localToWorld, local);
         m_World.rotation = parent.rotation * m_LocalRotation;
     } else {
         m_World.localToWorld = local;

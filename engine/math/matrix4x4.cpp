@@ -121,6 +121,24 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     return r;
 }
 
+Matrix4x4 Matrix4x4::MultiplyAffine(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 r;
+    const auto& x = a.m;
+    const auto& y = b.m;
+    for (std::size_t col = 0; col < 4; ++col) {
+        const float b0 = y[col * 4], b1 = y[col * 4 + 1], b2 = y[col * 4 + 2];
+        r.m[col * 4] = x[0] * b0 + x[4] * b1 + x[8] * b2;
+        r.m[col * 4 + 1] = x[1] * b0 + x[5] * b1 + x[9] * b2;
+        r.m[col * 4 + 2] = x[2] * b0 + x[6] * b1 + x[10] * b2;
+        r.m[col * 4 + 3] = 0.0f;
+    }
+    r.m[12] += x[12];
+    r.m[13] += x[13];
+    r.m[14] += x[14];
+    r.m[15] = 1.0f;
+    return r;
+}
+
 Vector4 operator*(const Matrix4x4& a, Vector4 v) {
     return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z + a(0, 3) * v.w,
             a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z + a(1, 3) * v.w,

@@ -44,6 +44,8 @@ struct Matrix4x4 {
     }
 
     friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
+    // a * b for two affine matrices (bottom rows 0 0 0 1), as transform hierarchies have.
+    static Matrix4x4 MultiplyAffine(const Matrix4x4& a, const Matrix4x4& b);
     friend Vector4 operator*(const Matrix4x4& a, Vector4 v);
 };
 
