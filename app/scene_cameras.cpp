@@ -15,14 +15,15 @@ void SceneCameras::Awake() {
     camera->BackgroundColor(engine::Color(0.96f, 0.94f, 0.90f, 1.f));
     camera->CullingMask(~(1 << UiPanelBuilder::kUiLayer));
     camera->NearClipPlane(0.1f);
-    camera->FarClipPlane(100.f);
+    camera->FarClipPlane(400.f);
 
     engine::GameObject* follow = engine::GameObject::Create("Follow", root);
-    follow->GetTransform()->Position({0.f, 0.f, 1.5f});
+    follow->GetTransform()->Position({0.f, 0.f, 0.f});
     engine::GameObject* rig = engine::GameObject::Create("Virtual Camera", root);
     auto* virtualCamera = rig->AddComponent<engine::VirtualCamera>();
     virtualCamera->Follow(follow->GetTransform());
-    virtualCamera->OrthographicSize(9.f);
+    // Far enough back that the whole salon (characters are 10 tall) stays between the clip planes.
+    virtualCamera->FollowOffset({0.f, 100.f, -84.f});
+    virtualCamera->OrthographicSize(45.f);
     virtualCamera->Apply(*camera);
-
 }

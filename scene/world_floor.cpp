@@ -23,21 +23,29 @@ void WorldFloor::Awake() {
     engine::Transform* root = GetGameObject()->GetTransform();
     const float halfWidth = static_cast<float>(width) * 0.5f;
     const float halfDepth = static_cast<float>(depth) * 0.5f;
-    for (int x = 0; x < width; ++x)
-        for (int z = 0; z < depth; ++z) {
-            const engine::Color color = ((x + z) & 1) == 0 ? lightTile : darkTile;
+    const int tile = tileSize > 0 ? tileSize : 1;
+    const float size = static_cast<float>(tile);
+    // The last row and column are cut to what is left when the size is not a multiple of the tile.
+    for (int x = 0; x < width; x += tile)
+        for (int z = 0; z < depth; z += tile) {
+            const float w = static_cast<float>(x + tile <= width ? tile : width - x);
+            const float d = static_cast<float>(z + tile <= depth ? tile : depth - z);
+            const engine::Color color = ((x / tile + z / tile) & 1) == 0 ? lightTile : darkTile;
             Solid("Tile", root, color,
-                  {static_cast<float>(x) - halfWidth + 0.5f, -0.05f, static_cast<float>(z) - halfDepth + 0.5f},
-                  {1.f, 0.1f, 1.f});
+                  {static_cast<float>(x) - halfWidth + w * 0.5f, -0.05f * size, static_cast<float>(z) - halfDepth + d * 0.5f},
+                  {w, 0.1f * size, d});
         }
     const float h = wallHeight * 0.5f;
-    Solid("BackWall", root, wall, {0.f, h, halfDepth + 0.15f}, {static_cast<float>(width), wallHeight, 0.3f});
-    Solid("LeftWall", root, wall, {-halfWidth - 0.15f, h, 0.15f}, {0.3f, wallHeight, static_cast<float>(depth) + 0.3f});
+    const float thick = 0.3f * size;
+    Solid("BackWall", root, wall, {0.f, h, halfDepth + thick * 0.5f}, {static_cast<float>(width), wallHeight, thick});
+    Solid("LeftWall", root, wall, {-halfWidth - thick * 0.5f, h, thick * 0.5f},
+          {thick, wallHeight, static_cast<float>(depth) + thick});
 }
 
 void WorldFloor::ReadFields(engine::FieldReader& reader, WorldFloor& floor) {
     reader.Field("width", floor.width);
     reader.Field("depth", floor.depth);
+    reader.Field("tileSize", floor.tileSize);
     reader.Field("wallHeight", floor.wallHeight);
     reader.Field("lightTile", floor.lightTile);
     reader.Field("darkTile", floor.darkTile);
