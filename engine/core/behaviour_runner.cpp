@@ -2,6 +2,8 @@
 
 #include "engine/core/behaviour.h"
 
+#include <cstddef>
+
 namespace engine {
 namespace {
 
@@ -54,9 +56,19 @@ void BehaviourRunner::RunStarts() {
     // Starts may create behaviours whose Start also belongs before this frame's Update.
     while (!s.starts.empty()) {
         s.running.swap(s.starts);
-        for (std::size_t i = 0; i < s.running.size(); ++i) {
-            Behaviour* b = s.running[i];
-            if (b != nullptr) b->RunStart();
+        std::size_t i = 0;
+        try {
+            for (; i < s.running.size(); ++i) {
+                Behaviour* b = s.running[i];
+                if (b != nullptr) b->RunStart();
+            }
+        } catch (...) {
+            // A Start that throws ends this pass; the rest of its batch starts in the next one,
+            // and nothing is left in the running batch to be visited after it was destroyed.
+            s.starts.insert(s.starts.begin(), s.running.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                            s.running.end());
+            s.running.clear();
+            throw;
         }
         s.running.clear();
     }
@@ -65,13 +77,20 @@ void BehaviourRunner::RunStarts() {
 template <class Step>
 void BehaviourRunner::Pass(Step step) {
     RunnerState& s = State();
-    ++s.passDepth;
-    const std::size_t count = s.behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = s.behaviours[i];
-        if (b != nullptr && b->m_Live && b->m_Started) step(*b);
+    // The depth comes back down even when a step throws, or the list would never be compacted.
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    {
+        const Depth depth(s.passDepth);
+        const std::size_t count = s.behaviours.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Behaviour* b = s.behaviours[i];
+            if (b != nullptr && b->m_Live && b->m_Started) step(*b);
+        }
     }
-    --s.passDepth;
     Compact();
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace engine {
 namespace {
 
@@ -140,6 +143,39 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
     EXPECT_TRUE(ref);
     Frame();
     EXPECT_FALSE(ref);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class ThrowingStart : public Behaviour {
+public:
+    void Start() override { throw std::runtime_error("broken start"); }
+};
+
+TEST_F(LifecycleTest, StartThatThrowsLeavesTheRestOfItsBatchToStartNextFrame) {
+    GameObject* object = GameObject::Create("o");
+    object->AddComponent<ThrowingStart>();
+    object->AddComponent<Probe>("after");
+    GameObject* other = GameObject::Create("other");
+    other->AddComponent<Probe>("other");
+    Take();
+    EXPECT_THROW(Frame(), std::runtime_error);
+    EXPECT_TRUE(Take().empty());
+    Frame();
+    EXPECT_EQ((Journal{"after.Start", "other.Start", "after.Update", "other.Update", "after.LateUpdate",
+                       "other.LateUpdate"}),
+              Take());
+    // Nothing of the broken batch may be visited again once its objects are gone.
+    Object::Destroy(other);
+    Frame();
+    GameObject::Create("late")->AddComponent<Probe>("late");
+    Frame();
+    const Journal journal = Take();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "late.Start"), journal.end());
 }
 
 }  // namespace
