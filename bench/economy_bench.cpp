@@ -3,10 +3,7 @@
 // allocations each makes (the "allocs" counter, per iteration).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocation_counter.h"
 #include "economy/data_buff.h"
 #include "economy/data_off_line.h"
 #include "economy/good_info.h"
@@ -20,21 +17,6 @@
 #include "framework/core/reference_pool.h"
 
 namespace {
-
-std::atomic<long> g_Allocations{0};
-
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state) : m_State(state), m_Start(g_Allocations.load()) {}
-    ~AllocationCounter() {
-        m_State.counters["allocs"] = benchmark::Counter(static_cast<double>(g_Allocations.load() - m_Start),
-                                                        benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    benchmark::State& m_State;
-    long m_Start;
-};
 
 // A money pile landing: the world's gold grows and the gold display hears of it next step.
 void BM_GoldCollectedAndAnnounced(benchmark::State& state) {
@@ -113,16 +95,5 @@ void BM_StopwatchProgress(benchmark::State& state) {
 BENCHMARK(BM_StopwatchProgress);
 
 }  // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();

@@ -4,11 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <any>
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/allocation_counter.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
 #include "engine/core/destroy_queue.h"
@@ -17,18 +15,6 @@
 #include "framework/core/loomkit_entry.h"
 #include "framework/runtime/entity_component.h"
 #include "framework/runtime/entity_logic.h"
-
-namespace {
-std::atomic<long long> g_Allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -61,9 +47,9 @@ void BM_EntityShowHideCycle(benchmark::State& state) {
     long long allocations = 0;
     long long cycles = 0;
     for (auto _ : state) {
-        const long long before = g_Allocations.load(std::memory_order_relaxed);
+        const long long before = AllocationCounter::SoFar();
         cycle(static_cast<int>(cycles));
-        allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+        allocations += AllocationCounter::SoFar() - before;
         ++cycles;
     }
     state.counters["allocs_per_cycle"] = static_cast<double>(allocations) / static_cast<double>(cycles);

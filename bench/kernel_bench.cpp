@@ -7,34 +7,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "framework/core/event_id_generator.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/fsm_manager.h"
 #include "framework/core/reference_pool.h"
 
 namespace {
-
-long g_Allocations = 0;  // the benchmarks run on one thread
-
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state) : m_State(state), m_Start(g_Allocations) {}
-    ~AllocationCounter() {
-        m_State.counters["allocs"] =
-            benchmark::Counter(static_cast<double>(g_Allocations - m_Start), benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    benchmark::State& m_State;
-    long m_Start;
-};
 
 class TickArg final : public Loomkit::GameEventArgs {
 public:
@@ -218,16 +202,6 @@ private:
 };
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_Allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -4,13 +4,11 @@
 // counted in steady state (the target is none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "engine/animation/animator.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
@@ -29,35 +27,6 @@
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
-
-namespace {
-
-std::atomic<long long> g_Allocations{0};
-
-}  // namespace
-
-namespace {
-void* Counted(std::size_t size) noexcept {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* CountedOrThrow(std::size_t size) {
-    if (void* p = Counted(size)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-// Every plain form of new and delete goes through malloc, so that they always match.
-void* operator new(std::size_t size) { return CountedOrThrow(size); }
-void* operator new[](std::size_t size) { return CountedOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -163,10 +132,10 @@ void BM_WalkingCharactersFrame(benchmark::State& state) {
     }
     NullPlatform platform;
     for (int i = 0; i < 600; ++i) FrameLoop::RunFrame(platform);  // warm up: pools, paths, buffers
-    const long long before = g_Allocations.load();
+    const long long before = AllocationCounter::SoFar();
     for (auto _ : state) FrameLoop::RunFrame(platform);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_Allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCounter::SoFar() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WalkingCharactersFrame)->Unit(benchmark::kMicrosecond);
 
@@ -175,11 +144,11 @@ void BM_NearestPoint1000(benchmark::State& state) {
     std::vector<Vector3> points;
     for (int i = 0; i < 1000; ++i) points.emplace_back(Random::Range(-5.0f, kFloorX + 5), 0, Random::Range(-5.0f, kFloorZ + 5));
     Vector3 nearest;
-    const long long before = g_Allocations.load();
+    const long long before = AllocationCounter::SoFar();
     for (auto _ : state)
         for (const Vector3& p : points) benchmark::DoNotOptimize(Pathfinder::GetNearest(p, nearest));
     state.counters["allocs_per_1000"] =
-        static_cast<double>(g_Allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCounter::SoFar() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_NearestPoint1000)->Unit(benchmark::kMicrosecond);
 
@@ -191,12 +160,12 @@ void BM_Path1000(benchmark::State& state) {
     penalties.Penalty(2, 5000);
     std::vector<Vector3> corners;
     corners.reserve(256);
-    const long long before = g_Allocations.load();
+    const long long before = AllocationCounter::SoFar();
     for (auto _ : state)
         for (std::size_t i = 0; i < 2000; i += 2)
             benchmark::DoNotOptimize(Pathfinder::FindPath(points[i], points[i + 1], penalties, corners));
     state.counters["allocs_per_1000"] =
-        static_cast<double>(g_Allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCounter::SoFar() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Path1000)->Unit(benchmark::kMicrosecond);
 
@@ -255,13 +224,13 @@ void BM_PhysicsStep60Characters200Triggers(benchmark::State& state) {
         place();
         Physics::Simulate();
     }
-    const long long before = g_Allocations.load();
+    const long long before = AllocationCounter::SoFar();
     for (auto _ : state) {
         place();
         Physics::Simulate();
     }
     state.counters["allocs_per_step"] =
-        static_cast<double>(g_Allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCounter::SoFar() - before) / static_cast<double>(state.iterations());
     state.counters["contacts"] = Physics::ContactCount();
 }
 BENCHMARK(BM_PhysicsStep60Characters200Triggers)->Unit(benchmark::kMicrosecond);

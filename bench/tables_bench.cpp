@@ -2,10 +2,7 @@
 // allocations each operation makes (the "allocs" counter, per iteration).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocation_counter.h"
 #include "engine/prefs/player_prefs.h"
 #include "framework/core/bindable_property.h"
 #include "framework/core/data_node_manager.h"
@@ -14,21 +11,6 @@
 #include "framework/runtime/bindable_int_save.h"
 
 namespace {
-
-std::atomic<long> g_Allocations{0};
-
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state) : m_State(state), m_Start(g_Allocations.load()) {}
-    ~AllocationCounter() {
-        m_State.counters["allocs"] = benchmark::Counter(static_cast<double>(g_Allocations.load() - m_Start),
-                                                        benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    benchmark::State& m_State;
-    long m_Start;
-};
 
 void BM_AssignAndNotify(benchmark::State& state) {
     auto* property = Loomkit::BindableProperty<int>::Create(0);
@@ -95,17 +77,5 @@ void BM_GetNodeFourPieces(benchmark::State& state) {
 BENCHMARK(BM_GetNodeFourPieces);
 
 }  // namespace
-
-// Counting replacements of the global allocation functions; GCC cannot see that they pair.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();

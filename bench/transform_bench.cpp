@@ -1,31 +1,12 @@
 // World placement of 10 000 objects: every frame the parents move and every object's world
 // position is read, which recomputes the cached placements below each moved parent.
+#include "bench/allocation_counter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<long long> g_Allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++g_Allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -69,10 +50,10 @@ void WorldPositionUpdate(benchmark::State& state) {
     for (auto _ : state) {
         x += 0.01f;
         for (Transform* root : world.roots) root->LocalPosition({x, 0, 0});
-        const long long before = g_Allocations.load();
+        const long long before = AllocationCounter::SoFar();
         Vector3 sum;
         for (Transform* t : world.all) sum += t->Position();
-        allocations += g_Allocations.load() - before;
+        allocations += AllocationCounter::SoFar() - before;
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * kObjects);

@@ -4,12 +4,10 @@
 // in steady state (the target is none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/allocation_counter.h"
 #include "engine/app/screen.h"
 #include "engine/core/destroy_queue.h"
 #include "engine/core/game_object.h"
@@ -25,18 +23,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-
-namespace {
-std::atomic<long long> g_Allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -95,9 +81,9 @@ void BM_UiFrame(benchmark::State& state) {
     long long allocations = 0;
     long long frames = 0;
     for (auto _ : state) {
-        const long long before = g_Allocations.load(std::memory_order_relaxed);
+        const long long before = AllocationCounter::SoFar();
         step();
-        allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+        allocations += AllocationCounter::SoFar() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

@@ -3,85 +3,59 @@
 // allowed is the returned text itself, and short texts fit in the string without any.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/allocation_counter.h"
 #include "framework/core/big_number.h"
 #include "framework/core/utility_text.h"
 
 namespace {
 
-std::atomic<long long> g_Allocations{0};
-
-void CountAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(g_Allocations.load() - before),
-                                                       benchmark::Counter::kAvgIterations);
-}
-
 void BM_BigNumberToString(benchmark::State& state) {
     const double amounts[] = {999, 1234, 123456, 999999, 2500000, 1e15, 0.125, -5000};
     std::size_t i = 0;
-    const long long before = g_Allocations.load();
+    AllocationCounter allocations(state, "allocs/call");
     for (auto _ : state) {
         std::string text = Loomkit::BigNumber(amounts[i++ % 8]).ToString();
         benchmark::DoNotOptimize(text);
     }
-    CountAllocations(state, before);
 }
 BENCHMARK(BM_BigNumberToString);
 
 void BM_FormatOneArgument(benchmark::State& state) {
     int value = 0;
-    const long long before = g_Allocations.load();
+    AllocationCounter allocations(state, "allocs/call");
     for (auto _ : state) {
         std::string text = Loomkit::Utility::Text::Format("Lv.{0}", ++value % 100);
         benchmark::DoNotOptimize(text);
     }
-    CountAllocations(state, before);
 }
 BENCHMARK(BM_FormatOneArgument);
 
 void BM_FormatThreeArguments(benchmark::State& state) {
     int value = 0;
-    const long long before = g_Allocations.load();
+    AllocationCounter allocations(state, "allocs/call");
     for (auto _ : state) {
         ++value;
         std::string text = Loomkit::Utility::Text::Format("{0:00}:{1:00} {2}", value % 60, value % 24, "ok");
         benchmark::DoNotOptimize(text);
     }
-    CountAllocations(state, before);
 }
 BENCHMARK(BM_FormatThreeArguments);
 
 // A result longer than the string's inline room: exactly one allocation, the result.
 void BM_FormatThreeArgumentsLongText(benchmark::State& state) {
     int value = 0;
-    const long long before = g_Allocations.load();
+    AllocationCounter allocations(state, "allocs/call");
     for (auto _ : state) {
         ++value;
         std::string text = Loomkit::Utility::Text::Format("FPS: {0:.00} ({1:.00} ms) {2}", 59.94 + value % 3,
                                                           16.683, "frame");
         benchmark::DoNotOptimize(text);
     }
-    CountAllocations(state, before);
 }
 BENCHMARK(BM_FormatThreeArgumentsLongText);
 
 }  // namespace
-
-// GCC cannot see that these replace the global pair and warns about malloc/free behind them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();

@@ -3,14 +3,12 @@
 // the heap allocations each makes (the "allocs" counter, per iteration; the target is 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "economy/config/game_config_tables.h"
 #include "engine/prefs/player_prefs.h"
 #include "framework/core/i_data_table_manager.h"
@@ -25,21 +23,6 @@
 #include "world/world_info.h"
 
 namespace {
-
-std::atomic<long> g_Allocations{0};
-
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state) : m_State(state), m_Start(g_Allocations.load()) {}
-    ~AllocationCounter() {
-        m_State.counters["allocs"] = benchmark::Counter(static_cast<double>(g_Allocations.load() - m_Start),
-                                                        benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    benchmark::State& m_State;
-    long m_Start;
-};
 
 class Station final : public ISendTaskInterface {
 public:
@@ -127,18 +110,5 @@ void BM_GuideProgressChecks(benchmark::State& state) {
 BENCHMARK(BM_GuideProgressChecks);
 
 }  // namespace
-
-// GCC cannot see that these replace the global pair and warns about malloc/free behind them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();
