@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include "engine/app/app_settings.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
 #include "engine/app/presentation_template_types.h"
@@ -24,6 +25,8 @@ namespace {
 volatile std::sig_atomic_t g_Signal = 0;
 
 void OnSignal(int signal) { g_Signal = signal; }
+
+void OnLowMemorySignal(int) { AppSettings::RequestLowMemory(); }
 
 struct AppState {
     Application::PlatformFactory windowPlatform;
@@ -110,6 +113,7 @@ int Application::Run(const CommandLine& options) {
         Logger::Error(std::string("Cannot open the save: ") + error.what());
         return 1;
     }
+    AppSettings::Reset();
     std::unique_ptr<Platform> platform = MakePlatform(options);
     ConfigureClock(options, State().headless);
     FrameLoop::Register(FramePhase::Commit, "prefs", [] { PlayerPrefs::CommitFrame(); });
@@ -117,6 +121,7 @@ int Application::Run(const CommandLine& options) {
     g_Signal = 0;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    std::signal(SIGUSR1, OnLowMemorySignal);
     CommandLine run = options;
     if (!run.screenshot.empty() && run.atFrame == 0) run.atFrame = run.frames;
     bool screenshotFailed = false;
@@ -142,6 +147,7 @@ int Application::Run(const CommandLine& options) {
     ShutDown(scene);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGUSR1, SIG_DFL);
     Logger::Flush();
     if (screenshotFailed && status == 0) status = 1;
     return status;

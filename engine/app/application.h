@@ -12,7 +12,8 @@ class Scene;
 
 // One run of the game: sets up logging, the random seed, the assets folder, the clock and
 // the save file from the command line, runs the frame loop on the platform until a limit,
-// a quit request or a signal (SIGINT, SIGTERM) ends it, then shuts down in order: every
+// a quit request or a signal (SIGINT, SIGTERM) ends it (SIGUSR1 raises the low-memory
+// notice at the next frame), then shuts down in order: every
 // object destroyed (OnDisable, OnDestroy), routines ended, the save committed and closed.
 class Application {
 public:

@@ -1,5 +1,6 @@
 #include "engine/app/frame_loop.h"
 
+#include "engine/app/app_settings.h"
 #include "engine/app/platform.h"
 #include "engine/core/behaviour_runner.h"
 #include "engine/core/destroy_queue.h"
@@ -147,6 +148,7 @@ void FrameLoop::RunFrame(Platform& platform) {
     const double real = loop.lastFrameStart < 0.0 ? 0.0 : now - loop.lastFrameStart;
     loop.lastFrameStart = now;
 
+    AppSettings::DeliverPendingLowMemory();
     const int fixedSteps = Time::BeginFrame(real);
     platform.BeginFrame();
     RunPhase(FramePhase::Input);
@@ -176,6 +178,11 @@ long long FrameLoop::Run(Platform& platform, Limits limits) {
         if (limits.frames > 0 && frames >= limits.frames) break;
         if (limits.seconds > 0.0 && Time::UnscaledTime() - startTime >= limits.seconds - 1e-9) break;
         if (platform.PollEvents()) break;
+        if (!AppSettings::ShouldStepFrames()) {
+            platform.WaitWhilePaused();
+            loop.lastFrameStart = -1.0;  // the paused time is not game time
+            continue;
+        }
         RunFrame(platform);
         ++frames;
         if (loop.frameEnd) loop.frameEnd(frames);

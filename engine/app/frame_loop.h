@@ -32,7 +32,8 @@ public:
     // One frame on platform.
     static void RunFrame(Platform& platform);
     // Frames until the platform or Quit asks to stop, or a limit is reached; returns the
-    // number of frames run.
+    // number of frames run. While the game may not step (no focus, not run in background)
+    // events are still polled but no frame runs.
     static long long Run(Platform& platform, Limits limits);
     static void Quit();
     static bool QuitRequested();

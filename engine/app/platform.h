@@ -24,6 +24,9 @@ public:
     // Writes the last rendered frame as PNG; false (with the reason logged) when it cannot.
     virtual bool Screenshot(const std::string& path) = 0;
     virtual bool Headless() const = 0;
+    // Called instead of a frame while the game is paused in the background: wait a little
+    // for events rather than spin.
+    virtual void WaitWhilePaused() {}
     // Monotonic seconds; the loop measures frame time with it.
     virtual double Now() const;
 };

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/app/app_settings.h"
 #include "engine/app/screen.h"
 #include "engine/app/sdl_window.h"
 #include "engine/core/logger.h"
@@ -18,6 +19,8 @@ namespace engine {
 SdlPlatform::SdlPlatform() : window_(std::make_unique<SdlWindow>()) {}
 
 SdlPlatform::~SdlPlatform() {
+    AppSettings::ScreenRefreshRate(0);
+    AppSettings::Focused(true);
     renderer_.reset();
     window_->Close();
 }
@@ -32,6 +35,9 @@ bool SdlPlatform::Open(const std::string& title, WindowSize size, bool vsync) {
     }
     Screen::SetSize(window_->Width(), window_->Height());
     Input::Handheld(false);
+    AppSettings::ScreenRefreshRate(window_->RefreshRate());
+    AppSettings::Focused(true);
+    ApplySleepTimeout();
     return true;
 }
 
@@ -39,6 +45,7 @@ bool SdlPlatform::PollEvents() {
     std::vector<InputEvent> events;
     const bool quit = window_->PollEvents(events);
     Screen::SetSize(window_->Width(), window_->Height());
+    if (AppSettings::SleepTimeout() != appliedSleepTimeout_) ApplySleepTimeout();
     // A replay or a bot script replaces the window's input; then the window's is dropped.
     if (auto* backend = dynamic_cast<SdlInputBackend*>(Input::Backend()))
         for (const InputEvent& e : events) backend->Push(e);
@@ -51,12 +58,19 @@ void SdlPlatform::Render() {
 
 void SdlPlatform::EndFrame() {
     window_->Swap();
-    if (targetFrameRate_ <= 0) return;
-    const double period = 1.0 / targetFrameRate_;
+    const int target = AppSettings::TargetFrameRate();
+    const double period = 1.0 / (target > 0 ? target : kDefaultFrameRate);
     const double now = Now();
     if (nextFrame_ <= 0 || now - nextFrame_ > period) nextFrame_ = now;  // first frame, or fell behind
     nextFrame_ += period;
     if (nextFrame_ > now) std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
+}
+
+void SdlPlatform::WaitWhilePaused() { window_->WaitForEvent(100); }
+
+void SdlPlatform::ApplySleepTimeout() {
+    appliedSleepTimeout_ = AppSettings::SleepTimeout();
+    window_->KeepScreenAwake(appliedSleepTimeout_ == AppSettings::kNeverSleep);
 }
 
 WindowSize SdlPlatform::GetWindowSize() const { return {window_->Width(), window_->Height()}; }

@@ -25,15 +25,19 @@ public:
     WindowSize GetWindowSize() const override;
     bool Screenshot(const std::string& path) override;
     bool Headless() const override { return false; }
-    // Frames per second the loop is held to when the display does not pace it (no vsync,
-    // a virtual display); 0 runs unpaced.
-    void TargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    void WaitWhilePaused() override;
+
+    // Frames per second windowed frames are held to when the target rate is left to the
+    // platform; the display may pace them further (vsync).
+    static constexpr int kDefaultFrameRate = 60;
 
 private:
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<Renderer> renderer_;
-    int targetFrameRate_ = 60;
     double nextFrame_ = 0;
+    int appliedSleepTimeout_ = 0;
+
+    void ApplySleepTimeout();
 };
 
 }  // namespace engine

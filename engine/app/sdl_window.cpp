@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/app/app_settings.h"
 #include "engine/core/logger.h"
 
 namespace engine {
@@ -73,7 +74,10 @@ bool SdlWindow::PollEvents(std::vector<InputEvent>& events) {
         case SDL_QUIT: quit = true; break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateSize();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppSettings::Focused(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppSettings::Focused(false);
             break;
+        case SDL_APP_LOWMEMORY: AppSettings::RequestLowMemory(); break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
                 events.push_back({InputEventKind::MouseMove, 0, static_cast<float>(e.motion.x), impl_->FlipY(e.motion.y), 0});
@@ -108,6 +112,21 @@ bool SdlWindow::PollEvents(std::vector<InputEvent>& events) {
 void SdlWindow::Swap() { SDL_GL_SwapWindow(impl_->window); }
 int SdlWindow::Width() const { return impl_->width; }
 int SdlWindow::Height() const { return impl_->height; }
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode;
+    if (impl_->window == nullptr || SDL_GetWindowDisplayMode(impl_->window, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+void SdlWindow::WaitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+
+void SdlWindow::KeepScreenAwake(bool awake) {
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 bool SdlWindow::HasTouch() const { return SDL_GetNumTouchDevices() > 0; }
 
 }  // namespace engine

@@ -28,6 +28,12 @@ public:
     int Width() const;
     int Height() const;
     bool HasTouch() const;
+    // The display mode's refresh rate; 0 when unknown.
+    int RefreshRate() const;
+    // Returns when an event is queued or the time is up; the event stays queued.
+    void WaitForEvent(int milliseconds);
+    // Stops (true) or allows (false) the screen saver and display sleep.
+    void KeepScreenAwake(bool awake);
 
 private:
     struct Impl;

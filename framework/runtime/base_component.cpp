@@ -1,8 +1,10 @@
 #include "framework/runtime/base_component.h"
 
+#include <algorithm>
 #include <locale>
 #include <memory>
 
+#include "engine/app/app_settings.h"
 #include "engine/assets/field_reader.h"
 #include "engine/time/time.h"
 #include "framework/core/loomkit_entry.h"
@@ -16,21 +18,21 @@
 
 namespace LoomkitRuntime {
 
-namespace {
-
-constexpr const char* kEngineVersion = "Salon engine 1.0";
-
-}  // namespace
-
 void BaseComponent::Awake() {
     LoomkitComponent::Awake();
     if (Loomkit::LoomkitLog::GetLogHelper() == nullptr) {
         Loomkit::LoomkitLog::SetLogHelper(std::make_unique<DefaultLogHelper>());
     }
-    Log::Info(std::string("Engine version: ") + kEngineVersion);
+    Log::Info(std::string("Engine version: ") + engine::AppSettings::EngineVersion());
     // Number text in "." form whatever the environment asks for (also sets the C locale).
     std::locale::global(std::locale::classic());
+    FrameRate(m_FrameRate);
     GameSpeed(m_GameSpeed);
+    RunInBackground(m_RunInBackground);
+    NeverSleep(m_NeverSleep);
+    if (m_LowMemoryToken == 0) {
+        m_LowMemoryToken = engine::AppSettings::AddLowMemoryListener([this] { OnLowMemory(); });
+    }
 }
 
 void BaseComponent::Start() {
@@ -48,6 +50,10 @@ void BaseComponent::Update() {
 }
 
 void BaseComponent::OnDestroy() {
+    if (m_LowMemoryToken != 0) {
+        engine::AppSettings::RemoveLowMemoryListener(m_LowMemoryToken);
+        m_LowMemoryToken = 0;
+    }
     LoomkitComponent::OnDestroy();
     if (gamePlayTime != nullptr) {
         Loomkit::ReferencePool::Release(gamePlayTime);
@@ -55,6 +61,21 @@ void BaseComponent::OnDestroy() {
     }
     Loomkit::LoomkitEntry::Shutdown();
     Loomkit::ReferencePool::ClearAll();
+}
+
+void BaseComponent::FrameRate(int frameRate) {
+    m_FrameRate = frameRate;
+    engine::AppSettings::TargetFrameRate(std::min(m_FrameRate, engine::AppSettings::ScreenRefreshRate()));
+}
+
+void BaseComponent::RunInBackground(bool value) {
+    m_RunInBackground = value;
+    engine::AppSettings::RunInBackground(value);
+}
+
+void BaseComponent::NeverSleep(bool value) {
+    m_NeverSleep = value;
+    engine::AppSettings::SleepTimeout(value ? engine::AppSettings::kNeverSleep : engine::AppSettings::kSystemSleep);
 }
 
 void BaseComponent::GameSpeed(float gameSpeed) {

@@ -1,4 +1,5 @@
 #include "engine/app/application.h"
+#include "engine/app/app_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/player_prefs.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace engine {
@@ -45,6 +47,41 @@ TEST(Application, RunsTheFramesCommitsTheSaveAndDestroysInOrder) {
     PlayerPrefs::Open(save.string());
     EXPECT_EQ(30, PlayerPrefs::GetInt("frames"));
     PlayerPrefs::Close();
+    fs::remove(save);
+}
+
+bool g_InSignal = false;
+
+class LowMemorySignaller : public Behaviour {
+public:
+    void Update() override {
+        if (Time::FrameCount() != 3) return;
+        g_InSignal = true;
+        std::raise(SIGUSR1);
+        g_InSignal = false;
+    }
+};
+
+TEST(Application, SigusrOneRaisesTheLowMemoryNoticeAtTheNextFrame) {
+    const fs::path save = fs::temp_directory_path() / ("salon-lowmem-" + std::to_string(::getpid()) + ".db");
+    fs::remove(save);
+    static std::vector<int> noticeFrames;
+    noticeFrames.clear();
+    Application::SetStartup([](Scene&) {
+        GameObject::Create("signaller")->AddComponent<LowMemorySignaller>();
+        AppSettings::AddLowMemoryListener([] {
+            EXPECT_FALSE(g_InSignal) << "game code never runs inside the signal handler";
+            noticeFrames.push_back(Time::FrameCount());
+        });
+    });
+    CommandLine options;
+    options.headless = true;
+    options.frames = 6;
+    options.save = save.string();
+    EXPECT_EQ(0, Application::Run(options));
+    Application::SetStartup(nullptr);
+    AppSettings::Reset();
+    EXPECT_EQ((std::vector<int>{3}), noticeFrames) << "once, before frame 4 begins";
     fs::remove(save);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/app/frame_loop.h"
+#include "engine/app/app_settings.h"
 #include "engine/app/null_platform.h"
 #include "engine/core/game_object.h"
 #include "engine/object_fixture.h"
@@ -74,6 +75,45 @@ TEST_F(FrameLoopTest, RunStopsAtSecondsOrQuit) {
         if (Time::FrameCount() == 25) FrameLoop::Quit();
     });
     EXPECT_EQ(5, FrameLoop::Run(platform, {100, 0.0}));
+}
+
+// A window that quits after a number of polls and counts the pauses in between.
+class PollLimitedPlatform final : public Platform {
+public:
+    explicit PollLimitedPlatform(int polls) : m_Polls(polls) {}
+    bool PollEvents() override { return m_Polls-- <= 0; }
+    void WaitWhilePaused() override { ++waits; }
+    WindowSize GetWindowSize() const override { return {1, 1}; }
+    bool Screenshot(const std::string&) override { return false; }
+    bool Headless() const override { return false; }
+    int waits = 0;
+
+private:
+    int m_Polls;
+};
+
+TEST_F(FrameLoopTest, WithoutFocusOnlyRunningInBackgroundStepsFrames) {
+    struct Case {
+        bool runInBackground;
+        bool focused;
+        long long frames;
+    };
+    const Case cases[] = {{false, false, 0}, {false, true, 3}, {true, false, 3}};
+    Time::FixedFrameDelta(0.1f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "background " << c.runInBackground << ", focused " << c.focused);
+        std::vector<std::string> log;
+        Updater* updater = GameObject::Create("o")->AddComponent<Updater>();
+        updater->log = &log;
+        AppSettings::RunInBackground(c.runInBackground);
+        AppSettings::Focused(c.focused);
+        PollLimitedPlatform window(3);
+        EXPECT_EQ(c.frames, FrameLoop::Run(window, {}));
+        EXPECT_EQ(c.frames, static_cast<long long>(log.size()) / 2) << "Update and LateUpdate per frame";
+        EXPECT_EQ(3 - c.frames, window.waits);
+        Object::DestroyImmediate(updater->GetGameObject());
+    }
+    AppSettings::Reset();
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/app/app_settings.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
 #include "engine/core/destroy_queue.h"
@@ -67,6 +69,7 @@ protected:
         engine::DestroyQueue::Clear();
         engine::Time::Reset();
         engine::PlayerPrefs::DeleteAll();
+        engine::AppSettings::Reset();
     }
 
     // The framework object of the start scene.
@@ -174,6 +177,63 @@ TEST_F(KernelRuntimeTest, ComponentsRegisterOncePerClassAndLeaveWhenDestroyed) {
     scene.reset();
     EXPECT_EQ(GameEntry::Count(), 0);
     EXPECT_EQ(Loomkit::LoomkitEntry::FindModule<Loomkit::IProcedureManager>(), nullptr) << "modules shut down";
+}
+
+TEST_F(KernelRuntimeTest, CreationAppliesTheSceneSettingsToTheEngine) {
+    struct Case {
+        int frameRate;
+        int refreshRate;  // 0: no window
+        bool runInBackground;
+        bool neverSleep;
+        int targetFrameRate;
+        int sleepTimeout;
+    };
+    const Case cases[] = {
+        {30, 0, true, true, 30, engine::AppSettings::kNeverSleep},
+        {120, 0, false, false, 60, engine::AppSettings::kSystemSleep},
+        {120, 90, true, false, 90, engine::AppSettings::kSystemSleep},
+        {-1, 144, false, true, -1, engine::AppSettings::kNeverSleep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frameRate);
+        scene = std::make_unique<engine::Scene>("Launcher");
+        engine::Scene::SetActive(scene.get());
+        engine::AppSettings::Reset();
+        engine::AppSettings::ScreenRefreshRate(c.refreshRate);
+        engine::GameObject* framework = engine::GameObject::Create("Loomkit");
+        framework->SetActive(false);
+        base = framework->AddComponent<BaseComponent>();
+        base->FrameRate(c.frameRate);
+        base->RunInBackground(c.runInBackground);
+        base->NeverSleep(c.neverSleep);
+        engine::AppSettings::Reset();
+        engine::AppSettings::ScreenRefreshRate(c.refreshRate);
+        framework->SetActive(true);
+        EXPECT_EQ(engine::AppSettings::TargetFrameRate(), c.targetFrameRate);
+        EXPECT_EQ(engine::AppSettings::RunInBackground(), c.runInBackground);
+        EXPECT_EQ(engine::AppSettings::SleepTimeout(), c.sleepTimeout);
+        EXPECT_EQ(base->FrameRate(), c.frameRate);
+    }
+    EXPECT_EQ(log.Lines().front(), "Info: Engine version: Salon engine 1.0");
+}
+
+TEST_F(KernelRuntimeTest, TheLowMemoryNoticeReachesTheBaseComponentUntilItIsDestroyed) {
+    BuildFramework({"Probes::ProcedureProbeLaunch"}, "Probes::ProcedureProbeLaunch");
+    RunFrames(1);
+    const auto notices = [this] {
+        return std::count(log.Lines().begin(), log.Lines().end(), "Info: Low memory reported...");
+    };
+    engine::AppSettings::RequestLowMemory();
+    EXPECT_EQ(notices(), 0) << "delivered by the next frame, not when raised";
+    RunFrames(1);
+    EXPECT_EQ(notices(), 1);
+    RunFrames(1);
+    EXPECT_EQ(notices(), 1) << "one notice, one call";
+
+    scene.reset();
+    EXPECT_EQ(engine::AppSettings::LowMemoryListenerCount(), 0);
+    engine::AppSettings::NotifyLowMemory();
+    EXPECT_EQ(notices(), 1);
 }
 
 TEST(ReferencePoolComponent, StrictCheckSetting) {
