@@ -61,6 +61,9 @@ void ConfigureClock(const CommandLine& options, bool headless) {
 
 void WatchFrames(const CommandLine& options, Platform& platform, bool& screenshotFailed) {
     const long long total = options.frames;
+    FrameLoop::OnPaused([] {
+        if (g_Signal != 0) FrameLoop::Quit();
+    });
     const bool progress = State().headless && (total == 0 || total > Application::kProgressEvery);
     FrameLoop::OnFrameEnd([&options, &platform, &screenshotFailed, total, progress](long long frame) {
         if (g_Signal != 0) FrameLoop::Quit();
@@ -80,6 +83,7 @@ void ShutDown(std::unique_ptr<Scene>& scene) {
     DestroyQueue::Clear();
     Resources::UnloadAll();
     FrameLoop::OnFrameEnd(nullptr);
+    FrameLoop::OnPaused(nullptr);
     PlayerPrefs::Close();
 }
 

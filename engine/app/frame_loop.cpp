@@ -39,6 +39,7 @@ struct LoopState {
     bool quit = false;
     double lastFrameStart = -1.0;
     std::function<void(long long)> frameEnd;
+    std::function<void()> paused;
     LoopState();
 };
 
@@ -180,6 +181,7 @@ long long FrameLoop::Run(Platform& platform, Limits limits) {
         if (platform.PollEvents()) break;
         if (!AppSettings::ShouldStepFrames()) {
             platform.WaitWhilePaused();
+            if (loop.paused) loop.paused();
             loop.lastFrameStart = -1.0;  // the paused time is not game time
             continue;
         }
@@ -195,5 +197,7 @@ void FrameLoop::Quit() { TheLoop().quit = true; }
 bool FrameLoop::QuitRequested() { return TheLoop().quit; }
 
 void FrameLoop::OnFrameEnd(std::function<void(long long)> callback) { TheLoop().frameEnd = std::move(callback); }
+
+void FrameLoop::OnPaused(std::function<void()> callback) { TheLoop().paused = std::move(callback); }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ public:
     static bool QuitRequested();
     // Called every frame of Run after the frame (progress lines and the like).
     static void OnFrameEnd(std::function<void(long long frame)> callback);
+    // Called by Run for every poll that runs no frame (quit checks while paused).
+    static void OnPaused(std::function<void()> callback);
 };
 
 }  // namespace engine

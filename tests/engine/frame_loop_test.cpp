@@ -116,5 +116,18 @@ TEST_F(FrameLoopTest, WithoutFocusOnlyRunningInBackgroundStepsFrames) {
     AppSettings::Reset();
 }
 
+TEST_F(FrameLoopTest, APausedLoopStillEndsOnQuit) {
+    AppSettings::RunInBackground(false);
+    AppSettings::Focused(false);
+    PollLimitedPlatform window(1000);
+    FrameLoop::OnPaused([&window] {
+        if (window.waits == 2) FrameLoop::Quit();
+    });
+    EXPECT_EQ(0, FrameLoop::Run(window, {}));
+    EXPECT_EQ(2, window.waits);
+    FrameLoop::OnPaused(nullptr);
+    AppSettings::Reset();
+}
+
 }  // namespace
 }  // namespace engine
