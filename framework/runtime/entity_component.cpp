@@ -17,16 +17,6 @@
 
 namespace LoomkitRuntime {
 
-namespace {
-
-void Adopt(engine::Transform* child, engine::Transform* parent, const std::string& name) {
-    child->GetGameObject()->Name(name);
-    child->SetParent(parent, false);
-    child->LocalScale(engine::Vector3::one());
-}
-
-}  // namespace
-
 void EntityComponent::ReadFields(engine::FieldReader& reader, EntityComponent& component) {
     reader.Field("m_EntityHelperTypeName", component.m_EntityHelperTypeName);
     reader.Field("m_CustomEntityHelper", component.m_CustomEntityHelper);
@@ -49,7 +39,7 @@ void EntityComponent::Start() {
         Log::Error("Can not create entity helper.");
         return;
     }
-    Adopt(helper->GetTransform(), GetTransform(), "Entity Helper");
+    Helper::Adopt(helper->GetTransform(), GetTransform(), "Entity Helper");
     helper->Owner(this);
     Manager().SetEntityHelper(helper);
     if (m_InstanceRoot == nullptr) {
@@ -73,7 +63,7 @@ bool EntityComponent::AddEntityGroup(const std::string& groupName, engine::Trans
     }
     engine::Transform* root = groupRoot != nullptr ? groupRoot : m_InstanceRoot;
     engine::Transform* node = engine::GameObject::Create()->GetTransform();
-    Adopt(node, root, Loomkit::Utility::Text::Format("Entity Group - {0}", groupName));
+    Helper::Adopt(node, root, Loomkit::Utility::Text::Format("Entity Group - {0}", groupName));
     if (!Manager().AddEntityGroup(groupName, autoReleaseInterval, capacity, expireTime)) {
         engine::Object::Destroy(node->GetGameObject());
         return false;

@@ -12,10 +12,13 @@
 
 namespace LoomkitRuntime {
 
-// Creates the helper behaviours of the runtime components. The caller names and parents
-// the helper it gets.
+// Creates the helper behaviours of the runtime components, and places them (or any node of
+// theirs) under the component.
 class Helper {
 public:
+    // Names child and puts it under parent at the parent's placement, unscaled.
+    static void Adopt(engine::Transform* child, engine::Transform* parent, const std::string& name);
+
     // With a class name: a new scene object carrying a new behaviour of that class (which
     // must be a T). Without one: the custom helper itself when it lives in the loaded scene
     // and index is 0, else a clone of it. Failures log a warning and give nullptr.

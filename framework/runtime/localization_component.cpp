@@ -55,10 +55,7 @@ void LocalizationComponent::Start() {
         Log::Error("Can not create localization helper.");
         return;
     }
-    engine::Transform* transform = helper->GetTransform();
-    transform->GetGameObject()->Name("Localization Helper");
-    transform->SetParent(GetTransform(), false);
-    transform->LocalScale(engine::Vector3::one());
+    Helper::Adopt(helper->GetTransform(), GetTransform(), "Localization Helper");
     m_LocalizationManager->SetLocalizationHelper(helper);
     try {
         m_LocalizationManager->Language(m_LocalizationManager->SystemLanguage());

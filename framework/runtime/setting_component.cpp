@@ -25,8 +25,7 @@ void SettingComponent::Awake() {
         Log::Error("Can not create setting helper.");
         return;
     }
-    m_SettingHelper->GetGameObject()->Name("Setting Helper");
-    m_SettingHelper->GetTransform()->SetParent(GetTransform(), false);
+    Helper::Adopt(m_SettingHelper->GetTransform(), GetTransform(), "Setting Helper");
     m_SettingManager->SetSettingHelper(m_SettingHelper);
 }
 

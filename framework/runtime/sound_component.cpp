@@ -22,16 +22,6 @@
 
 namespace LoomkitRuntime {
 
-namespace {
-
-void Adopt(engine::Transform* child, engine::Transform* parent, const std::string& name) {
-    child->GetGameObject()->Name(name);
-    child->SetParent(parent, false);
-    child->LocalScale(engine::Vector3::one());
-}
-
-}  // namespace
-
 void SoundComponent::RegisterHelperTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<SoundHelperBase, engine::Behaviour>("SoundHelperBase", "LoomkitRuntime::SoundHelperBase");
@@ -71,7 +61,7 @@ void SoundComponent::Start() {
         Log::Error("Can not create sound helper.");
         return;
     }
-    Adopt(soundHelper->GetTransform(), GetTransform(), "Sound Helper");
+    Helper::Adopt(soundHelper->GetTransform(), GetTransform(), "Sound Helper");
     m_SoundManager->SetSoundHelper(soundHelper);
 
     if (!m_InstanceRoot) {
@@ -119,7 +109,7 @@ bool SoundComponent::AddSoundGroup(const std::string& soundGroupName, bool avoid
         Log::Error("Can not create sound group helper.");
         return false;
     }
-    Adopt(groupHelper->GetTransform(), m_InstanceRoot, Loomkit::Utility::Text::Format("Sound Group - {0}", soundGroupName));
+    Helper::Adopt(groupHelper->GetTransform(), m_InstanceRoot, Loomkit::Utility::Text::Format("Sound Group - {0}", soundGroupName));
     if (!m_SoundManager->AddSoundGroup(soundGroupName, avoidBeingReplacedBySamePriority, soundGroupMute,
                                        soundGroupVolume, groupHelper)) {
         engine::Object::Destroy(groupHelper->GetGameObject());
@@ -139,7 +129,7 @@ bool SoundComponent::AddSoundAgentHelper(const std::string& soundGroupName, Soun
         Log::Error("Can not create sound agent helper.");
         return false;
     }
-    Adopt(agentHelper->GetTransform(), groupHelper.GetTransform(),
+    Helper::Adopt(agentHelper->GetTransform(), groupHelper.GetTransform(),
           Loomkit::Utility::Text::Format("Sound Agent Helper - {0} - {1}", soundGroupName, index));
     m_SoundManager->AddSoundAgentHelper(soundGroupName, agentHelper);
     return true;

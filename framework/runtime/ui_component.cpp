@@ -70,9 +70,7 @@ void UIComponent::Start() {
         Log::Error("Can not create UI form helper.");
         return;
     }
-    helper->GetGameObject()->Name("UI Helper");
-    helper->GetTransform()->SetParent(GetTransform(), false);
-    helper->GetTransform()->LocalScale(engine::Vector3::one());
+    Helper::Adopt(helper->GetTransform(), GetTransform(), "UI Helper");
     helper->Owner(this);
     Manager().SetUIFormHelper(helper);
 
