@@ -72,6 +72,21 @@ public:
     }
     bool Has(std::string_view name) const;
 
+
+    // A field read through a component's accessor pair; an absent field keeps the value.
+    template <class C, class V>
+    void Property(std::string_view name, C& component, V (C::*get)() const, void (C::*set)(V)) {
+        V value = (component.*get)();
+        Field(name, value);
+        (component.*set)(value);
+    }
+    template <class C, class E>
+    void EnumProperty(std::string_view name, C& component, E (C::*get)() const, void (C::*set)(E),
+                      std::initializer_list<std::pair<std::string_view, E>> names) {
+        E value = (component.*get)();
+        Field(name, value, names);
+        (component.*set)(value);
+    }
 private:
     friend class TemplateBuilder;
     friend class TemplateNodeBuilder;

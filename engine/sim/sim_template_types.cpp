@@ -25,18 +25,10 @@ namespace engine {
 
 namespace {
 
-// Reads one field through a component's accessor pair, keeping the value when it is absent.
-template <class C, class V>
-void Property(FieldReader& r, const char* name, C& c, V (C::*get)() const, void (C::*set)(V)) {
-    V value = (c.*get)();
-    r.Field(name, value);
-    (c.*set)(value);
-}
-
 template <class C>
 void ColliderFields(FieldReader& r, C& c) {
-    Property<Collider, Vector3>(r, "center", c, &Collider::Center, &Collider::Center);
-    Property<Collider, bool>(r, "isTrigger", c, &Collider::IsTrigger, &Collider::IsTrigger);
+    r.Property<Collider, Vector3>("center", c, &Collider::Center, &Collider::Center);
+    r.Property<Collider, bool>("isTrigger", c, &Collider::IsTrigger, &Collider::IsTrigger);
 }
 
 std::string FullName(const char* name) { return std::string("engine::") + name; }
@@ -49,41 +41,41 @@ void SimTemplateTypes::Register() {
 
     TemplateFields::Register<BoxCollider, Behaviour, Collider>("BoxCollider", [](FieldReader& r, BoxCollider& c) {
         ColliderFields(r, c);
-        Property(r, "size", c, &BoxCollider::Size, &BoxCollider::Size);
+        r.Property("size", c, &BoxCollider::Size, &BoxCollider::Size);
     }, FullName("BoxCollider"));
     TemplateFields::Register<SphereCollider, Behaviour, Collider>("SphereCollider", [](FieldReader& r, SphereCollider& c) {
         ColliderFields(r, c);
-        Property(r, "radius", c, &SphereCollider::Radius, &SphereCollider::Radius);
+        r.Property("radius", c, &SphereCollider::Radius, &SphereCollider::Radius);
     }, FullName("SphereCollider"));
     TemplateFields::Register<CapsuleCollider, Behaviour, Collider>("CapsuleCollider", [](FieldReader& r, CapsuleCollider& c) {
         ColliderFields(r, c);
-        Property(r, "radius", c, &CapsuleCollider::Radius, &CapsuleCollider::Radius);
-        Property(r, "height", c, &CapsuleCollider::Height, &CapsuleCollider::Height);
-        Property(r, "direction", c, &CapsuleCollider::Direction, &CapsuleCollider::Direction);
+        r.Property("radius", c, &CapsuleCollider::Radius, &CapsuleCollider::Radius);
+        r.Property("height", c, &CapsuleCollider::Height, &CapsuleCollider::Height);
+        r.Property("direction", c, &CapsuleCollider::Direction, &CapsuleCollider::Direction);
     }, FullName("CapsuleCollider"));
     TemplateFields::Register<CharacterController, Behaviour, Collider>(
         "CharacterController", [](FieldReader& r, CharacterController& c) {
-            Property<Collider, Vector3>(r, "center", c, &Collider::Center, &Collider::Center);
-            Property(r, "radius", c, &CharacterController::Radius, &CharacterController::Radius);
-            Property(r, "height", c, &CharacterController::Height, &CharacterController::Height);
-            Property(r, "skinWidth", c, &CharacterController::SkinWidth, &CharacterController::SkinWidth);
+            r.Property<Collider, Vector3>("center", c, &Collider::Center, &Collider::Center);
+            r.Property("radius", c, &CharacterController::Radius, &CharacterController::Radius);
+            r.Property("height", c, &CharacterController::Height, &CharacterController::Height);
+            r.Property("skinWidth", c, &CharacterController::SkinWidth, &CharacterController::SkinWidth);
         }, FullName("CharacterController"));
     TemplateFields::Register<Rigidbody, Behaviour>("Rigidbody", [](FieldReader& r, Rigidbody& b) {
-        Property(r, "isKinematic", b, &Rigidbody::IsKinematic, &Rigidbody::IsKinematic);
-        Property(r, "useGravity", b, &Rigidbody::UseGravity, &Rigidbody::UseGravity);
+        r.Property("isKinematic", b, &Rigidbody::IsKinematic, &Rigidbody::IsKinematic);
+        r.Property("useGravity", b, &Rigidbody::UseGravity, &Rigidbody::UseGravity);
     }, FullName("Rigidbody"));
 
     TemplateFields::Register<Animator, Behaviour>("Animator", [](FieldReader& r, Animator& a) {
         std::string controller;
         r.Field("controller", controller);
         if (!controller.empty()) a.Controller(AnimatorController::Load(controller));
-        Property(r, "speed", a, &Animator::Speed, &Animator::Speed);
+        r.Property("speed", a, &Animator::Speed, &Animator::Speed);
     }, FullName("Animator"));
     TemplateFields::Register<AnimationEventRelay, Behaviour>("AnimationEventRelay", [](FieldReader&, AnimationEventRelay&) {},
                                                             FullName("AnimationEventRelay"));
 
     TemplateFields::Register<NavFloor, Behaviour>("NavFloor", [](FieldReader& r, NavFloor& f) {
-        Property(r, "size", f, &NavFloor::Size, &NavFloor::Size);
+        r.Property("size", f, &NavFloor::Size, &NavFloor::Size);
     }, FullName("NavFloor"));
     TemplateFields::Register<NavObstacle, Behaviour>("NavObstacle", [](FieldReader&, NavObstacle&) {},
                                                     FullName("NavObstacle"));
@@ -91,9 +83,9 @@ void SimTemplateTypes::Register() {
         std::vector<Vector3> points = g.Points();
         r.Field("points", points);
         g.Points(std::move(points));
-        Property(r, "penalty", g, &NavPenaltyRegion::Penalty, &NavPenaltyRegion::Penalty);
-        Property(r, "tag", g, &NavPenaltyRegion::Tag, &NavPenaltyRegion::Tag);
-        Property(r, "applyOnStart", g, &NavPenaltyRegion::ApplyOnStart, &NavPenaltyRegion::ApplyOnStart);
+        r.Property("penalty", g, &NavPenaltyRegion::Penalty, &NavPenaltyRegion::Penalty);
+        r.Property("tag", g, &NavPenaltyRegion::Tag, &NavPenaltyRegion::Tag);
+        r.Property("applyOnStart", g, &NavPenaltyRegion::ApplyOnStart, &NavPenaltyRegion::ApplyOnStart);
     }, FullName("NavPenaltyRegion"));
     TemplateFields::Register<Seeker, Behaviour>("Seeker", [](FieldReader& r, Seeker& s) {
         std::vector<int> penalties;
@@ -105,11 +97,11 @@ void SimTemplateTypes::Register() {
         for (int tag = 0; tag < count; ++tag) s.TagPenalties().Penalty(tag, penalties[static_cast<std::size_t>(tag)]);
     }, FullName("Seeker"));
     TemplateFields::Register<PathFollower, Behaviour>("PathFollower", [](FieldReader& r, PathFollower& f) {
-        Property(r, "maxSpeed", f, &PathFollower::MaxSpeed, &PathFollower::MaxSpeed);
-        Property(r, "canMove", f, &PathFollower::CanMove, &PathFollower::CanMove);
-        Property(r, "enableRotation", f, &PathFollower::EnableRotation, &PathFollower::EnableRotation);
-        Property(r, "rotationSpeed", f, &PathFollower::RotationSpeed, &PathFollower::RotationSpeed);
-        Property(r, "endReachedDistance", f, &PathFollower::EndReachedDistance, &PathFollower::EndReachedDistance);
+        r.Property("maxSpeed", f, &PathFollower::MaxSpeed, &PathFollower::MaxSpeed);
+        r.Property("canMove", f, &PathFollower::CanMove, &PathFollower::CanMove);
+        r.Property("enableRotation", f, &PathFollower::EnableRotation, &PathFollower::EnableRotation);
+        r.Property("rotationSpeed", f, &PathFollower::RotationSpeed, &PathFollower::RotationSpeed);
+        r.Property("endReachedDistance", f, &PathFollower::EndReachedDistance, &PathFollower::EndReachedDistance);
     }, FullName("PathFollower"));
 }
 
