@@ -1,7 +1,7 @@
 #include "app/procedure_launch.h"
 
 #include "app/procedure_splash.h"
-#include "framework/runtime/log.h"
+#include "framework/runtime/components/log.h"
 
 void ProcedureLaunch::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) {
     ProcedureSubscriberBase::OnEnter(procedureOwner);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/procedure_subscriber_base.h"
+#include "framework/core/procedure/procedure_subscriber_base.h"
 
 // The entrance procedure: moves on to the splash in its first update.
 class ProcedureLaunch final : public Loomkit::ProcedureSubscriberBase {

@@ -7,7 +7,7 @@
 #include "app/procedure_battle.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/pathfinder.h"
-#include "framework/runtime/entity_component.h"
+#include "framework/runtime/entity/entity_component.h"
 #include "world/const_class_value.h"
 #include "world/data_world.h"
 #include "scene/world_entity.h"

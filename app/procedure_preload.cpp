@@ -5,13 +5,13 @@
 #include "app/loading_background.h"
 #include "app/procedure_main.h"
 #include "engine/core/game_object.h"
-#include "framework/runtime/data_component.h"
-#include "framework/runtime/data_table_component.h"
-#include "framework/runtime/entity_component.h"
-#include "framework/runtime/localization_component.h"
-#include "framework/runtime/log.h"
-#include "framework/runtime/routine_starter.h"
-#include "framework/runtime/sound_component.h"
+#include "framework/runtime/data/data_component.h"
+#include "framework/runtime/data/data_table_component.h"
+#include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/localization/localization_component.h"
+#include "framework/runtime/components/log.h"
+#include "framework/runtime/components/routine_starter.h"
+#include "framework/runtime/sound/sound_component.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/routine/routine.h"
-#include "framework/core/procedure_subscriber_base.h"
+#include "framework/core/procedure/procedure_subscriber_base.h"
 
 // Loads the tables, the texts and the saved game, then moves on to the main procedure.
 class ProcedurePreload final : public Loomkit::ProcedureSubscriberBase {

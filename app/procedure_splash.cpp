@@ -3,7 +3,7 @@
 #include "app/lauch.h"
 #include "app/procedure_preload.h"
 #include "engine/core/game_object.h"
-#include "framework/runtime/log.h"
+#include "framework/runtime/components/log.h"
 
 void ProcedureSplash::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) {
     ProcedureSubscriberBase::OnEnter(procedureOwner);

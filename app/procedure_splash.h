@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/procedure_subscriber_base.h"
+#include "framework/core/procedure/procedure_subscriber_base.h"
 
 // Shows the loading background and moves on to the preload in its first update.
 class ProcedureSplash final : public Loomkit::ProcedureSubscriberBase {

@@ -9,9 +9,9 @@
 #include "app/transition_data.h"
 #include "app/ui_transition.h"
 #include "app/world_change_request.h"
-#include "framework/core/var_object.h"
-#include "framework/runtime/procedure_component.h"
-#include "framework/runtime/ui_component.h"
+#include "framework/core/fsm/var_object.h"
+#include "framework/runtime/components/procedure_component.h"
+#include "framework/runtime/ui/ui_component.h"
 
 void ProcedureTransition::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) {
     ProcedureSubscriberBase::OnEnter(procedureOwner);

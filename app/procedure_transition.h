@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/routine/routine.h"
-#include "framework/core/procedure_subscriber_base.h"
+#include "framework/core/procedure/procedure_subscriber_base.h"
 
 class TransitionData;
 

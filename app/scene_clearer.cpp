@@ -5,10 +5,10 @@
 
 #include "app/entity_group_names.h"
 #include "app/lauch.h"
-#include "framework/core/i_entity.h"
-#include "framework/core/i_entity_group.h"
-#include "framework/core/i_entity_manager.h"
-#include "framework/runtime/entity_component.h"
+#include "framework/core/entity/i_entity.h"
+#include "framework/core/entity/i_entity_group.h"
+#include "framework/core/entity/i_entity_manager.h"
+#include "framework/runtime/entity/entity_component.h"
 
 void SceneClearer::ClearScene() {
     if (Lauch::Entity == nullptr) return;

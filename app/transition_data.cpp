@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/core/reference_pool.h"
+#include "framework/core/pool/reference_pool.h"
 
 TransitionData* TransitionData::Create(std::function<void()> action1, std::function<void()> action2,
                                        engine::Routine waitIenumerator) {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/routine/routine.h"
-#include "framework/core/i_reference.h"
+#include "framework/core/pool/i_reference.h"
 
 // What the transition form runs while the screen is covered: action1, then action2, then it
 // waits for waitIenumerator before uncovering. The form that owns it releases it.

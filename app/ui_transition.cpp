@@ -11,7 +11,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/pool/reference_pool.h"
 
 void UITransition::OnInit(const std::any& userData) {
     UIFormLogic::OnInit(userData);

@@ -3,7 +3,7 @@
 #include <any>
 
 #include "engine/routine/routine.h"
-#include "framework/runtime/ui_form_logic.h"
+#include "framework/runtime/ui/ui_form_logic.h"
 
 namespace engine {
 class CanvasGroup;

@@ -6,10 +6,10 @@
 #include "app/lauch.h"
 #include "app/procedure_main.h"
 #include "app/procedure_transition.h"
-#include "framework/core/change_procedure_event_arg.h"
-#include "framework/core/type.h"
-#include "framework/core/var_object.h"
-#include "framework/runtime/event_component.h"
+#include "framework/core/procedure/change_procedure_event_arg.h"
+#include "framework/core/base/type.h"
+#include "framework/core/fsm/var_object.h"
+#include "framework/runtime/components/event_component.h"
 #include "world/data_world.h"
 
 void WorldChangeRequest::Fire(std::function<void()> change) {

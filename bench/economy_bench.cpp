@@ -11,10 +11,10 @@
 #include "economy/time_keep_data.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/time/time.h"
-#include "framework/core/i_data_node_manager.h"
-#include "framework/core/i_event_manager.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/data/i_data_node_manager.h"
+#include "framework/core/events/i_event_manager.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace {
 

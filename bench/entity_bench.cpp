@@ -12,9 +12,9 @@
 #include "engine/core/destroy_queue.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/runtime/entity_component.h"
-#include "framework/runtime/entity_logic.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/entity/entity_logic.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
-#include "framework/core/event_id_generator.h"
-#include "framework/core/event_manager.h"
-#include "framework/core/fsm_manager.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/events/event_id_generator.h"
+#include "framework/core/events/event_manager.h"
+#include "framework/core/fsm/fsm_manager.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "bench/allocation_counter.h"
 #include "engine/prefs/player_prefs.h"
-#include "framework/core/bindable_property.h"
-#include "framework/core/data_node_manager.h"
-#include "framework/core/reference_pool.h"
-#include "framework/runtime/bindable_double_save.h"
-#include "framework/runtime/bindable_int_save.h"
+#include "framework/core/data/bindable_property.h"
+#include "framework/core/data/data_node_manager.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/runtime/saved/bindable_double_save.h"
+#include "framework/runtime/saved/bindable_int_save.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "bench/allocation_counter.h"
-#include "framework/core/big_number.h"
-#include "framework/core/utility_text.h"
+#include "framework/core/utility/big_number.h"
+#include "framework/core/utility/utility_text.h"
 
 namespace {
 

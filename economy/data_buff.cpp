@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "framework/core/enum_text.h"
-#include "framework/core/i_data_node_manager.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/loomkit_log.h"
-#include "framework/core/utc_ticks.h"
-#include "framework/core/utility_text.h"
-#include "framework/core/var_string.h"
+#include "framework/core/utility/enum_text.h"
+#include "framework/core/data/i_data_node_manager.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/base/loomkit_log.h"
+#include "framework/core/utility/utc_ticks.h"
+#include "framework/core/utility/utility_text.h"
+#include "framework/core/fsm/var_string.h"
 
 namespace GameBuff {
 

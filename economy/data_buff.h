@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "economy/buff_type.h"
-#include "framework/core/data.h"
-#include "framework/runtime/bindable_long_save.h"
+#include "framework/core/data/data.h"
+#include "framework/runtime/saved/bindable_long_save.h"
 
 namespace GameBuff {
 

@@ -1,7 +1,7 @@
 #include "economy/data_fly_gold.h"
 
 #include "economy/fly_gold_world_info.h"
-#include "framework/core/loomkit_log.h"
+#include "framework/core/base/loomkit_log.h"
 
 void DataFlyGold::Init() { Loomkit::LoomkitLog::Info("Init DataFlyGold"); }
 

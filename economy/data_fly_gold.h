@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "economy/fly_state.h"
-#include "framework/core/data.h"
+#include "framework/core/data/data.h"
 
 class FlyGoldDatInfo;
 class FlyGoldWorldInfo;

@@ -1,10 +1,10 @@
 #include "economy/data_good.h"
 
 #include "economy/good_info.h"
-#include "framework/core/enum_text.h"
-#include "framework/core/i_data_node_manager.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/loomkit_log.h"
+#include "framework/core/utility/enum_text.h"
+#include "framework/core/data/i_data_node_manager.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/base/loomkit_log.h"
 
 namespace {
 

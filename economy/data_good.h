@@ -5,8 +5,8 @@
 
 #include "economy/good_struct.h"
 #include "economy/good_type.h"
-#include "framework/core/bindable_property.h"
-#include "framework/core/data.h"
+#include "framework/core/data/bindable_property.h"
+#include "framework/core/data/data.h"
 
 class GoodInfo;
 

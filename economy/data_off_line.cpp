@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "economy/saved_node.h"
-#include "framework/core/loomkit_log.h"
-#include "framework/core/utc_ticks.h"
+#include "framework/core/base/loomkit_log.h"
+#include "framework/core/utility/utc_ticks.h"
 
 DataOffLine::DataOffLine() : m_IsStartTime([] { return false; }) {}
 

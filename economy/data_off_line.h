@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "framework/core/data.h"
-#include "framework/runtime/bindable_long_save.h"
+#include "framework/core/data/data.h"
+#include "framework/runtime/saved/bindable_long_save.h"
 
 // Keeps a last-seen UTC timestamp fresh every frame and measures, at load, how long the game
 // was closed. It grants nothing by itself.

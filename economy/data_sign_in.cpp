@@ -1,10 +1,10 @@
 #include "economy/data_sign_in.h"
 
 #include "economy/saved_node.h"
-#include "framework/core/i_data_table_manager.h"
-#include "framework/core/loomkit_log.h"
+#include "framework/core/table/i_data_table_manager.h"
+#include "framework/core/base/loomkit_log.h"
 #include "economy/config/sign_in_config_info.h"
-#include "framework/core/utc_ticks.h"
+#include "framework/core/utility/utc_ticks.h"
 
 void DataSignIn::Init() { Loomkit::LoomkitLog::Info("Init DataSignIn"); }
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "framework/core/data.h"
-#include "framework/runtime/bindable_int_save.h"
-#include "framework/runtime/bindable_long_save.h"
+#include "framework/core/data/data.h"
+#include "framework/runtime/saved/bindable_int_save.h"
+#include "framework/runtime/saved/bindable_long_save.h"
 
 // A daily sign-in counter cycling through the rows of the sign-in table.
 class DataSignIn final : public Loomkit::Data {

@@ -2,8 +2,8 @@
 
 #include "economy/saved_node.h"
 #include "engine/core/random.h"
-#include "framework/core/i_data_table_manager.h"
-#include "framework/core/loomkit_log.h"
+#include "framework/core/table/i_data_table_manager.h"
+#include "framework/core/base/loomkit_log.h"
 #include "economy/config/spin_config_info.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/data.h"
-#include "framework/runtime/bindable_bool_save.h"
+#include "framework/core/data/data.h"
+#include "framework/runtime/saved/bindable_bool_save.h"
 
 class SpinConfigInfo;
 

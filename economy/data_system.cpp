@@ -3,11 +3,11 @@
 #include "economy/saved_node.h"
 #include "engine/app/rating_prompt.h"
 #include "engine/haptics/haptics.h"
-#include "framework/core/i_sound_manager.h"
-#include "framework/core/loomkit_log.h"
-#include "framework/core/sound_group.h"
-#include "framework/core/var_boolean.h"
-#include "framework/core/i_setting_manager.h"
+#include "framework/core/sound/i_sound_manager.h"
+#include "framework/core/base/loomkit_log.h"
+#include "framework/core/sound/sound_group.h"
+#include "framework/core/fsm/var_boolean.h"
+#include "framework/core/setting/i_setting_manager.h"
 
 void DataSystem::Init() {
     Loomkit::LoomkitLog::Info("Init DataSystem");

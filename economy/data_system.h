@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/haptics/haptic_preset.h"
-#include "framework/core/data.h"
-#include "framework/runtime/bindable_bool_save.h"
+#include "framework/core/data/data.h"
+#include "framework/runtime/saved/bindable_bool_save.h"
 
 // The player's system settings (sound, vibration), the first-launch flag and the rating prompt.
 class DataSystem final : public Loomkit::Data {

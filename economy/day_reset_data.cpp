@@ -1,10 +1,10 @@
 #include "economy/day_reset_data.h"
 
-#include "framework/core/reference_pool.h"
-#include "framework/core/type.h"
-#include "framework/core/utc_ticks.h"
-#include "framework/core/utility_text.h"
-#include "framework/core/utility_time.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/core/base/type.h"
+#include "framework/core/utility/utc_ticks.h"
+#include "framework/core/utility/utility_text.h"
+#include "framework/core/utility/utility_time.h"
 
 DayResetData* DayResetData::Create(const std::string& saveKey, int maxCount) {
     auto* data = Loomkit::ReferencePool::Acquire<DayResetData>();

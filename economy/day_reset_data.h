@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "framework/core/variable.h"
-#include "framework/runtime/bindable_int_save.h"
-#include "framework/runtime/bindable_long_save.h"
+#include "framework/core/fsm/variable.h"
+#include "framework/runtime/saved/bindable_int_save.h"
+#include "framework/runtime/saved/bindable_long_save.h"
 
 // A use counter that starts from zero on every new UTC day. Its saved keys are the save key
 // followed by "Count", "LastTime" and "LastRecrdTime " (that key ends with a space).

@@ -1,10 +1,10 @@
 #include "economy/fly_gold_dat_info.h"
 
 #include "economy/show_fly_gold_state_change_event.h"
-#include "framework/core/i_event_manager.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/loomkit_log.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/events/i_event_manager.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/base/loomkit_log.h"
+#include "framework/core/pool/reference_pool.h"
 
 FlyGoldDatInfo* FlyGoldDatInfo::Create(int rewardID, float leftTime) {
     auto* info = Loomkit::ReferencePool::Acquire<FlyGoldDatInfo>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/fly_state.h"
-#include "framework/core/i_reference.h"
+#include "framework/core/pool/i_reference.h"
 
 // One flying-gold reward: which reward it grants, where it is in its life, and how long
 // its countdown still runs. Every state change is announced (queued).

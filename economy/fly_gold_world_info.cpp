@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "economy/fly_gold_dat_info.h"
-#include "framework/core/loomkit_log.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/base/loomkit_log.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace {
 

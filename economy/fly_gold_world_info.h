@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "economy/fly_state.h"
-#include "framework/core/data_node_variable.h"
+#include "framework/core/data/data_node_variable.h"
 
 class FlyGoldDatInfo;
 

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "economy/show_goods_change_event_args.h"
-#include "framework/core/big_number.h"
-#include "framework/core/enum_text.h"
-#include "framework/core/i_event_manager.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/reference_pool.h"
-#include "framework/core/utility_text.h"
+#include "framework/core/utility/big_number.h"
+#include "framework/core/utility/enum_text.h"
+#include "framework/core/events/i_event_manager.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/core/utility/utility_text.h"
 
 std::string GoodInfo::KeyOf(const std::string& goodKey, GoodType type) {
     return Loomkit::Utility::Text::Format("Good_{0}_{1}", goodKey, Loomkit::EnumText::Name(type));

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "economy/good_type.h"
-#include "framework/core/data_node_variable.h"
-#include "framework/runtime/bindable_double_save.h"
+#include "framework/core/data/data_node_variable.h"
+#include "framework/runtime/saved/bindable_double_save.h"
 
 namespace Loomkit {
 class DataNode;

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "framework/core/enum_text.h"
-#include "framework/core/utility_text.h"
+#include "framework/core/utility/enum_text.h"
+#include "framework/core/utility/utility_text.h"
 
 const GoodStruct GoodStruct::Zero{GoodType::None, 0};
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/core/enum_traits.h"
+#include "framework/core/utility/enum_traits.h"
 
 // Kinds of goods. The salon pays in Gold; NoAdTick exists only when the entry asks for it;
 // the rest belong to other game modes but keep their numbers and names, which saved keys use.

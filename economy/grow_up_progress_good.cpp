@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "economy/good_info.h"
-#include "framework/core/loomkit_log.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/base/loomkit_log.h"
+#include "framework/core/pool/reference_pool.h"
 
 GrowUpProgressGood* GrowUpProgressGood::Create(const std::string& name, int defaultLevel, int maxLevel,
                                                Loomkit::DataNode* parentNode, ValueFunction valueFun,

@@ -1,7 +1,7 @@
 #include "economy/grow_updata.h"
 
-#include "framework/core/data_node.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/data/data_node.h"
+#include "framework/core/pool/reference_pool.h"
 
 GrowUpdata* GrowUpdata::Create(const std::string& name, int defaultLevel, Loomkit::DataNode* parentNode,
                                ValueFunction valueFun) {

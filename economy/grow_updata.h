@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "framework/core/data_node_variable.h"
-#include "framework/runtime/bindable_int_save.h"
+#include "framework/core/data/data_node_variable.h"
+#include "framework/runtime/saved/bindable_int_save.h"
 
 namespace Loomkit {
 class DataNode;

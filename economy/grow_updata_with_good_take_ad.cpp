@@ -1,6 +1,6 @@
 #include "economy/grow_updata_with_good_take_ad.h"
 
-#include "framework/core/reference_pool.h"
+#include "framework/core/pool/reference_pool.h"
 
 GrowUpdataWithGoodTakeAd* GrowUpdataWithGoodTakeAd::Create(const std::string& name, int defaultLevel, int maxLevel,
                                                            Loomkit::DataNode* parentNode, ValueFunction valueFun,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/grow_updata_with_good.h"
-#include "framework/runtime/bindable_int_save.h"
+#include "framework/runtime/saved/bindable_int_save.h"
 
 // A paid level that can also be earned by watching NeedAdCount ads.
 class GrowUpdataWithGoodTakeAd final : public GrowUpdataWithGood {

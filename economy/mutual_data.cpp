@@ -1,7 +1,7 @@
 #include "economy/mutual_data.h"
 
 #include "engine/core/game_object.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/pool/reference_pool.h"
 
 MutualData* MutualData::Create(std::vector<engine::GameObject*> objects) {
     auto* data = Loomkit::ReferencePool::Acquire<MutualData>();

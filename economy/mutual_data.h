@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "framework/core/i_reference.h"
+#include "framework/core/pool/i_reference.h"
 
 namespace engine {
 class GameObject;

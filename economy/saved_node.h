@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/core/i_data_node_manager.h"
-#include "framework/core/loomkit_entry.h"
+#include "framework/core/data/i_data_node_manager.h"
+#include "framework/core/base/loomkit_entry.h"
 
 // The saved value a module keeps in a root-level data node: the one the node already holds,
 // or a new one bound to `saveKey` and handed to the node, which owns it from then on.

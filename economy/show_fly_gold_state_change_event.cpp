@@ -1,6 +1,6 @@
 #include "economy/show_fly_gold_state_change_event.h"
 
-#include "framework/core/reference_pool.h"
+#include "framework/core/pool/reference_pool.h"
 
 ShowFlyGoldStateChangeEvent* ShowFlyGoldStateChangeEvent::Create(FlyGoldDatInfo* data) {
     auto* e = Loomkit::ReferencePool::Acquire<ShowFlyGoldStateChangeEvent>();

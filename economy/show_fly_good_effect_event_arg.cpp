@@ -1,7 +1,7 @@
 #include "economy/show_fly_good_effect_event_arg.h"
 
 #include "engine/app/screen.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/pool/reference_pool.h"
 
 ShowFlyGoodEffectEventArg* ShowFlyGoodEffectEventArg::Create(GoodType type, engine::Vector2 start,
                                                              engine::Vector2 end, int count) {

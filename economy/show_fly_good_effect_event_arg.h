@@ -2,8 +2,8 @@
 
 #include "economy/good_type.h"
 #include "engine/math/vector2.h"
-#include "framework/core/event_id_generator.h"
-#include "framework/core/game_event_args.h"
+#include "framework/core/events/event_id_generator.h"
+#include "framework/core/events/game_event_args.h"
 
 // Lets Count icons of a good fly from one screen point (pixels) to another.
 class ShowFlyGoodEffectEventArg final : public Loomkit::GameEventArgs {

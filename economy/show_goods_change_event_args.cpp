@@ -1,6 +1,6 @@
 #include "economy/show_goods_change_event_args.h"
 
-#include "framework/core/reference_pool.h"
+#include "framework/core/pool/reference_pool.h"
 
 ShowGoodsChangeEventArgs* ShowGoodsChangeEventArgs::Create(const std::string& goodKey, double addCount, GoodType type,
                                                            const std::string& changeType) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "economy/good_type.h"
-#include "framework/core/event_id_generator.h"
-#include "framework/core/game_event_args.h"
+#include "framework/core/events/event_id_generator.h"
+#include "framework/core/events/game_event_args.h"
 
 // A good's count changed. For an absolute set, ChangeType is "Set" and AddCount is the new total.
 class ShowGoodsChangeEventArgs final : public Loomkit::GameEventArgs {

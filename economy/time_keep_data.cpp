@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/time/time.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/pool/reference_pool.h"
 
 TimeKeepData* TimeKeepData::Create(float allTime, bool isStart) {
     TimeKeepData* data = Loomkit::ReferencePool::Acquire<TimeKeepData>();

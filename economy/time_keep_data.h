@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/i_reference.h"
+#include "framework/core/pool/i_reference.h"
 
 // A pooled stopwatch on the engine's scaled game time: it stops while the game is paused
 // and runs faster or slower with the time scale. Owners release it to the pool when done.

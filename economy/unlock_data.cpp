@@ -1,8 +1,8 @@
 #include "economy/unlock_data.h"
 
-#include "framework/core/data_node.h"
-#include "framework/core/reference_pool.h"
-#include "framework/core/utility_text.h"
+#include "framework/core/data/data_node.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/core/utility/utility_text.h"
 
 UnlockData* UnlockData::Create(const std::string& name, bool defaultUnlock, Loomkit::DataNode* parentNode) {
     return CreateRecord<UnlockData>(name, defaultUnlock, parentNode);

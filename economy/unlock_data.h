@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/core/data_node_variable.h"
-#include "framework/runtime/bindable_bool_save.h"
+#include "framework/core/data/data_node_variable.h"
+#include "framework/runtime/saved/bindable_bool_save.h"
 
 namespace Loomkit {
 class DataNode;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "economy/good_info.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/pool/reference_pool.h"
 
 UnlockDataProgressGood* UnlockDataProgressGood::Create(const std::string& name, bool defaultUnlock,
                                                        Loomkit::DataNode* parentNode, CostFunction costFun,

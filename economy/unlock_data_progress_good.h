@@ -5,7 +5,7 @@
 
 #include "economy/good_struct.h"
 #include "economy/unlock_data.h"
-#include "framework/runtime/bindable_double_save.h"
+#include "framework/runtime/saved/bindable_double_save.h"
 
 class GoodInfo;
 

@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "framework/runtime/entity_logic.h"
+#include "framework/runtime/entity/entity_logic.h"
 
 // The logic of a shown salon world; the world sits at the origin while it is shown. Its
 // user data is the number of the world shown.

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the game and the tests need, when missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache lld
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev libglm-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libgl-dev libgl1-mesa-dri
   librecast-dev libgtest-dev libgmock-dev libbenchmark-dev

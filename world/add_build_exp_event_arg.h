@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/event_id_generator.h"
-#include "framework/core/game_event_args.h"
+#include "framework/core/events/event_id_generator.h"
+#include "framework/core/events/game_event_args.h"
 
 // The world gained build experience (and maybe a level); the sender is the world's LevelInfo.
 class AddBuildExpEventArg final : public Loomkit::GameEventArgs {

@@ -1,6 +1,6 @@
 #include "world/area_info.h"
 
-#include "framework/core/utility_text.h"
+#include "framework/core/utility/utility_text.h"
 #include "world/const_class_value.h"
 #include "world/station_economy.h"
 

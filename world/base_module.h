@@ -4,7 +4,7 @@
 
 #include "economy/good_struct.h"
 #include "economy/good_type.h"
-#include "framework/core/data_node_variable.h"
+#include "framework/core/data/data_node_variable.h"
 
 class GoodInfo;
 class UnlockDataProgressGood;

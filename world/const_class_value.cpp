@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/core/enum_text.h"
-#include "framework/core/utility_text.h"
+#include "framework/core/utility/enum_text.h"
+#include "framework/core/utility/utility_text.h"
 
 bool ConstClassValue::IsGameEventName(std::string_view name) {
     return std::any_of(std::begin(AllGameEventNames), std::end(AllGameEventNames),

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "economy/config/reward_type.h"
-#include "framework/core/enum_traits.h"
+#include "framework/core/utility/enum_traits.h"
 
 // The names and enumerations the whole salon shares: data-node and key names, guide-event
 // names, state-machine data keys, animation parameters, customer stand names and numbers.

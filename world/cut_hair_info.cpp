@@ -1,6 +1,6 @@
 #include "world/cut_hair_info.h"
 
-#include "framework/core/utility_text.h"
+#include "framework/core/utility/utility_text.h"
 #include "world/const_class_value.h"
 #include "world/station_economy.h"
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "framework/core/bindable_property.h"
-#include "framework/core/data.h"
+#include "framework/core/data/bindable_property.h"
+#include "framework/core/data/data.h"
 
 namespace LoomkitRuntime {
 class BindableIntSave;

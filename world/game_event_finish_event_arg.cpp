@@ -1,6 +1,6 @@
 #include "world/game_event_finish_event_arg.h"
 
-#include "framework/core/reference_pool.h"
+#include "framework/core/pool/reference_pool.h"
 
 GameEventFinishEventArg* GameEventFinishEventArg::Create(int gameEventID) {
     auto* e = Loomkit::ReferencePool::Acquire<GameEventFinishEventArg>();

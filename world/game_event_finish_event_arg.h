@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/event_id_generator.h"
-#include "framework/core/game_event_args.h"
+#include "framework/core/events/event_id_generator.h"
+#include "framework/core/events/game_event_args.h"
 
 // A guide event has finished; the sender is its GameEventInfo. Events waiting for it start.
 class GameEventFinishEventArg final : public Loomkit::GameEventArgs {

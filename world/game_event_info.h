@@ -3,8 +3,8 @@
 #include <string>
 
 #include "economy/config/game_event_config_info.h"
-#include "framework/core/data_node_variable.h"
-#include "framework/runtime/bindable_enum_save.h"
+#include "framework/core/data/data_node_variable.h"
+#include "framework/runtime/saved/bindable_enum_save.h"
 #include "world/game_event_progress.h"
 
 class GameEventFinishEventArg;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/core/enum_traits.h"
+#include "framework/core/utility/enum_traits.h"
 
 // Progress of a guide event: waiting for its prerequisite, started, finished. Saved by name.
 enum class GameEventProgress {

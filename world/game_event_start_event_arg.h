@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/event_id_generator.h"
-#include "framework/core/game_event_args.h"
+#include "framework/core/events/event_id_generator.h"
+#include "framework/core/events/game_event_args.h"
 
 // A guide event has started; the sender is its GameEventInfo.
 class GameEventStartEventArg final : public Loomkit::GameEventArgs {

@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "framework/core/loomkit_log.h"
-#include "framework/core/type.h"
+#include "framework/core/base/loomkit_log.h"
+#include "framework/core/base/type.h"
 
 class MissionInfo;
 

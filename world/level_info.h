@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/core/data_node_variable.h"
+#include "framework/core/data/data_node_variable.h"
 
 class LevelConfigInfo;
 

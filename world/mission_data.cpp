@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/core/loomkit_log.h"
-#include "framework/core/reference_pool.h"
-#include "framework/core/utility_text.h"
+#include "framework/core/base/loomkit_log.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/core/utility/utility_text.h"
 #include "world/const_class_value.h"
 #include "world/mission_info.h"
 

@@ -1,9 +1,9 @@
 #include "world/mission_info.h"
 
 #include "engine/time/time.h"
-#include "framework/core/enum_text.h"
-#include "framework/core/loomkit_log.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/utility/enum_text.h"
+#include "framework/core/base/loomkit_log.h"
+#include "framework/core/pool/reference_pool.h"
 #include "world/i_receive_tasker_interface.h"
 
 MissionInfo* MissionInfo::Create(MissionType missionType, ISendTaskInterface* sendTarget, int sortID) {

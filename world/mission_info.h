@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/core/i_reference.h"
+#include "framework/core/pool/i_reference.h"
 #include "world/i_send_task_interface.h"
 #include "world/mission_progress.h"
 #include "world/mission_type.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/core/enum_traits.h"
+#include "framework/core/utility/enum_traits.h"
 
 // State of a task: posted, taken by a worker, then failed or done.
 enum class MissionProgress {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/core/enum_traits.h"
+#include "framework/core/utility/enum_traits.h"
 
 // What a task on the world's task board asks for.
 enum class MissionType {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/event_id_generator.h"
-#include "framework/core/game_event_args.h"
+#include "framework/core/events/event_id_generator.h"
+#include "framework/core/events/game_event_args.h"
 
 // The level-up panel has closed: guide markers held back by it may show again.
 class RecoverShowGameEvent final : public Loomkit::GameEventArgs {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/data_node.h"
+#include "framework/core/data/data_node.h"
 
 // A saved value on the child `name` of a record's node, saved under that child's full name.
 // The child node owns the value from then on and releases it with the tree.

@@ -1,7 +1,7 @@
 #include "world/wash_hair_info.h"
 
-#include "framework/core/utility_text.h"
-#include "framework/runtime/bindable_int_save.h"
+#include "framework/core/utility/utility_text.h"
+#include "framework/runtime/saved/bindable_int_save.h"
 #include "world/const_class_value.h"
 #include "world/saved_child.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/data_node_variable.h"
+#include "framework/core/data/data_node_variable.h"
 
 class AreaInfo;
 class CashierDeskInfo;

@@ -6,7 +6,7 @@
 #include "economy/config/reward_config_info.h"
 #include "economy/config/sign_in_config_info.h"
 #include "economy/config/spin_config_info.h"
-#include "framework/runtime/configuration_tables.h"
+#include "framework/runtime/data/configuration_tables.h"
 
 void GameConfigTables::Register() {
     using LoomkitRuntime::ConfigurationTables;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/i_data_row.h"
+#include "framework/core/table/i_data_row.h"
 
 // A row of the guide event chain.
 class GameEventConfigInfo final : public Loomkit::IDataRow {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/core/i_data_row.h"
+#include "framework/core/table/i_data_row.h"
 
 // A row of the salon level table.
 class LevelConfigInfo final : public Loomkit::IDataRow {

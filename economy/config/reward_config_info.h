@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "economy/config/reward_type.h"
-#include "framework/core/i_data_row.h"
+#include "framework/core/table/i_data_row.h"
 
 // A row of the reward table: reward kinds paired by position with their counts.
 class RewardConfigInfo final : public Loomkit::IDataRow {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/core/enum_traits.h"
+#include "framework/core/utility/enum_traits.h"
 
 // Kinds of reward in reward rows, numbered 0 to 23. The salon pays only Gold; the other
 // numbers belong to other game modes and have no names here.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/i_data_row.h"
+#include "framework/core/table/i_data_row.h"
 
 // A row of the sign-in table: the reward of one day.
 class SignInConfigInfo final : public Loomkit::IDataRow {

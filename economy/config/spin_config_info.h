@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/good_type.h"
-#include "framework/core/i_data_row.h"
+#include "framework/core/table/i_data_row.h"
 
 // A row of the spin table: one wheel segment.
 class SpinConfigInfo final : public Loomkit::IDataRow {

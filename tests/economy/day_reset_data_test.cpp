@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/prefs/player_prefs.h"
-#include "framework/core/reference_pool.h"
-#include "framework/core/utc_ticks.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/core/utility/utc_ticks.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/prefs/player_prefs.h"
-#include "framework/core/event_handler.h"
-#include "framework/core/i_data_node_manager.h"
-#include "framework/core/i_event_manager.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/utc_ticks.h"
+#include "framework/core/events/event_handler.h"
+#include "framework/core/data/i_data_node_manager.h"
+#include "framework/core/events/i_event_manager.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/utility/utc_ticks.h"
 #include "framework/support/log_capture.h"
 
 namespace economytest {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/type_registry.h"
-#include "framework/core/data.h"
+#include "framework/core/data/data.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "economy/show_fly_gold_state_change_event.h"
-#include "framework/core/i_event_manager.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/events/i_event_manager.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "economy/good_info.h"
 #include "economy/show_goods_change_event_args.h"
 #include "economy/economy_fixture.h"
-#include "framework/core/big_number.h"
-#include "framework/core/i_data_manager.h"
+#include "framework/core/utility/big_number.h"
+#include "framework/core/data/i_data_manager.h"
 
 namespace {
 

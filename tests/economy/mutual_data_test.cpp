@@ -7,7 +7,7 @@
 #include "engine/core/destroy_queue.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "economy/config/sign_in_config_info.h"
 #include "economy/config/spin_config_info.h"
 #include "engine/core/random.h"
-#include "framework/core/i_data_table_manager.h"
-#include "framework/runtime/data_table_asset.h"
-#include "framework/runtime/data_table_loader.h"
+#include "framework/core/table/i_data_table_manager.h"
+#include "framework/runtime/data/data_table_asset.h"
+#include "framework/runtime/data/data_table_loader.h"
 
 namespace {
 

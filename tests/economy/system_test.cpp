@@ -11,11 +11,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/haptics/haptics.h"
-#include "framework/core/i_setting_manager.h"
-#include "framework/core/i_sound_group_helper.h"
-#include "framework/core/i_sound_manager.h"
-#include "framework/core/sound_group.h"
-#include "framework/runtime/default_setting_helper.h"
+#include "framework/core/setting/i_setting_manager.h"
+#include "framework/core/sound/i_sound_group_helper.h"
+#include "framework/core/sound/i_sound_manager.h"
+#include "framework/core/sound/sound_group.h"
+#include "framework/runtime/components/default_setting_helper.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/time.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/core/big_number.h"
+#include "framework/core/utility/big_number.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/bindable_property.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/data/bindable_property.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/runtime/coin_component.h"
+#include "framework/runtime/utility/coin_component.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include "engine/routine/routine_scheduler.h"
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/runtime/coin_fly_info.h"
-#include "framework/runtime/entity_component.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/runtime/utility/coin_fly_info.h"
+#include "framework/runtime/entity/entity_component.h"
 
 using LoomkitRuntime::CoinComponent;
 using LoomkitRuntime::CoinFlyInfo;

@@ -1,10 +1,10 @@
-#include "framework/runtime/coin_flight.h"
+#include "framework/runtime/utility/coin_flight.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
-#include "framework/core/reference_pool.h"
-#include "framework/runtime/coin_fly_info.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/runtime/utility/coin_fly_info.h"
 
 using LoomkitRuntime::CoinFlight;
 using LoomkitRuntime::CoinFlyInfo;

@@ -1,10 +1,10 @@
-#include "framework/core/built_in_curve.h"
+#include "framework/core/utility/built_in_curve.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "framework/core/curve.h"
+#include "framework/core/utility/curve.h"
 
 using Loomkit::BuiltInCurve;
 using Loomkit::EaseCurve;

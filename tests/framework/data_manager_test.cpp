@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/data.h"
-#include "framework/core/data_manager.h"
-#include "framework/core/loomkit_exception.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/data/data.h"
+#include "framework/core/data/data_manager.h"
+#include "framework/core/base/loomkit_exception.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace {
 

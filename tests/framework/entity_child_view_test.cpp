@@ -1,4 +1,4 @@
-#include "framework/runtime/entity_child_view.h"
+#include "framework/runtime/entity/entity_child_view.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,15 @@
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
-#include "framework/core/i_event_manager.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/show_ui_open_event_arg.h"
-#include "framework/runtime/auto_add_listener_button.h"
-#include "framework/runtime/button_wiring.h"
-#include "framework/runtime/entity_child_view_ui_bind_behaviour.h"
-#include "framework/runtime/entity_component.h"
-#include "framework/runtime/entiy_logic_ui_bind_behaviour.h"
-#include "framework/runtime/ui_bind_mon_behaviour.h"
+#include "framework/core/events/i_event_manager.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/ui/show_ui_open_event_arg.h"
+#include "framework/runtime/ui/auto_add_listener_button.h"
+#include "framework/runtime/ui/button_wiring.h"
+#include "framework/runtime/entity/entity_child_view_ui_bind_behaviour.h"
+#include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/entity/entiy_logic_ui_bind_behaviour.h"
+#include "framework/runtime/ui/ui_bind_mon_behaviour.h"
 #include "support/log_capture.h"
 
 using namespace LoomkitRuntime;

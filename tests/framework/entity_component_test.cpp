@@ -1,4 +1,4 @@
-#include "framework/runtime/entity_component.h"
+#include "framework/runtime/entity/entity_component.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/loomkit_exception.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/base/loomkit_exception.h"
 #include "support/log_capture.h"
 
 using LoomkitRuntime::EntityComponent;

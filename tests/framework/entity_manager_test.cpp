@@ -1,12 +1,12 @@
-#include "framework/core/entity_manager.h"
+#include "framework/core/entity/entity_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "framework/core/loomkit_exception.h"
-#include "framework/core/object_pool_manager.h"
+#include "framework/core/base/loomkit_exception.h"
+#include "framework/core/pool/object_pool_manager.h"
 
 namespace {
 

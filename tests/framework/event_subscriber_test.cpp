@@ -1,4 +1,4 @@
-#include "framework/core/event_subscriber.h"
+#include "framework/core/events/event_subscriber.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/event_id_generator.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/events/event_id_generator.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace {
 

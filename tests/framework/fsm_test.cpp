@@ -1,4 +1,4 @@
-#include "framework/core/fsm_manager.h"
+#include "framework/core/fsm/fsm_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/reference_pool.h"
-#include "framework/core/var_int32.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/core/fsm/var_int32.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/runtime/localization_component.h"
+#include "framework/runtime/localization/localization_component.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +16,20 @@
 #include "engine/localization/device_language.h"
 #include "engine/localization/localization_package.h"
 #include "engine/time/time.h"
-#include "framework/core/i_data_table_manager.h"
-#include "framework/core/language_config_info.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/loomkit_log.h"
+#include "framework/core/table/i_data_table_manager.h"
+#include "framework/core/table/language_config_info.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/base/loomkit_log.h"
 #include "engine/prefs/player_prefs.h"
-#include "framework/runtime/base_component.h"
-#include "framework/runtime/default_log_helper.h"
-#include "framework/runtime/event_component.h"
-#include "framework/runtime/localize_rich_text.h"
-#include "framework/runtime/localize_text.h"
-#include "framework/runtime/runtime_extension.h"
+#include "framework/runtime/components/base_component.h"
+#include "framework/runtime/components/default_log_helper.h"
+#include "framework/runtime/components/event_component.h"
+#include "framework/runtime/localization/localize_rich_text.h"
+#include "framework/runtime/localization/localize_text.h"
+#include "framework/runtime/utility/runtime_extension.h"
 #include "engine/ui/image.h"
 #include "engine/assets/resources.h"
-#include "framework/core/sprite_config_info.h"
+#include "framework/core/table/sprite_config_info.h"
 #include "engine/ui/text.h"
 
 using Loomkit::Language;

@@ -6,15 +6,15 @@
 
 #include "engine/localization/localization_package.h"
 #include "engine/localization/system_language.h"
-#include "framework/core/localization_manager.h"
-#include "framework/core/localized_string.h"
-#include "framework/core/loomkit_exception.h"
-#include "framework/core/i_data_table_manager.h"
-#include "framework/core/language_config_info.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/runtime/default_localization_helper.h"
-#include "framework/runtime/localization_helper_base.h"
-#include "framework/runtime/package_localization_helper.h"
+#include "framework/core/localization/localization_manager.h"
+#include "framework/core/localization/localized_string.h"
+#include "framework/core/base/loomkit_exception.h"
+#include "framework/core/table/i_data_table_manager.h"
+#include "framework/core/table/language_config_info.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/runtime/localization/default_localization_helper.h"
+#include "framework/runtime/localization/localization_helper_base.h"
+#include "framework/runtime/localization/package_localization_helper.h"
 
 using Loomkit::Language;
 using Loomkit::LocalizedString;

@@ -1,4 +1,4 @@
-#include "framework/core/loomkit_entry.h"
+#include "framework/core/base/loomkit_entry.h"
 
 #include <gtest/gtest.h>
 

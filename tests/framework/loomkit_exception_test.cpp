@@ -1,4 +1,4 @@
-#include "framework/core/loomkit_exception.h"
+#include "framework/core/base/loomkit_exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/core/loomkit_log.h"
+#include "framework/core/base/loomkit_log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "framework/core/object_pool.h"
+#include "framework/core/pool/object_pool.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
-#include "framework/core/loomkit_exception.h"
+#include "framework/core/base/loomkit_exception.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/change_procedure_event_arg.h"
-#include "framework/core/enter_procedure_event_arg.h"
-#include "framework/core/i_event_manager.h"
-#include "framework/core/i_fsm_manager.h"
-#include "framework/core/i_procedure_manager.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/procedure_subscriber_base.h"
-#include "framework/core/reference_pool.h"
-#include "framework/core/var_string.h"
+#include "framework/core/procedure/change_procedure_event_arg.h"
+#include "framework/core/procedure/enter_procedure_event_arg.h"
+#include "framework/core/events/i_event_manager.h"
+#include "framework/core/fsm/i_fsm_manager.h"
+#include "framework/core/procedure/i_procedure_manager.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/procedure/procedure_subscriber_base.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/core/fsm/var_string.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "framework/core/reference_pool.h"
+#include "framework/core/pool/reference_pool.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "framework/core/loomkit_exception.h"
+#include "framework/core/base/loomkit_exception.h"
 
 namespace {
 

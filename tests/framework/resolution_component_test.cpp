@@ -1,4 +1,4 @@
-#include "framework/runtime/resolution_component.h"
+#include "framework/runtime/components/resolution_component.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "engine/core/logger.h"
 #include "engine/core/scene.h"
 #include "engine/time/time.h"
-#include "framework/core/loomkit_log.h"
-#include "framework/runtime/default_log_helper.h"
+#include "framework/core/base/loomkit_log.h"
+#include "framework/runtime/components/default_log_helper.h"
 
 using LoomkitRuntime::ResolutionComponent;
 

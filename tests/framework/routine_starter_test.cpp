@@ -1,4 +1,4 @@
-#include "framework/runtime/routine_starter.h"
+#include "framework/runtime/components/routine_starter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/time/time.h"
-#include "framework/runtime/routine_runner.h"
+#include "framework/runtime/components/routine_runner.h"
 
 using LoomkitRuntime::RoutineStarter;
 

@@ -11,13 +11,13 @@
 #include "engine/core/logger.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
-#include "framework/core/loomkit_exception.h"
-#include "framework/core/loomkit_log.h"
-#include "framework/runtime/default_log_helper.h"
-#include "framework/runtime/helper.h"
-#include "framework/runtime/log.h"
-#include "framework/runtime/runtime_extension.h"
-#include "framework/runtime/utility_assembly.h"
+#include "framework/core/base/loomkit_exception.h"
+#include "framework/core/base/loomkit_log.h"
+#include "framework/runtime/components/default_log_helper.h"
+#include "framework/runtime/utility/helper.h"
+#include "framework/runtime/components/log.h"
+#include "framework/runtime/utility/runtime_extension.h"
+#include "framework/runtime/utility/utility_assembly.h"
 
 using engine::GameObject;
 using engine::Vector3;

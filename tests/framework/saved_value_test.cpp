@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "engine/prefs/player_prefs.h"
-#include "framework/core/reference_pool.h"
-#include "framework/runtime/bindable_bool_save.h"
-#include "framework/runtime/bindable_double_save.h"
-#include "framework/runtime/bindable_enum_save.h"
-#include "framework/runtime/bindable_float_save.h"
-#include "framework/runtime/bindable_int_save.h"
-#include "framework/runtime/bindable_list_save.h"
-#include "framework/runtime/bindable_long_save.h"
-#include "framework/runtime/bindable_string_save.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/runtime/saved/bindable_bool_save.h"
+#include "framework/runtime/saved/bindable_double_save.h"
+#include "framework/runtime/saved/bindable_enum_save.h"
+#include "framework/runtime/saved/bindable_float_save.h"
+#include "framework/runtime/saved/bindable_int_save.h"
+#include "framework/runtime/saved/bindable_list_save.h"
+#include "framework/runtime/saved/bindable_long_save.h"
+#include "framework/runtime/saved/bindable_string_save.h"
 #include "support/log_capture.h"
 
 enum class Shade { Red, Green, Blue };

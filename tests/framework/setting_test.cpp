@@ -7,9 +7,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/player_prefs.h"
-#include "framework/core/loomkit_exception.h"
-#include "framework/core/setting_manager.h"
-#include "framework/runtime/default_setting_helper.h"
+#include "framework/core/base/loomkit_exception.h"
+#include "framework/core/setting/setting_manager.h"
+#include "framework/runtime/components/default_setting_helper.h"
 #include "support/log_capture.h"
 
 namespace {

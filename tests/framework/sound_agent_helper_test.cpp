@@ -1,4 +1,4 @@
-#include "framework/runtime/default_sound_agent_helper.h"
+#include "framework/runtime/sound/default_sound_agent_helper.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/time/time.h"
-#include "framework/core/sound_manager.h"
-#include "framework/runtime/default_sound_group_helper.h"
-#include "framework/runtime/default_sound_helper.h"
+#include "framework/core/sound/sound_manager.h"
+#include "framework/runtime/sound/default_sound_group_helper.h"
+#include "framework/runtime/sound/default_sound_helper.h"
 
 using LoomkitRuntime::DefaultSoundAgentHelper;
 

@@ -1,4 +1,4 @@
-#include "framework/runtime/sound_component.h"
+#include "framework/runtime/sound/sound_component.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,15 @@
 #include "engine/core/logger.h"
 #include "engine/core/scene.h"
 #include "engine/time/time.h"
-#include "framework/core/i_data_table_manager.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/loomkit_exception.h"
-#include "framework/core/loomkit_log.h"
-#include "framework/core/sound_config_info.h"
+#include "framework/core/table/i_data_table_manager.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/base/loomkit_exception.h"
+#include "framework/core/base/loomkit_log.h"
+#include "framework/core/table/sound_config_info.h"
 #include "engine/prefs/player_prefs.h"
-#include "framework/runtime/base_component.h"
-#include "framework/runtime/default_log_helper.h"
-#include "framework/runtime/event_component.h"
+#include "framework/runtime/components/base_component.h"
+#include "framework/runtime/components/default_log_helper.h"
+#include "framework/runtime/components/event_component.h"
 
 using LoomkitRuntime::SoundComponent;
 

@@ -1,4 +1,4 @@
-#include "framework/core/sound_manager.h"
+#include "framework/core/sound/sound_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/loomkit_exception.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/base/loomkit_exception.h"
+#include "framework/core/pool/reference_pool.h"
 
 using Loomkit::PlaySoundParams;
 using Loomkit::SoundManager;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/core/enum_text.h"
-#include "framework/core/text_convert.h"
+#include "framework/core/utility/enum_text.h"
+#include "framework/core/utility/text_convert.h"
 
 enum class Mood { Calm = 0, Angry = 3 };
 

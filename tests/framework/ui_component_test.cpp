@@ -1,4 +1,4 @@
-#include "framework/runtime/ui_component.h"
+#include "framework/runtime/ui/ui_component.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +25,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/core/i_data_table_manager.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/core/ui_form_config_info.h"
-#include "framework/runtime/button_wiring.h"
-#include "framework/runtime/data_table_component.h"
-#include "framework/runtime/holder_fields.h"
-#include "framework/runtime/ui_bind_mon_behaviour.h"
-#include "framework/runtime/ui_form_logic_bind_behaviour.h"
-#include "framework/runtime/ui_runtime_types.h"
+#include "framework/core/table/i_data_table_manager.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/table/ui_form_config_info.h"
+#include "framework/runtime/ui/button_wiring.h"
+#include "framework/runtime/data/data_table_component.h"
+#include "framework/runtime/entity/holder_fields.h"
+#include "framework/runtime/ui/ui_bind_mon_behaviour.h"
+#include "framework/runtime/ui/ui_form_logic_bind_behaviour.h"
+#include "framework/runtime/ui/ui_runtime_types.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "framework/core/utility_extension.h"
+#include "framework/core/utility/utility_extension.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/runtime/utility_runtime_types.h"
+#include "framework/runtime/utility/utility_runtime_types.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "framework/runtime/localize_text.h"
-#include "framework/runtime/resolution_component.h"
-#include "framework/runtime/sound_component.h"
+#include "framework/runtime/localization/localize_text.h"
+#include "framework/runtime/components/resolution_component.h"
+#include "framework/runtime/sound/sound_component.h"
 #include "support/scratch_folder.h"
 
 TEST(UtilityRuntimeTypes, TemplatesCarryTheComponentsAndTheirFields) {

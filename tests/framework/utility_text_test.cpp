@@ -1,4 +1,4 @@
-#include "framework/core/utility_text.h"
+#include "framework/core/utility/utility_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/loomkit_exception.h"
+#include "framework/core/base/loomkit_exception.h"
 
 using Loomkit::FormatArg;
 using Loomkit::Utility::Text;

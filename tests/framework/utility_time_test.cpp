@@ -1,8 +1,8 @@
-#include "framework/core/utility_time.h"
+#include "framework/core/utility/utility_time.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/core/utc_ticks.h"
+#include "framework/core/utility/utc_ticks.h"
 
 using Loomkit::UtcTicks;
 using Loomkit::Utility::Time;

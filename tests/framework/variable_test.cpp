@@ -4,16 +4,16 @@
 #include <locale>
 #include <string>
 
-#include "framework/core/operator_variable.h"
-#include "framework/core/reference_pool.h"
-#include "framework/core/var_boolean.h"
-#include "framework/core/var_double.h"
-#include "framework/core/var_int32.h"
-#include "framework/core/var_object.h"
-#include "framework/core/var_single.h"
-#include "framework/core/var_string.h"
-#include "framework/runtime/var_game_object.h"
-#include "framework/runtime/var_vector3.h"
+#include "framework/core/fsm/operator_variable.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/core/fsm/var_boolean.h"
+#include "framework/core/fsm/var_double.h"
+#include "framework/core/fsm/var_int32.h"
+#include "framework/core/fsm/var_object.h"
+#include "framework/core/fsm/var_single.h"
+#include "framework/core/fsm/var_string.h"
+#include "framework/runtime/variables/var_game_object.h"
+#include "framework/runtime/variables/var_vector3.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "economy/time_keep_data.h"
 #include "engine/prefs/player_prefs.h"
-#include "framework/core/data_node.h"
+#include "framework/core/data/data_node.h"
 #include "framework/support/temp_folder.h"
 #include "world/game_event_finish_event_arg.h"
 #include "world/game_event_info.h"

@@ -5,9 +5,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "framework/core/enum_text.h"
-#include "framework/core/i_reference.h"
-#include "framework/core/reference_pool.h"
+#include "framework/core/utility/enum_text.h"
+#include "framework/core/pool/i_reference.h"
+#include "framework/core/pool/reference_pool.h"
 #include "world/i_receive_tasker_interface.h"
 #include "world/i_send_task_interface.h"
 #include "world/mission_data.h"

@@ -8,7 +8,7 @@
 #include "economy/grow_up_progress_good.h"
 #include "economy/grow_updata_with_good.h"
 #include "economy/unlock_data_progress_good.h"
-#include "framework/core/data_node.h"
+#include "framework/core/data/data_node.h"
 #include "world/area_info.h"
 #include "world/cashier_desk_info.h"
 #include "world/cut_hair_info.h"

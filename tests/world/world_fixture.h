@@ -9,12 +9,12 @@
 #include "economy/config/game_config_tables.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/time/time.h"
-#include "framework/core/event_handler.h"
-#include "framework/core/i_data_node_manager.h"
-#include "framework/core/i_data_table_manager.h"
-#include "framework/core/i_event_manager.h"
-#include "framework/core/loomkit_entry.h"
-#include "framework/runtime/data_table_loader.h"
+#include "framework/core/events/event_handler.h"
+#include "framework/core/data/i_data_node_manager.h"
+#include "framework/core/table/i_data_table_manager.h"
+#include "framework/core/events/i_event_manager.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/runtime/data/data_table_loader.h"
 #include "framework/support/log_capture.h"
 
 namespace worldtest {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/loomkit_log.h"
+#include "framework/core/base/loomkit_log.h"
 
 namespace testsupport {
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "framework/core/base/loomkit_exception.h"
+#include "framework/core/base/loomkit_module.h"
+#include "framework/core/base/type.h"
+
+namespace Loomkit {
+
+// The framework's single entry: creates modules on first request and steps them every
+// frame in priority order (equal priorities in creation order).
+class LoomkitEntry {
+public:
+    using ModuleFactory = std::unique_ptr<LoomkitModule> (*)();
+
+    static void Update(float elapseSeconds, float realElapseSeconds);
+    // Shuts every module down in list order, then forgets them.
+    static void Shutdown();
+
+    // The module behind interface T ("Loomkit::IFsmManager" gives class "Loomkit::FsmManager"),
+    // created on first request.
+    template <class T>
+    static T* GetModule() {
+        const Type& interfaceType = Type::Of<T>();
+        if (!std::is_abstract_v<T> || interfaceType.Name().empty() || interfaceType.Name().front() != 'I') {
+            throw LoomkitException("You must get module by interface, but '" + interfaceType.FullName() +
+                                   "' is not.");
+        }
+        return dynamic_cast<T*>(GetModule(interfaceType));
+    }
+
+    // The module behind interface T if it has been created, else nullptr.
+    template <class T>
+    static T* FindModule() {
+        return dynamic_cast<T*>(FindModule(ModuleTypeName(Type::Of<T>())));
+    }
+
+    // Makes a module class known to GetModule by its full name.
+    template <class TModule>
+    static void RegisterModuleType() {
+        RegisterModuleType(Type::Of<TModule>().FullName(),
+                           []() -> std::unique_ptr<LoomkitModule> { return std::make_unique<TModule>(); });
+    }
+    static void RegisterModuleType(const std::string& fullName, ModuleFactory factory);
+
+    // Module full names in step order.
+    static std::list<std::string> ModuleNames();
+
+private:
+    struct Entry {
+        std::string name;
+        std::unique_ptr<LoomkitModule> module;
+    };
+
+    static LoomkitModule* GetModule(const Type& interfaceType);
+    static LoomkitModule* FindModule(const std::string& moduleName);
+    static LoomkitModule* CreateModule(const std::string& moduleName);
+    static std::string ModuleTypeName(const Type& interfaceType);
+
+    static std::list<Entry> s_LoomkitModules;
+};
+
+}  // namespace Loomkit

@@ -1,0 +1,76 @@
+#include "framework/core/fsm/fsm_manager.h"
+
+namespace Loomkit {
+
+void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
+    m_TempFsms.clear();
+    if (m_Fsms.empty()) {
+        return;
+    }
+    for (FsmBase* fsm : m_Fsms) {
+        m_TempFsms.emplace_back(fsm, fsm->Serial());
+    }
+    for (const auto& [fsm, serial] : m_TempFsms) {
+        if (fsm->IsDestroyed() || fsm->Serial() != serial) {
+            continue;
+        }
+        fsm->Update(elapseSeconds, realElapseSeconds);
+    }
+}
+
+void FsmManager::Shutdown() {
+    std::vector<FsmBase*> machines = std::move(m_Fsms);
+    m_Fsms.clear();
+    m_Index.clear();
+    for (FsmBase* fsm : machines) {
+        fsm->Shutdown();
+    }
+    m_TempFsms.clear();
+}
+
+bool FsmManager::HasFsm(const Type* ownerType, std::string_view name) const {
+    return m_Index.find(TypeNamePair(ownerType, name)) != m_Index.end();
+}
+
+FsmBase* FsmManager::GetFsm(const Type* ownerType, std::string_view name) const {
+    const auto found = m_Index.find(TypeNamePair(ownerType, name));
+    return found == m_Index.end() ? nullptr : found->second;
+}
+
+std::vector<FsmBase*> FsmManager::GetAllFsms() const { return std::vector<FsmBase*>(m_Fsms.begin(), m_Fsms.end()); }
+
+void FsmManager::GetAllFsms(std::vector<FsmBase*>& results) const { results.assign(m_Fsms.begin(), m_Fsms.end()); }
+
+bool FsmManager::DestroyFsm(const Type* ownerType, std::string_view name) {
+    const auto found = m_Index.find(TypeNamePair(ownerType, name));
+    if (found == m_Index.end()) {
+        return false;
+    }
+    FsmBase* fsm = found->second;
+    m_Fsms.erase(std::find(m_Fsms.begin(), m_Fsms.end(), fsm));
+    m_Index.erase(found);
+    fsm->Shutdown();
+    return true;
+}
+
+bool FsmManager::DestroyFsm(FsmBase* fsm) {
+    if (fsm == nullptr) {
+        throw LoomkitException("FSM is invalid.");
+    }
+    return DestroyFsm(fsm->OwnerType(), fsm->Name());
+}
+
+void FsmManager::CheckNotExisting(const Type* ownerType, std::string_view name) const {
+    const TypeNamePair key(ownerType, name);
+    if (m_Index.find(key) != m_Index.end()) {
+        throw LoomkitException("Already exist FSM '" + key.ToString() + "'.");
+    }
+}
+
+void FsmManager::AddFsm(FsmBase* fsm) {
+    fsm->Serial(m_NextSerial++);
+    m_Fsms.push_back(fsm);
+    m_Index.emplace(TypeNamePair(fsm->OwnerType(), fsm->Name()), fsm);
+}
+
+}  // namespace Loomkit

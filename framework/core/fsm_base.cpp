@@ -1,9 +1,0 @@
-#include "framework/core/fsm_base.h"
-
-#include "framework/core/type_name_pair.h"
-
-namespace Loomkit {
-
-std::string FsmBase::FullName() const { return TypeNamePair(OwnerType(), m_Name).ToString(); }
-
-}  // namespace Loomkit

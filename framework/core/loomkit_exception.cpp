@@ -1,9 +1,0 @@
-#include "framework/core/loomkit_exception.h"
-
-namespace Loomkit {
-
-LoomkitException::LoomkitException() : std::runtime_error("") {}
-
-LoomkitException::LoomkitException(const std::string& message) : std::runtime_error(message) {}
-
-}  // namespace Loomkit

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "framework/core/pooled_variable.h"
-
-namespace Loomkit {
-
-class VarChar final : public PooledVariable<VarChar, char16_t> {};
-
-}  // namespace Loomkit

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "framework/core/pooled_variable.h"
-
-namespace Loomkit {
-
-class VarDecimal final : public PooledVariable<VarDecimal, long double> {};
-
-}  // namespace Loomkit

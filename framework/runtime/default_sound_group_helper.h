@@ -1,9 +1,0 @@
-#pragma once
-
-#include "framework/runtime/sound_group_helper_base.h"
-
-namespace LoomkitRuntime {
-
-class DefaultSoundGroupHelper final : public SoundGroupHelperBase {};
-
-}  // namespace LoomkitRuntime
