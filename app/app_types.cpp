@@ -8,19 +8,19 @@
 #include "app/procedure_preload.h"
 #include "app/procedure_splash.h"
 #include "app/procedure_transition.h"
-#include "app/ui_transition.h"
 #include "app/scene_cameras.h"
+#include "app/ui_transition.h"
 #include "economy/config/game_config_tables.h"
 #include "economy/economy_types.h"
+#include "engine/app/presentation_template_types.h"
 #include "engine/assets/template_fields.h"
 #include "engine/core/type_registry.h"
 #include "engine/sim/sim_template_types.h"
 #include "framework/core/procedure/procedure_base.h"
+#include "framework/runtime/components/kernel_runtime_types.h"
 #include "framework/runtime/data/data_runtime_types.h"
 #include "framework/runtime/entity/entity_runtime_types.h"
 #include "framework/runtime/ui/ui_runtime_types.h"
-#include "engine/app/presentation_template_types.h"
-#include "framework/runtime/components/kernel_runtime_types.h"
 #include "framework/runtime/utility/utility_runtime_types.h"
 #include "scene/world_entity.h"
 #include "scene/world_floor.h"
@@ -56,8 +56,11 @@ void AppTypes::Register() {
     using engine::Behaviour;
     engine::TypeRegistry::Register<UITransition, Behaviour>("UITransition");
     engine::TemplateFields::Register<Lauch, Behaviour>("Lauch", &Lauch::ReadFields);
-    engine::TemplateFields::Register<LoadingBackground, Behaviour>("LoadingBackground", &LoadingBackground::ReadFields);
-    engine::TemplateFields::Register<SceneCameras, Behaviour>("SceneCameras", [](engine::FieldReader&, SceneCameras&) {});
-    engine::TemplateFields::Register<WorldEntity, Behaviour>("WorldEntity", [](engine::FieldReader&, WorldEntity&) {});
+    engine::TemplateFields::Register<LoadingBackground, Behaviour>("LoadingBackground",
+                                                                   &LoadingBackground::ReadFields);
+    engine::TemplateFields::Register<SceneCameras, Behaviour>(
+        "SceneCameras", [](engine::FieldReader&, SceneCameras&) {});
+    engine::TemplateFields::Register<WorldEntity, Behaviour>(
+        "WorldEntity", [](engine::FieldReader&, WorldEntity&) {});
     engine::TemplateFields::Register<WorldFloor, Behaviour>("WorldFloor", &WorldFloor::ReadFields);
 }

@@ -8,7 +8,7 @@
 class EntityGroupNames {
 public:
     static constexpr std::array<std::string_view, 11> All = {
-        "EffectEntity",         "CoinComponent",  "WorldEntity",   "ClientCharacterEntity",
-        "CustomEntity",         "MoneyEntity",    "HireCharacterEntity", "SharmpooEntity",
-        "GuideUIEntity",        "AdRewardEntity", "GuideWalkEntity"};
+        "EffectEntity",  "CoinComponent",  "WorldEntity",         "ClientCharacterEntity",
+        "CustomEntity",  "MoneyEntity",    "HireCharacterEntity", "SharmpooEntity",
+        "GuideUIEntity", "AdRewardEntity", "GuideWalkEntity"};
 };

@@ -8,8 +8,8 @@ void ProcedureLaunch::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedu
     LoomkitRuntime::Log::Info("ProcedureLaunch star");
 }
 
-void ProcedureLaunch::OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner, float elapseSeconds,
-                               float realElapseSeconds) {
+void ProcedureLaunch::OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner,
+                               float elapseSeconds, float realElapseSeconds) {
     ProcedureSubscriberBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
     ChangeState<ProcedureSplash>(procedureOwner);
 }

@@ -8,25 +8,28 @@
 #include "engine/core/game_object.h"
 #include "engine/nav/pathfinder.h"
 #include "framework/runtime/entity/entity_component.h"
+#include "scene/world_entity.h"
 #include "world/const_class_value.h"
 #include "world/data_world.h"
-#include "scene/world_entity.h"
 
 void ProcedureMain::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) {
     ProcedureSubscriberBase::OnEnter(procedureOwner);
-    const int worldId = Lauch::World != nullptr ? Lauch::World->CurrentWorldID().Value() : kFirstWorldId;
+    const int worldId =
+        Lauch::World != nullptr ? Lauch::World->CurrentWorldID().Value() : kFirstWorldId;
     const std::string assetName = ConstClassValue::GetTemplateWorldStr(worldId);
-    entity = Lauch::Entity != nullptr ? Lauch::Entity->ShowEntityFormConfig<WorldEntity>(assetName, std::any(worldId))
-                                      : nullptr;
+    entity = Lauch::Entity != nullptr
+                 ? Lauch::Entity->ShowEntityFormConfig<WorldEntity>(assetName, std::any(worldId))
+                 : nullptr;
     isRefreshPath = true;
     if (entity != nullptr) entity->StartRoutine(RefreshPath());
 }
 
-void ProcedureMain::OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner, float elapseSeconds,
-                             float realElapseSeconds) {
+void ProcedureMain::OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner,
+                             float elapseSeconds, float realElapseSeconds) {
     ProcedureSubscriberBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
     if (!isRefreshPath) return;
-    if (Lauch::App != nullptr && Lauch::App->LoadingBg != nullptr) Lauch::App->LoadingBg->SetActive(false);
+    if (Lauch::App != nullptr && Lauch::App->LoadingBg != nullptr)
+        Lauch::App->LoadingBg->SetActive(false);
     ChangeState<ProcedureBattle>(procedureOwner);
 }
 

@@ -5,12 +5,12 @@
 #include "app/loading_background.h"
 #include "app/procedure_main.h"
 #include "engine/core/game_object.h"
+#include "framework/runtime/components/log.h"
+#include "framework/runtime/components/routine_starter.h"
 #include "framework/runtime/data/data_component.h"
 #include "framework/runtime/data/data_table_component.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/localization/localization_component.h"
-#include "framework/runtime/components/log.h"
-#include "framework/runtime/components/routine_starter.h"
 #include "framework/runtime/sound/sound_component.h"
 
 #include <string>
@@ -24,13 +24,14 @@ void ProcedurePreload::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* proced
     AddSoundGroups();
 }
 
-void ProcedurePreload::OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner, float elapseSeconds,
-                                float realElapseSeconds) {
+void ProcedurePreload::OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner,
+                                float elapseSeconds, float realElapseSeconds) {
     ProcedureSubscriberBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
     if (isLoadAll) ChangeState<ProcedureMain>(procedureOwner);
 }
 
-void ProcedurePreload::OnLeave(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner, bool isShutdown) {
+void ProcedurePreload::OnLeave(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner,
+                               bool isShutdown) {
     ProcedureSubscriberBase::OnLeave(procedureOwner, isShutdown);
     if (isHideLoading && Lauch::App != nullptr && Lauch::App->LoadingBg != nullptr)
         Lauch::App->LoadingBg->SetActive(false);
@@ -61,8 +62,8 @@ void ProcedurePreload::AddEntityGroups() {
     if (Lauch::Entity == nullptr) return;
     using LoomkitRuntime::EntityComponent;
     for (std::string_view name : EntityGroupNames::All)
-        Lauch::Entity->AddEntityGroup(std::string(name), EntityComponent::MaxFloat, EntityComponent::MaxInt,
-                                      EntityComponent::MaxFloat);
+        Lauch::Entity->AddEntityGroup(std::string(name), EntityComponent::MaxFloat,
+                                      EntityComponent::MaxInt, EntityComponent::MaxFloat);
 }
 
 void ProcedurePreload::AddSoundGroups() {
@@ -73,5 +74,6 @@ void ProcedurePreload::AddSoundGroups() {
 
 void ProcedurePreload::ShowProgress(float progress) {
     if (Lauch::App == nullptr || Lauch::App->LoadingBg == nullptr) return;
-    if (auto* background = Lauch::App->LoadingBg->GetComponent<LoadingBackground>()) background->Progress(progress);
+    if (auto* background = Lauch::App->LoadingBg->GetComponent<LoadingBackground>())
+        background->Progress(progress);
 }

@@ -13,7 +13,8 @@ protected:
     void OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) override;
     void OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner, float elapseSeconds,
                   float realElapseSeconds) override;
-    void OnLeave(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner, bool isShutdown) override;
+    void OnLeave(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner,
+                 bool isShutdown) override;
 
 private:
     engine::Routine Preload();

@@ -7,12 +7,13 @@
 
 void ProcedureSplash::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) {
     ProcedureSubscriberBase::OnEnter(procedureOwner);
-    if (Lauch::App != nullptr && Lauch::App->LoadingBg != nullptr) Lauch::App->LoadingBg->SetActive(true);
+    if (Lauch::App != nullptr && Lauch::App->LoadingBg != nullptr)
+        Lauch::App->LoadingBg->SetActive(true);
     LoomkitRuntime::Log::Info("ProcedureSplash loading");
 }
 
-void ProcedureSplash::OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner, float elapseSeconds,
-                               float realElapseSeconds) {
+void ProcedureSplash::OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner,
+                               float elapseSeconds, float realElapseSeconds) {
     ProcedureSubscriberBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
     ChangeState<ProcedurePreload>(procedureOwner);
 }

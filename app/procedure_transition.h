@@ -13,7 +13,8 @@ public:
 
 protected:
     void OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) override;
-    void OnLeave(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner, bool isShutdown) override;
+    void OnLeave(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner,
+                 bool isShutdown) override;
 
 private:
     static engine::Routine WaitForBattle();

@@ -48,17 +48,20 @@ engine::Image* AddImage(engine::RectTransform* rect, engine::Color color) {
 
 }  // namespace
 
-engine::Image* UiPanelBuilder::Stretch(const std::string& name, engine::Transform* parent, engine::Color color) {
+engine::Image* UiPanelBuilder::Stretch(const std::string& name, engine::Transform* parent,
+                                       engine::Color color) {
     return AddImage(Node(name, parent, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}), color);
 }
 
-engine::Image* UiPanelBuilder::Picture(const std::string& name, engine::Transform* parent, engine::Vector2 anchored,
-                                       engine::Vector2 size, engine::Color color) {
+engine::Image* UiPanelBuilder::Picture(const std::string& name, engine::Transform* parent,
+                                       engine::Vector2 anchored, engine::Vector2 size,
+                                       engine::Color color) {
     return AddImage(Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, anchored, size), color);
 }
 
-engine::Text* UiPanelBuilder::Label(const std::string& name, engine::Transform* parent, engine::Vector2 anchored,
-                                    engine::Vector2 size, const std::string& text, int fontSize) {
+engine::Text* UiPanelBuilder::Label(const std::string& name, engine::Transform* parent,
+                                    engine::Vector2 anchored, engine::Vector2 size,
+                                    const std::string& text, int fontSize) {
     auto* label = Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, anchored, size)
                       ->GetGameObject()
                       ->AddComponent<engine::Text>();

@@ -21,12 +21,16 @@ public:
 
     // Makes `owner` a screen canvas drawn above lower sorting orders; returns its transform.
     static engine::Transform* Canvas(engine::GameObject& owner, int sortingOrder);
-    static engine::RectTransform* Node(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
-                                       engine::Vector2 anchorMax, engine::Vector2 anchored, engine::Vector2 size);
+    static engine::RectTransform* Node(const std::string& name, engine::Transform* parent,
+                                       engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                                       engine::Vector2 anchored, engine::Vector2 size);
     // A picture covering its parent.
-    static engine::Image* Stretch(const std::string& name, engine::Transform* parent, engine::Color color);
-    static engine::Image* Picture(const std::string& name, engine::Transform* parent, engine::Vector2 anchored,
-                                  engine::Vector2 size, engine::Color color);
-    static engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 anchored,
-                               engine::Vector2 size, const std::string& text, int fontSize);
+    static engine::Image* Stretch(const std::string& name, engine::Transform* parent,
+                                  engine::Color color);
+    static engine::Image* Picture(const std::string& name, engine::Transform* parent,
+                                  engine::Vector2 anchored, engine::Vector2 size,
+                                  engine::Color color);
+    static engine::Text* Label(const std::string& name, engine::Transform* parent,
+                               engine::Vector2 anchored, engine::Vector2 size,
+                               const std::string& text, int fontSize);
 };

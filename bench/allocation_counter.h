@@ -20,8 +20,8 @@ public:
     explicit AllocationCounter(benchmark::State& state, const char* name = "allocs")
         : m_State(state), m_Name(name), m_Start(SoFar()) {}
     ~AllocationCounter() {
-        m_State.counters[m_Name] =
-            benchmark::Counter(static_cast<double>(SoFar() - m_Start), benchmark::Counter::kAvgIterations);
+        m_State.counters[m_Name] = benchmark::Counter(static_cast<double>(SoFar() - m_Start),
+                                                      benchmark::Counter::kAvgIterations);
     }
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;
@@ -51,8 +51,12 @@ private:
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) { return AllocationCounter::CountedOrThrow(size); }
 void* operator new[](std::size_t size) { return AllocationCounter::CountedOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return AllocationCounter::Counted(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return AllocationCounter::Counted(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return AllocationCounter::Counted(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return AllocationCounter::Counted(size);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -11,9 +11,9 @@
 #include "economy/time_keep_data.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/time/time.h"
+#include "framework/core/base/loomkit_entry.h"
 #include "framework/core/data/i_data_node_manager.h"
 #include "framework/core/events/i_event_manager.h"
-#include "framework/core/base/loomkit_entry.h"
 #include "framework/core/pool/reference_pool.h"
 
 namespace {
@@ -25,10 +25,11 @@ void BM_GoldCollectedAndAnnounced(benchmark::State& state) {
     GoodInfo* gold = GoodInfo::Create("Gold_1", GoodType::Gold, 0, nodes->GetOrAddNode("World1"));
     double shown = 0;
     int token = 0;
-    events->Subscribe(ShowGoodsChangeEventArgs::EventId(),
-                      Loomkit::GameEventHandler::Bind(&token, [&shown](void*, Loomkit::GameEventArgs& e) {
-                          shown += static_cast<ShowGoodsChangeEventArgs&>(e).AddCount();
-                      }));
+    events->Subscribe(
+        ShowGoodsChangeEventArgs::EventId(),
+        Loomkit::GameEventHandler::Bind(&token, [&shown](void*, Loomkit::GameEventArgs& e) {
+            shown += static_cast<ShowGoodsChangeEventArgs&>(e).AddCount();
+        }));
     {
         AllocationCounter counter(state);
         for (auto _ : state) {
@@ -52,7 +53,8 @@ void BM_BuffCheck(benchmark::State& state) {
     {
         AllocationCounter counter(state);
         for (auto _ : state) {
-            if (buffs.CheckActive(GameBuff::BuffType::Speed)) ratio += buffs.GetBuffRatio(GameBuff::BuffType::Speed);
+            if (buffs.CheckActive(GameBuff::BuffType::Speed))
+                ratio += buffs.GetBuffRatio(GameBuff::BuffType::Speed);
             benchmark::DoNotOptimize(buffs.CheckActive(GameBuff::BuffType::Auto));
         }
     }

@@ -32,7 +32,8 @@ public:
 void BM_EntityShowHideCycle(benchmark::State& state) {
     auto scene = std::make_unique<engine::Scene>("Bench");
     engine::NullPlatform platform;
-    auto* entities = engine::GameObject::Create("Entity")->AddComponent<LoomkitRuntime::EntityComponent>();
+    auto* entities =
+        engine::GameObject::Create("Entity")->AddComponent<LoomkitRuntime::EntityComponent>();
     engine::FrameLoop::RunFrame(platform);
     entities->AddEntityGroup<BenchCustomerEntity>();
     engine::GameObject* customer = engine::GameObject::Create("Customer");
@@ -52,7 +53,8 @@ void BM_EntityShowHideCycle(benchmark::State& state) {
         allocations += AllocationCounter::SoFar() - before;
         ++cycles;
     }
-    state.counters["allocs_per_cycle"] = static_cast<double>(allocations) / static_cast<double>(cycles);
+    state.counters["allocs_per_cycle"] =
+        static_cast<double>(allocations) / static_cast<double>(cycles);
     scene.reset();
     Loomkit::LoomkitEntry::Shutdown();
     engine::FrameLoop::ClearHooks();

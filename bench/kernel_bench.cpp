@@ -51,7 +51,8 @@ void BM_EventFireAndDeliver(benchmark::State& state) {
     Loomkit::EventManager events;
     std::vector<Counter> counters(static_cast<std::size_t>(state.range(0)));
     for (Counter& counter : counters) {
-        events.Subscribe(TickArg::EventId(), Loomkit::GameEventHandler::Bind<&Counter::OnTick>(&counter));
+        events.Subscribe(TickArg::EventId(),
+                         Loomkit::GameEventHandler::Bind<&Counter::OnTick>(&counter));
     }
     events.Fire(nullptr, TickArg::Create(1));  // warm the pools and the queue
     events.Update(0.f, 0.f);
@@ -75,9 +76,7 @@ void BM_DirectVirtualCalls(benchmark::State& state) {
     }
     AllocationCounter allocations(state);
     for (auto _ : state) {
-        for (auto& listener : listeners) {
-            listener->OnTick(1);
-        }
+        for (auto& listener : listeners) { listener->OnTick(1); }
         benchmark::ClobberMemory();
     }
 }
@@ -111,7 +110,9 @@ BENCHMARK(BM_NewDelete);
 struct Walker {};
 class Walking final : public Loomkit::FsmState<Walker> {
 protected:
-    void OnUpdate(Loomkit::IFsm<Walker>*, float elapseSeconds, float) override { m_Walked += elapseSeconds; }
+    void OnUpdate(Loomkit::IFsm<Walker>*, float elapseSeconds, float) override {
+        m_Walked += elapseSeconds;
+    }
 
 private:
     float m_Walked = 0.f;
@@ -128,9 +129,7 @@ void BM_FsmFrame1000(benchmark::State& state) {
     fsms.Update(0.016f, 0.016f);
     {
         AllocationCounter allocations(state);
-        for (auto _ : state) {
-            fsms.Update(0.016f, 0.016f);
-        }
+        for (auto _ : state) { fsms.Update(0.016f, 0.016f); }
     }
     fsms.Shutdown();
     Loomkit::ReferencePool::ClearAll();
@@ -148,14 +147,10 @@ struct Stepper final : Steppable {
 
 void BM_DirectFrame1000(benchmark::State& state) {
     std::vector<std::unique_ptr<Steppable>> steppers;
-    for (int i = 0; i < 1000; ++i) {
-        steppers.push_back(std::make_unique<Stepper>());
-    }
+    for (int i = 0; i < 1000; ++i) { steppers.push_back(std::make_unique<Stepper>()); }
     AllocationCounter allocations(state);
     for (auto _ : state) {
-        for (auto& stepper : steppers) {
-            stepper->Step(0.016f);
-        }
+        for (auto& stepper : steppers) { stepper->Step(0.016f); }
         benchmark::ClobberMemory();
     }
 }
@@ -170,7 +165,8 @@ public:
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 m_Nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
                 const auto allocs = run.counters.find("allocs");
-                m_Allocations[run.benchmark_name()] = allocs == run.counters.end() ? 0.0 : double(allocs->second);
+                m_Allocations[run.benchmark_name()] =
+                    allocs == run.counters.end() ? 0.0 : double(allocs->second);
             }
         }
     }
@@ -183,16 +179,15 @@ public:
             {"BM_PoolAcquireRelease", "BM_NewDelete"},
             {"BM_FsmFrame1000", "BM_DirectFrame1000"},
         };
-        std::printf("\n%-28s %12s %-26s %12s %8s %8s\n", "operation", "ns/op", "baseline", "ns/op", "ratio",
-                    "allocs");
+        std::printf("\n%-28s %12s %-26s %12s %8s %8s\n", "operation", "ns/op", "baseline", "ns/op",
+                    "ratio", "allocs");
         for (const auto& [name, baseline] : rows) {
             const auto measured = m_Nanoseconds.find(name);
             const auto reference = m_Nanoseconds.find(baseline);
-            if (measured == m_Nanoseconds.end() || reference == m_Nanoseconds.end()) {
-                continue;
-            }
+            if (measured == m_Nanoseconds.end() || reference == m_Nanoseconds.end()) { continue; }
             std::printf("%-28s %12.1f %-26s %12.1f %8.2f %8.2f\n", name, measured->second, baseline,
-                        reference->second, measured->second / reference->second, m_Allocations.at(name));
+                        reference->second, measured->second / reference->second,
+                        m_Allocations.at(name));
         }
     }
 

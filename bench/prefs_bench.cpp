@@ -7,23 +7,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 // On the build's disk rather than a memory file system, so that syncs cost what they cost.
 std::string BenchFile(const std::string& name) {
-    const auto folder = std::filesystem::current_path() / ("prefs-bench-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::current_path() / ("prefs-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string file = (folder / name).string();
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(file + suffix);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(file + suffix);
     return file;
 }
 
-void RemoveBenchFolder(const std::string& file) { std::filesystem::remove_all(std::filesystem::path(file).parent_path()); }
+void RemoveBenchFolder(const std::string& file) {
+    std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+}
 
 void WriteFrame(engine::PrefStore& store, int frame) {
     store.SetFloat("gamePlayTime", static_cast<float>(frame) / 60.0f);
@@ -70,13 +74,16 @@ void BM_AutocommitSynchronousFull(benchmark::State& state) {
         connection.Execute(
             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL,"
             " type TEXT NOT NULL CHECK (type IN ('int','float','string')), value)");
-        engine::SqliteStatement upsert(connection, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
+        engine::SqliteStatement upsert(
+            connection, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
         int frame = 0;
         for (auto _ : state) {
             ++frame;
             upsert.BindText(1, "gamePlayTime").BindText(2, "float").BindDouble(3, frame / 60.0);
             upsert.Run();
-            upsert.BindText(1, "Good_0_0").BindText(2, "string").BindText(3, std::to_string(frame * 3));
+            upsert.BindText(1, "Good_0_0")
+                .BindText(2, "string")
+                .BindText(3, std::to_string(frame * 3));
             upsert.Run();
         }
     }

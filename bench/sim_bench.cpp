@@ -60,7 +60,8 @@ public:
     Animator* animator = nullptr;
     void Update() override {
         if (!follower->HasDestination() || follower->ReachedDestination() || !follower->HasPath())
-            follower->Destination({Random::Range(2.0f, kFloorX - 2.0f), 0.0f, Random::Range(2.0f, kFloorZ - 2.0f)});
+            follower->Destination(
+                {Random::Range(2.0f, kFloorX - 2.0f), 0.0f, Random::Range(2.0f, kFloorZ - 2.0f)});
         animator->SetFloat("Speed", follower->Velocity().Magnitude());
     }
 };
@@ -71,7 +72,8 @@ void BuildSalon(int stations) {
     floor->AddComponent<NavFloor>()->Size({kFloorX, 0, kFloorZ});
     for (int i = 0; i < stations; ++i) {
         GameObject* station = GameObject::Create("station");
-        station->GetTransform()->Position({12.0f + static_cast<float>(i % 6) * 16.0f, 2.0f, 14.0f + static_cast<float>(i / 6) * 18.0f});
+        station->GetTransform()->Position({12.0f + static_cast<float>(i % 6) * 16.0f, 2.0f,
+                                           14.0f + static_cast<float>(i / 6) * 18.0f});
         station->GetTransform()->EulerAngles({0, static_cast<float>(i * 15), 0});
         station->AddComponent<BoxCollider>()->Size({6, 4, 4});
         station->AddComponent<NavObstacle>();
@@ -99,7 +101,8 @@ struct Salon {
 
 void AddWalker(const std::shared_ptr<const AnimatorController>& controller, int index) {
     GameObject* walker = GameObject::Create("walker");
-    walker->GetTransform()->Position({4.0f + static_cast<float>(index % 10) * 10.0f, 0, 4.0f + static_cast<float>(index / 10) * 12.0f});
+    walker->GetTransform()->Position({4.0f + static_cast<float>(index % 10) * 10.0f, 0,
+                                      4.0f + static_cast<float>(index / 10) * 12.0f});
     GameObject* body = GameObject::Create("Body", walker->GetTransform());
     GameObject::Create("LegL", body->GetTransform());
     GameObject::Create("LegR", body->GetTransform());
@@ -115,7 +118,9 @@ void AddWalker(const std::shared_ptr<const AnimatorController>& controller, int 
     auto* wanderer = walker->AddComponent<Wanderer>();
     wanderer->follower = follower;
     wanderer->animator = animator;
-    Tweens::Scale(*bubble->GetTransform(), 1.2f, 0.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::Linear);
+    Tweens::Scale(*bubble->GetTransform(), 1.2f, 0.5f)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetEase(Ease::Linear);
     Tweens::LocalRotate(*bubble->GetTransform(), {0, 180, 0}, 1.0f).SetLoops(-1, LoopType::Restart);
 }
 
@@ -125,7 +130,8 @@ void BM_WalkingCharactersFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) AddWalker(controller, i);
     for (int i = 0; i < 200; ++i) {
         GameObject* pad = GameObject::Create("pad");
-        pad->GetTransform()->Position({Random::Range(0.0f, kFloorX), 0, Random::Range(0.0f, kFloorZ)});
+        pad->GetTransform()->Position(
+            {Random::Range(0.0f, kFloorX), 0, Random::Range(0.0f, kFloorZ)});
         auto* box = pad->AddComponent<BoxCollider>();
         box->Size({4, 1, 4});
         box->IsTrigger(true);
@@ -134,28 +140,32 @@ void BM_WalkingCharactersFrame(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) FrameLoop::RunFrame(platform);  // warm up: pools, paths, buffers
     const long long before = AllocationCounter::SoFar();
     for (auto _ : state) FrameLoop::RunFrame(platform);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCounter::SoFar() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(AllocationCounter::SoFar() - before) /
+                                         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WalkingCharactersFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_NearestPoint1000(benchmark::State& state) {
     Salon salon;
     std::vector<Vector3> points;
-    for (int i = 0; i < 1000; ++i) points.emplace_back(Random::Range(-5.0f, kFloorX + 5), 0, Random::Range(-5.0f, kFloorZ + 5));
+    for (int i = 0; i < 1000; ++i)
+        points.emplace_back(Random::Range(-5.0f, kFloorX + 5), 0,
+                            Random::Range(-5.0f, kFloorZ + 5));
     Vector3 nearest;
     const long long before = AllocationCounter::SoFar();
     for (auto _ : state)
-        for (const Vector3& p : points) benchmark::DoNotOptimize(Pathfinder::GetNearest(p, nearest));
-    state.counters["allocs_per_1000"] =
-        static_cast<double>(AllocationCounter::SoFar() - before) / static_cast<double>(state.iterations());
+        for (const Vector3& p : points)
+            benchmark::DoNotOptimize(Pathfinder::GetNearest(p, nearest));
+    state.counters["allocs_per_1000"] = static_cast<double>(AllocationCounter::SoFar() - before) /
+                                        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_NearestPoint1000)->Unit(benchmark::kMicrosecond);
 
 void BM_Path1000(benchmark::State& state) {
     Salon salon;
     std::vector<Vector3> points;
-    for (int i = 0; i < 2000; ++i) points.emplace_back(Random::Range(1.0f, kFloorX - 1), 0, Random::Range(1.0f, kFloorZ - 1));
+    for (int i = 0; i < 2000; ++i)
+        points.emplace_back(Random::Range(1.0f, kFloorX - 1), 0, Random::Range(1.0f, kFloorZ - 1));
     NavTagPenalties penalties;
     penalties.Penalty(2, 5000);
     std::vector<Vector3> corners;
@@ -163,9 +173,10 @@ void BM_Path1000(benchmark::State& state) {
     const long long before = AllocationCounter::SoFar();
     for (auto _ : state)
         for (std::size_t i = 0; i < 2000; i += 2)
-            benchmark::DoNotOptimize(Pathfinder::FindPath(points[i], points[i + 1], penalties, corners));
-    state.counters["allocs_per_1000"] =
-        static_cast<double>(AllocationCounter::SoFar() - before) / static_cast<double>(state.iterations());
+            benchmark::DoNotOptimize(
+                Pathfinder::FindPath(points[i], points[i + 1], penalties, corners));
+    state.counters["allocs_per_1000"] = static_cast<double>(AllocationCounter::SoFar() - before) /
+                                        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Path1000)->Unit(benchmark::kMicrosecond);
 
@@ -207,7 +218,8 @@ void BM_PhysicsStep60Characters200Triggers(benchmark::State& state) {
     }
     for (int i = 0; i < 200; ++i) {
         GameObject* pad = GameObject::Create("pad");
-        pad->GetTransform()->Position({Random::Range(0.0f, kFloorX), 0, Random::Range(0.0f, kFloorZ)});
+        pad->GetTransform()->Position(
+            {Random::Range(0.0f, kFloorX), 0, Random::Range(0.0f, kFloorZ)});
         auto* box = pad->AddComponent<BoxCollider>();
         box->Size({4, 1, 4});
         box->IsTrigger(true);
@@ -216,7 +228,8 @@ void BM_PhysicsStep60Characters200Triggers(benchmark::State& state) {
     auto place = [&] {
         for (std::size_t i = 0; i < walkers.size(); ++i) {
             const float t = static_cast<float>(step + static_cast<long long>(i) * 37) * 0.05f;
-            walkers[i]->Position({kFloorX * 0.5f + 50.0f * std::sin(t * 0.3f), 0, kFloorZ * 0.5f + 35.0f * std::cos(t * 0.2f)});
+            walkers[i]->Position({kFloorX * 0.5f + 50.0f * std::sin(t * 0.3f), 0,
+                                  kFloorZ * 0.5f + 35.0f * std::cos(t * 0.2f)});
         }
         ++step;
     };
@@ -229,8 +242,8 @@ void BM_PhysicsStep60Characters200Triggers(benchmark::State& state) {
         place();
         Physics::Simulate();
     }
-    state.counters["allocs_per_step"] =
-        static_cast<double>(AllocationCounter::SoFar() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_step"] = static_cast<double>(AllocationCounter::SoFar() - before) /
+                                        static_cast<double>(state.iterations());
     state.counters["contacts"] = Physics::ContactCount();
 }
 BENCHMARK(BM_PhysicsStep60Characters200Triggers)->Unit(benchmark::kMicrosecond);

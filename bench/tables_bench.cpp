@@ -19,9 +19,7 @@ void BM_AssignAndNotify(benchmark::State& state) {
     int value = 0;
     {
         AllocationCounter counter(state);
-        for (auto _ : state) {
-            property->Value(++value);
-        }
+        for (auto _ : state) { property->Value(++value); }
     }
     benchmark::DoNotOptimize(sum);
     Loomkit::ReferencePool::Release(property);
@@ -36,9 +34,7 @@ void BM_SavedIntAssign(benchmark::State& state) {
     saved->Value(++value);
     {
         AllocationCounter counter(state);
-        for (auto _ : state) {
-            saved->Value(++value);
-        }
+        for (auto _ : state) { saved->Value(++value); }
     }
     Loomkit::ReferencePool::Release(saved);
     engine::PlayerPrefs::DeleteKey("bench.int");
@@ -63,8 +59,9 @@ BENCHMARK(BM_SavedDoubleAssign);
 
 void BM_GetNodeFourPieces(benchmark::State& state) {
     Loomkit::DataNodeManager nodes;
-    for (const char* sibling : {"World0.Level", "World0.Task", "World1.Level.Station.Info", "World1.Level.Station.Money",
-                                "World1.Level.Cashier", "World1.Guide"}) {
+    for (const char* sibling :
+         {"World0.Level", "World0.Task", "World1.Level.Station.Info", "World1.Level.Station.Money",
+          "World1.Level.Cashier", "World1.Guide"}) {
         nodes.GetOrAddNode(sibling);
     }
     {

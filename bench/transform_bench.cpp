@@ -16,7 +16,8 @@ using engine::Vector3;
 
 constexpr int kObjects = 10000;
 
-// groups x (kObjects / groups) objects: a root per group, the rest in a chain of depth levels below it.
+// groups x (kObjects / groups) objects: a root per group, the rest in a chain of depth levels below
+// it.
 struct World {
     engine::Scene scene{"Bench"};
     std::vector<Transform*> roots;
@@ -62,7 +63,11 @@ void WorldPositionUpdate(benchmark::State& state) {
 }
 
 // Args: groups, chain depth below each root.
-BENCHMARK(WorldPositionUpdate)->Args({10000, 1})->Args({100, 1})->Args({100, 10})->Args({10, 100})
+BENCHMARK(WorldPositionUpdate)
+    ->Args({10000, 1})
+    ->Args({100, 1})
+    ->Args({100, 10})
+    ->Args({10, 100})
     ->Unit(benchmark::kMicrosecond);
 
 void UnchangedWorldPositionRead(benchmark::State& state) {

@@ -1,7 +1,7 @@
 // Per-frame cost of the UI in headless play: the frame's input read and the event system's
 // pass (canvas layouts, pointer-over-UI raycast, hover) over three screen forms of forty
-// widgets each (under a canvas group, as forms are), with the mouse moving every frame. Heap allocations per frame are counted
-// in steady state (the target is none).
+// widgets each (under a canvas group, as forms are), with the mouse moving every frame. Heap
+// allocations per frame are counted in steady state (the target is none).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -50,7 +50,10 @@ void BuildForms() {
         body->AddComponent<RectTransform>()->Stretch();
         body->AddComponent<CanvasGroup>();  // every form has one
         for (int i = 0; i < 20; ++i) {
-            RectTransform* panel = Widget(body->GetTransform(), {static_cast<float>(i % 4) * 150 - 225, static_cast<float>(i / 4) * 200 - 400}, {140, 120});
+            RectTransform* panel = Widget(
+                body->GetTransform(),
+                {static_cast<float>(i % 4) * 150 - 225, static_cast<float>(i / 4) * 200 - 400},
+                {140, 120});
             panel->GetGameObject()->AddComponent<Image>();
             panel->GetGameObject()->AddComponent<Button>();
             RectTransform* label = Widget(panel->GetTransform(), {0, 0}, {120, 40});
@@ -73,7 +76,8 @@ void BM_UiFrame(benchmark::State& state) {
     int frame = 0;
     auto step = [&] {
         ++frame;
-        script->Push({InputEventKind::MouseMove, 0, static_cast<float>(frame % 540), static_cast<float>((frame * 7) % 960), 0});
+        script->Push({InputEventKind::MouseMove, 0, static_cast<float>(frame % 540),
+                      static_cast<float>((frame * 7) % 960), 0});
         Input::Update(frame);
         EventSystem::ProcessCurrent();
     };
@@ -86,7 +90,8 @@ void BM_UiFrame(benchmark::State& state) {
         allocations += AllocationCounter::SoFar() - before;
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(frames);
     scene.reset();
     DestroyQueue::Clear();
     Input::Reset();

@@ -37,7 +37,8 @@ void BM_FormatThreeArguments(benchmark::State& state) {
     AllocationCounter allocations(state, "allocs/call");
     for (auto _ : state) {
         ++value;
-        std::string text = Loomkit::Utility::Text::Format("{0:00}:{1:00} {2}", value % 60, value % 24, "ok");
+        std::string text =
+            Loomkit::Utility::Text::Format("{0:00}:{1:00} {2}", value % 60, value % 24, "ok");
         benchmark::DoNotOptimize(text);
     }
 }
@@ -49,8 +50,8 @@ void BM_FormatThreeArgumentsLongText(benchmark::State& state) {
     AllocationCounter allocations(state, "allocs/call");
     for (auto _ : state) {
         ++value;
-        std::string text = Loomkit::Utility::Text::Format("FPS: {0:.00} ({1:.00} ms) {2}", 59.94 + value % 3,
-                                                          16.683, "frame");
+        std::string text = Loomkit::Utility::Text::Format("FPS: {0:.00} ({1:.00} ms) {2}",
+                                                          59.94 + value % 3, 16.683, "frame");
         benchmark::DoNotOptimize(text);
     }
 }

@@ -11,8 +11,8 @@
 #include "bench/allocation_counter.h"
 #include "economy/config/game_config_tables.h"
 #include "engine/prefs/player_prefs.h"
-#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/table/i_data_table_manager.h"
 #include "framework/runtime/data/data_table_loader.h"
 #include "world/data_world.h"
 #include "world/game_event_info.h"
@@ -31,7 +31,8 @@ public:
     long ended = 0;
 
 protected:
-    bool GetMissionData(MissionInfo*, const std::type_info& type, const std::string&, void* answer) override {
+    bool GetMissionData(MissionInfo*, const std::type_info& type, const std::string&,
+                        void* answer) override {
         return Answer<int>(type, answer, 1);
     }
 };
@@ -47,7 +48,9 @@ public:
 DataWorld& StartWorld() {
     GameConfigTables::Register();
     LoomkitRuntime::DataTableLoader::LoadAllDataTables(
-        *Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>(), (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets" / "Config").string());
+        *Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>(),
+        (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets" / "Config")
+            .string());
     static DataWorld world;
     world.Init();
     world.Load();
@@ -100,7 +103,8 @@ void BM_GuideProgressChecks(benchmark::State& state) {
         for (auto _ : state) {
             int started = 0;
             for (GameEventInfo* e : world.WorldInfo()->AllGameEventList()) {
-                started += e->Progress() == GameEventProgress::Start && e->TipTimeKeepData() == nullptr;
+                started +=
+                    e->Progress() == GameEventProgress::Start && e->TipTimeKeepData() == nullptr;
             }
             benchmark::DoNotOptimize(started);
         }

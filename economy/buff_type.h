@@ -24,9 +24,9 @@ enum class BuffType {
 template <>
 struct Loomkit::EnumTraits<GameBuff::BuffType> {
     static constexpr std::pair<GameBuff::BuffType, std::string_view> Names[] = {
-        {GameBuff::BuffType::Init, "Init"},         {GameBuff::BuffType::NoAD, "NoAD"},
-        {GameBuff::BuffType::Boost, "Boost"},       {GameBuff::BuffType::BigBoost, "BigBoost"},
-        {GameBuff::BuffType::Speed, "Speed"},       {GameBuff::BuffType::Auto, "Auto"},
-        {GameBuff::BuffType::Add, "Add"},           {GameBuff::BuffType::Capacity, "Capacity"},
+        {GameBuff::BuffType::Init, "Init"},   {GameBuff::BuffType::NoAD, "NoAD"},
+        {GameBuff::BuffType::Boost, "Boost"}, {GameBuff::BuffType::BigBoost, "BigBoost"},
+        {GameBuff::BuffType::Speed, "Speed"}, {GameBuff::BuffType::Auto, "Auto"},
+        {GameBuff::BuffType::Add, "Add"},     {GameBuff::BuffType::Capacity, "Capacity"},
     };
 };

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "framework/core/utility/enum_text.h"
-#include "framework/core/data/i_data_node_manager.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_log.h"
+#include "framework/core/data/i_data_node_manager.h"
+#include "framework/core/fsm/var_string.h"
+#include "framework/core/utility/enum_text.h"
 #include "framework/core/utility/utc_ticks.h"
 #include "framework/core/utility/utility_text.h"
-#include "framework/core/fsm/var_string.h"
 
 namespace GameBuff {
 
@@ -48,7 +48,8 @@ void DataBuff::AddBuffInfo(BuffType buffType, RatioFunction ratioFunction) {
     const std::string name = Loomkit::EnumText::Name(buffType);
     if (std::find(m_BuffList.begin(), m_BuffList.end(), name) != m_BuffList.end()) return;
     auto* nodes = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>();
-    Loomkit::DataNode* buffNode = nodes->GetOrAddNode(Loomkit::Utility::Text::Format(BuffStr, name));
+    Loomkit::DataNode* buffNode =
+        nodes->GetOrAddNode(Loomkit::Utility::Text::Format(BuffStr, name));
     buffNode->SetData(Loomkit::VarString::Create(name));
     Loomkit::DataNode* endNode = buffNode->GetOrAddChild(BuffEndTimeStr);
     auto* endTime = LoomkitRuntime::BindableLongSave::Create(endNode->FullName(), 0);
@@ -58,11 +59,14 @@ void DataBuff::AddBuffInfo(BuffType buffType, RatioFunction ratioFunction) {
     m_BuffEndTimeDict[buffType] = endTime;
 }
 
-bool DataBuff::IsRegistered(BuffType buffType) const { return m_BuffEndTimeDict.count(buffType) != 0; }
+bool DataBuff::IsRegistered(BuffType buffType) const {
+    return m_BuffEndTimeDict.count(buffType) != 0;
+}
 
 bool DataBuff::CheckActive(BuffType buffType) const {
     if (!IsRegistered(buffType)) {
-        Loomkit::LoomkitLog::Error("CheckActive not find buffType:{0}", Loomkit::EnumText::Name(buffType));
+        Loomkit::LoomkitLog::Error("CheckActive not find buffType:{0}",
+                                   Loomkit::EnumText::Name(buffType));
         return false;
     }
     return Loomkit::UtcTicks::Now() < m_BuffEndTimeDict.at(buffType)->Value();
@@ -87,12 +91,14 @@ std::int64_t DataBuff::GetEndTime(BuffType buffType) const {
 
 void DataBuff::AddBuffTime(BuffType buffType, double seconds) {
     if (!IsRegistered(buffType)) {
-        Loomkit::LoomkitLog::Error("AddBuffTime not find buffType:{0}", Loomkit::EnumText::Name(buffType));
+        Loomkit::LoomkitLog::Error("AddBuffTime not find buffType:{0}",
+                                   Loomkit::EnumText::Name(buffType));
         return;
     }
     LoomkitRuntime::BindableLongSave* endTime = m_BuffEndTimeDict.at(buffType);
     const std::int64_t from = std::max(Loomkit::UtcTicks::Now(), endTime->Value());
-    endTime->Value(SaturatingAdd(from, seconds * static_cast<double>(Loomkit::UtcTicks::TicksPerSecond)));
+    endTime->Value(
+        SaturatingAdd(from, seconds * static_cast<double>(Loomkit::UtcTicks::TicksPerSecond)));
 }
 
 float DataBuff::GetBuffRatioValue(BuffType buffType) const {

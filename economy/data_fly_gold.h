@@ -16,7 +16,9 @@ public:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void Shutdown() override {}
 
-    const std::vector<FlyGoldWorldInfo*>& FlyGoldWorldInfoList() const { return flyGoldWorldInfoList; }
+    const std::vector<FlyGoldWorldInfo*>& FlyGoldWorldInfoList() const {
+        return flyGoldWorldInfoList;
+    }
 
     void GetFlyReward(FlyGoldDatInfo* info) { (void)info; }
     void SetFlyGoldInfoState(FlyGoldDatInfo* info, FlyState state) {

@@ -1,10 +1,10 @@
 #include "economy/data_good.h"
 
 #include "economy/good_info.h"
-#include "framework/core/utility/enum_text.h"
-#include "framework/core/data/i_data_node_manager.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_log.h"
+#include "framework/core/data/i_data_node_manager.h"
+#include "framework/core/utility/enum_text.h"
 
 namespace {
 
@@ -35,8 +35,9 @@ void DataGood::LoadGoodInfo(const std::string& key, double defaultCount) {
 }
 
 GoodInfo* DataGood::GetGoodInfo(GoodType type, const std::string& key) const {
-    Loomkit::DataNode* node = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>()->GetNode(
-        GoodInfo::KeyOf(KeyOrCurrent(key), type));
+    Loomkit::DataNode* node =
+        Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>()->GetNode(
+            GoodInfo::KeyOf(KeyOrCurrent(key), type));
     return node ? node->GetData<GoodInfo>() : nullptr;
 }
 
@@ -45,15 +46,19 @@ double DataGood::GetCount(GoodType type, const std::string& key) const {
     return info ? info->Count() : 0;
 }
 
-void DataGood::AddGoodCount(GoodType type, double count, const std::string& key, const std::string& changeType) {
+void DataGood::AddGoodCount(GoodType type, double count, const std::string& key,
+                            const std::string& changeType) {
     if (GoodInfo* info = GetGoodInfo(type, key)) info->AddCount(count, changeType);
 }
 
-void DataGood::AddGoodCount(const GoodStruct& good, const std::string& key, const std::string& changeType) {
+void DataGood::AddGoodCount(const GoodStruct& good, const std::string& key,
+                            const std::string& changeType) {
     AddGoodCount(good.Type, good.Count, key, changeType);
 }
 
-void DataGood::AddGold(double count, const std::string& key) { AddGoodCount(GoodType::Gold, count, key, ""); }
+void DataGood::AddGold(double count, const std::string& key) {
+    AddGoodCount(GoodType::Gold, count, key, "");
+}
 
 void DataGood::CostPrize(const GoodStruct& price, const std::string& key) {
     AddGoodCount(price.Type, -price.Count, key, "");
@@ -62,7 +67,8 @@ void DataGood::CostPrize(const GoodStruct& price, const std::string& key) {
 bool DataGood::CheckEnoughCount(GoodType type, double count, const std::string& key) const {
     const GoodInfo* info = GetGoodInfo(type, key);
     if (!info) {
-        Loomkit::LoomkitLog::Error("key:{0} type:{1} is not find", KeyOrCurrent(key), Loomkit::EnumText::Name(type));
+        Loomkit::LoomkitLog::Error("key:{0} type:{1} is not find", KeyOrCurrent(key),
+                                   Loomkit::EnumText::Name(type));
         return false;
     }
     return info->CheckEnoughCount(count);

@@ -32,8 +32,10 @@ public:
     // An empty key means the current key. None when the good does not exist.
     GoodInfo* GetGoodInfo(GoodType type, const std::string& key = "") const;
     double GetCount(GoodType type, const std::string& key = "") const;
-    void AddGoodCount(GoodType type, double count, const std::string& key = "", const std::string& changeType = "");
-    void AddGoodCount(const GoodStruct& good, const std::string& key = "", const std::string& changeType = "");
+    void AddGoodCount(GoodType type, double count, const std::string& key = "",
+                      const std::string& changeType = "");
+    void AddGoodCount(const GoodStruct& good, const std::string& key = "",
+                      const std::string& changeType = "");
     void AddGold(double count, const std::string& key = "");
     void CostPrize(const GoodStruct& price, const std::string& key = "");
     // False, with an error log, when the good does not exist.
@@ -41,7 +43,9 @@ public:
     bool CheckEnoughCount(const GoodStruct& good, const std::string& key = "") const;
 
 private:
-    const std::string& KeyOrCurrent(const std::string& key) const { return key.empty() ? m_CurrentKey.Value() : key; }
+    const std::string& KeyOrCurrent(const std::string& key) const {
+        return key.empty() ? m_CurrentKey.Value() : key;
+    }
 
     Loomkit::BindableProperty<std::string> m_CurrentKey;
     std::vector<GoodType> m_PlayerItemTypes;

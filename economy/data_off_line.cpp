@@ -16,7 +16,8 @@ void DataOffLine::Init() {
 void DataOffLine::Load() {
     Loomkit::LoomkitLog::Info("Load DataOffLine");
     IsLoaded(true);
-    m_OfflineTime = SavedNode::GetOrCreate<LoomkitRuntime::BindableLongSave>(OffLineKey, OffLineKey, std::int64_t{0});
+    m_OfflineTime = SavedNode::GetOrCreate<LoomkitRuntime::BindableLongSave>(OffLineKey, OffLineKey,
+                                                                             std::int64_t{0});
     m_OfflineSec = GetOfflineSec();
     isStartRefreshLoginTime = true;
     m_IsStartTime = [] { return true; };
@@ -31,7 +32,8 @@ std::int64_t DataOffLine::GetOfflineSec() const {
     if (stored == 0) return 0;
     std::int64_t span = 0;
     // An edited store can hold a time so far off that the span does not fit.
-    if (__builtin_sub_overflow(Loomkit::UtcTicks::Now(), stored, &span)) return std::numeric_limits<std::int64_t>::min();
+    if (__builtin_sub_overflow(Loomkit::UtcTicks::Now(), stored, &span))
+        return std::numeric_limits<std::int64_t>::min();
     return span / Loomkit::UtcTicks::TicksPerSecond;
 }
 

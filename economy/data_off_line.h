@@ -20,7 +20,9 @@ public:
     void Shutdown() override {}
 
     // Replaces the test deciding whether the timestamp is refreshed this frame.
-    void AddStartAction(std::function<bool()> isStartTime) { m_IsStartTime = std::move(isStartTime); }
+    void AddStartAction(std::function<bool()> isStartTime) {
+        m_IsStartTime = std::move(isStartTime);
+    }
     // Whole seconds since the stored time; 0 when nothing was stored yet.
     std::int64_t GetOfflineSec() const;
     void RefreshLastLoginTime();

@@ -1,15 +1,16 @@
 #include "economy/data_spin.h"
 
+#include "economy/config/spin_config_info.h"
 #include "economy/saved_node.h"
 #include "engine/core/random.h"
-#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/base/loomkit_log.h"
-#include "economy/config/spin_config_info.h"
+#include "framework/core/table/i_data_table_manager.h"
 
 namespace {
 
 const Loomkit::DataTable<SpinConfigInfo>* SpinTable() {
-    return Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>()->GetDataTable<SpinConfigInfo>();
+    return Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>()
+        ->GetDataTable<SpinConfigInfo>();
 }
 
 }  // namespace
@@ -18,7 +19,8 @@ void DataSpin::Init() { Loomkit::LoomkitLog::Info("Init DataSpin"); }
 
 void DataSpin::Load() {
     Loomkit::LoomkitLog::Info("Load DataSpin");
-    m_IsFirstSpin = SavedNode::GetOrCreate<LoomkitRuntime::BindableBoolSave>(spinFirstStr, spinFirstStr, true);
+    m_IsFirstSpin =
+        SavedNode::GetOrCreate<LoomkitRuntime::BindableBoolSave>(spinFirstStr, spinFirstStr, true);
     IsLoaded(true);
 }
 

@@ -1,7 +1,7 @@
 #include "economy/day_reset_data.h"
 
-#include "framework/core/pool/reference_pool.h"
 #include "framework/core/base/type.h"
+#include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/utc_ticks.h"
 #include "framework/core/utility/utility_text.h"
 #include "framework/core/utility/utility_time.h"

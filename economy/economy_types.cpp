@@ -1,5 +1,6 @@
 #include "economy/economy_types.h"
 
+#include "economy/config/game_config_tables.h"
 #include "economy/data_buff.h"
 #include "economy/data_fly_gold.h"
 #include "economy/data_good.h"
@@ -7,12 +8,12 @@
 #include "economy/data_sign_in.h"
 #include "economy/data_spin.h"
 #include "economy/data_system.h"
-#include "economy/config/game_config_tables.h"
 #include "engine/core/type_registry.h"
 
 void EconomyTypes::Register() {
     engine::TypeRegistry::Register<DataGood, Loomkit::Data>("DataGood");
-    engine::TypeRegistry::Register<GameBuff::DataBuff, Loomkit::Data>("DataBuff", "GameBuff::DataBuff");
+    engine::TypeRegistry::Register<GameBuff::DataBuff, Loomkit::Data>("DataBuff",
+                                                                      "GameBuff::DataBuff");
     engine::TypeRegistry::Register<DataOffLine, Loomkit::Data>("DataOffLine");
     engine::TypeRegistry::Register<DataFlyGold, Loomkit::Data>("DataFlyGold");
     engine::TypeRegistry::Register<DataSystem, Loomkit::Data>("DataSystem");

@@ -14,8 +14,9 @@ bool CountsDown(const FlyGoldDatInfo& info) {
 
 }  // namespace
 
-FlyGoldWorldInfo* FlyGoldWorldInfo::Create(const std::string& key, Loomkit::DataNode* parentNode, float flyNextTime,
-                                           CanFlyStart canFlyStart, RandomFlyRewardInfo getRandomFlyRewardInfo) {
+FlyGoldWorldInfo* FlyGoldWorldInfo::Create(const std::string& key, Loomkit::DataNode* parentNode,
+                                           float flyNextTime, CanFlyStart canFlyStart,
+                                           RandomFlyRewardInfo getRandomFlyRewardInfo) {
     auto* record = Loomkit::DataNodeVariable::Create<FlyGoldWorldInfo>(key, parentNode);
     record->flyNextTime = flyNextTime;
     record->currentShowTime = 0;
@@ -69,7 +70,9 @@ void FlyGoldWorldInfo::CountDown(float dt) {
     }
 }
 
-bool FlyGoldWorldInfo::RewardOnScreen() const { return !flyRewardList.empty() && !CountsDown(*flyRewardList.back()); }
+bool FlyGoldWorldInfo::RewardOnScreen() const {
+    return !flyRewardList.empty() && !CountsDown(*flyRewardList.back());
+}
 
 std::string FlyGoldWorldInfo::ToDataString() const { return "FlyGold_" + Key(); }
 

@@ -22,8 +22,9 @@ public:
     // Makes the next reward for the record's key, or none.
     using RandomFlyRewardInfo = std::function<FlyGoldDatInfo*(const std::string& key)>;
 
-    static FlyGoldWorldInfo* Create(const std::string& key, Loomkit::DataNode* parentNode, float flyNextTime,
-                                    CanFlyStart canFlyStart, RandomFlyRewardInfo getRandomFlyRewardInfo);
+    static FlyGoldWorldInfo* Create(const std::string& key, Loomkit::DataNode* parentNode,
+                                    float flyNextTime, CanFlyStart canFlyStart,
+                                    RandomFlyRewardInfo getRandomFlyRewardInfo);
 
     const std::vector<FlyGoldDatInfo*>& FlyRewardList() const { return flyRewardList; }
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "economy/show_goods_change_event_args.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/events/i_event_manager.h"
+#include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/big_number.h"
 #include "framework/core/utility/enum_text.h"
-#include "framework/core/events/i_event_manager.h"
-#include "framework/core/base/loomkit_entry.h"
-#include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/utility_text.h"
 
 std::string GoodInfo::KeyOf(const std::string& goodKey, GoodType type) {
@@ -18,7 +18,8 @@ GoodInfo* GoodInfo::Create(const std::string& key, GoodType type, double default
     return Create(key, type, defaultCount, nullptr);
 }
 
-GoodInfo* GoodInfo::Create(const std::string& key, GoodType type, double defaultCount, Loomkit::DataNode* parentNode) {
+GoodInfo* GoodInfo::Create(const std::string& key, GoodType type, double defaultCount,
+                           Loomkit::DataNode* parentNode) {
     const std::string saveKey = KeyOf(key, type);
     auto* info = Loomkit::DataNodeVariable::Create<GoodInfo>(saveKey, parentNode);
     info->m_GoodKey = key;
@@ -42,7 +43,9 @@ void GoodInfo::FireChange(double count, const std::string& changeType) {
         this, ShowGoodsChangeEventArgs::Create(m_GoodKey, count, m_GoodType, changeType));
 }
 
-std::string GoodInfo::CountText() const { return Loomkit::BigNumber(std::floor(Count())).ToString(); }
+std::string GoodInfo::CountText() const {
+    return Loomkit::BigNumber(std::floor(Count())).ToString();
+}
 
 std::string GoodInfo::ToDataString() const {
     return Loomkit::Utility::Text::Format("{0}_{1}", Loomkit::EnumText::Name(m_GoodType), Count());

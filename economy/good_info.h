@@ -17,7 +17,8 @@ public:
     static std::string KeyOf(const std::string& goodKey, GoodType type);
 
     static GoodInfo* Create(const std::string& key, GoodType type, double defaultCount);
-    static GoodInfo* Create(const std::string& key, GoodType type, double defaultCount, Loomkit::DataNode* parentNode);
+    static GoodInfo* Create(const std::string& key, GoodType type, double defaultCount,
+                            Loomkit::DataNode* parentNode);
 
     GoodType GetGoodType() const { return m_GoodType; }
     const std::string& GoodKey() const { return m_GoodKey; }
@@ -31,7 +32,9 @@ public:
     // Announces the new total with the change type "Set".
     void SetCount(double count);
     bool CheckEnoughCount(double count) const { return count <= Count(); }
-    void CostPrize(double count, const std::string& changeType = "") { AddCount(-count, changeType); }
+    void CostPrize(double count, const std::string& changeType = "") {
+        AddCount(-count, changeType);
+    }
 
     std::string ToDataString() const override;
     void Clear() override;

@@ -11,7 +11,8 @@ namespace {
 
 void RequireSameType(const GoodStruct& a, const GoodStruct& b, std::string_view format) {
     if (a.Type != b.Type)
-        throw std::invalid_argument(Loomkit::Utility::Text::Format(format, Loomkit::EnumText::Name(a.Type), Loomkit::EnumText::Name(b.Type)));
+        throw std::invalid_argument(Loomkit::Utility::Text::Format(
+            format, Loomkit::EnumText::Name(a.Type), Loomkit::EnumText::Name(b.Type)));
 }
 
 }  // namespace

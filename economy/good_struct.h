@@ -19,5 +19,7 @@ struct GoodStruct {
     // Both throw std::invalid_argument when the kinds differ.
     friend GoodStruct operator+(const GoodStruct& a, const GoodStruct& b);
     friend GoodStruct operator-(const GoodStruct& a, const GoodStruct& b);
-    friend GoodStruct operator*(const GoodStruct& a, int ratio) { return {a.Type, a.Count * ratio}; }
+    friend GoodStruct operator*(const GoodStruct& a, int ratio) {
+        return {a.Type, a.Count * ratio};
+    }
 };

@@ -6,17 +6,22 @@
 #include "framework/core/base/loomkit_log.h"
 #include "framework/core/pool/reference_pool.h"
 
-GrowUpProgressGood* GrowUpProgressGood::Create(const std::string& name, int defaultLevel, int maxLevel,
-                                               Loomkit::DataNode* parentNode, ValueFunction valueFun,
-                                               CostFunction costFun, GoodInfo* goodInfo) {
-    auto* record = CreateRecord<GrowUpProgressGood>(name, defaultLevel, maxLevel, parentNode, std::move(valueFun));
+GrowUpProgressGood* GrowUpProgressGood::Create(const std::string& name, int defaultLevel,
+                                               int maxLevel, Loomkit::DataNode* parentNode,
+                                               ValueFunction valueFun, CostFunction costFun,
+                                               GoodInfo* goodInfo) {
+    auto* record = CreateRecord<GrowUpProgressGood>(name, defaultLevel, maxLevel, parentNode,
+                                                    std::move(valueFun));
     record->m_GetGrowUpLevelCostFun = std::move(costFun);
     record->m_GoodInfo = goodInfo;
-    record->m_GetGold = LoomkitRuntime::BindableDoubleSave::Create(record->SaveKeyOf("_GetGold"), 0);
+    record->m_GetGold =
+        LoomkitRuntime::BindableDoubleSave::Create(record->SaveKeyOf("_GetGold"), 0);
     return record;
 }
 
-GoodType GrowUpProgressGood::GetGoodType() const { return m_GoodInfo ? m_GoodInfo->GetGoodType() : GoodType::None; }
+GoodType GrowUpProgressGood::GetGoodType() const {
+    return m_GoodInfo ? m_GoodInfo->GetGoodType() : GoodType::None;
+}
 
 GoodStruct GrowUpProgressGood::GetLevelUpCost(int level) const {
     return m_GetGrowUpLevelCostFun(level == -1 ? Level() : level, GetGoodType());
@@ -24,7 +29,8 @@ GoodStruct GrowUpProgressGood::GetLevelUpCost(int level) const {
 
 void GrowUpProgressGood::AddGetGold(double gold) {
     if (gold > m_GoodInfo->Count()) {
-        Loomkit::LoomkitLog::Error("gold:{0} but goodInfo:{1} is not enough", gold, m_GoodInfo->Count());
+        Loomkit::LoomkitLog::Error("gold:{0} but goodInfo:{1} is not enough", gold,
+                                   m_GoodInfo->Count());
         return;
     }
     // Nothing is taken for a level that cannot be reached, nor paid back by a negative amount.

@@ -15,8 +15,8 @@ public:
     using CostFunction = std::function<GoodStruct(int level, GoodType kind)>;
 
     static GrowUpProgressGood* Create(const std::string& name, int defaultLevel, int maxLevel,
-                                      Loomkit::DataNode* parentNode, ValueFunction valueFun, CostFunction costFun,
-                                      GoodInfo* goodInfo);
+                                      Loomkit::DataNode* parentNode, ValueFunction valueFun,
+                                      CostFunction costFun, GoodInfo* goodInfo);
 
     GoodType GetGoodType() const;
     GoodInfo* GetGoodInfo() const { return m_GoodInfo; }

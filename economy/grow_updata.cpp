@@ -3,8 +3,8 @@
 #include "framework/core/data/data_node.h"
 #include "framework/core/pool/reference_pool.h"
 
-GrowUpdata* GrowUpdata::Create(const std::string& name, int defaultLevel, Loomkit::DataNode* parentNode,
-                               ValueFunction valueFun) {
+GrowUpdata* GrowUpdata::Create(const std::string& name, int defaultLevel,
+                               Loomkit::DataNode* parentNode, ValueFunction valueFun) {
     return Create(name, defaultLevel, NoMaxLevel, parentNode, std::move(valueFun));
 }
 
@@ -20,7 +20,9 @@ void GrowUpdata::SetUpLevel(int defaultLevel, int maxLevel, ValueFunction valueF
     m_CurrentLevel = LoomkitRuntime::BindableIntSave::Create(SaveKeyOf(""), defaultLevel);
 }
 
-std::string GrowUpdata::SaveKeyOf(const std::string& suffix) const { return SelfDataNode()->FullName() + suffix; }
+std::string GrowUpdata::SaveKeyOf(const std::string& suffix) const {
+    return SelfDataNode()->FullName() + suffix;
+}
 
 float GrowUpdata::GetGrowUpValue(int level, const std::string& useData) const {
     return m_GetGrowUpValueFun ? m_GetGrowUpValueFun(level, useData) : 0.0f;

@@ -18,10 +18,10 @@ public:
     using ValueFunction = std::function<float(int level, const std::string& useData)>;
     static constexpr int NoMaxLevel = INT_MAX;
 
-    static GrowUpdata* Create(const std::string& name, int defaultLevel, Loomkit::DataNode* parentNode,
-                              ValueFunction valueFun);
-    static GrowUpdata* Create(const std::string& name, int defaultLevel, int maxLevel, Loomkit::DataNode* parentNode,
-                              ValueFunction valueFun);
+    static GrowUpdata* Create(const std::string& name, int defaultLevel,
+                              Loomkit::DataNode* parentNode, ValueFunction valueFun);
+    static GrowUpdata* Create(const std::string& name, int defaultLevel, int maxLevel,
+                              Loomkit::DataNode* parentNode, ValueFunction valueFun);
 
     LoomkitRuntime::BindableIntSave& CurrentLevel() { return *m_CurrentLevel; }
     int Level() const { return m_CurrentLevel->Value(); }
@@ -29,7 +29,9 @@ public:
     bool IsMaxLevel() const { return Level() >= m_MaxLevel; }
 
     // 0 without a value function.
-    float GetGrowUpValue(const std::string& useData = "") const { return GetGrowUpValue(Level(), useData); }
+    float GetGrowUpValue(const std::string& useData = "") const {
+        return GetGrowUpValue(Level(), useData);
+    }
     float GetGrowUpValue(int level, const std::string& useData) const;
 
     // Adds the levels, or stops at the maximum.
@@ -42,8 +44,8 @@ public:
 
 protected:
     template <class T>
-    static T* CreateRecord(const std::string& name, int defaultLevel, int maxLevel, Loomkit::DataNode* parentNode,
-                           ValueFunction valueFun) {
+    static T* CreateRecord(const std::string& name, int defaultLevel, int maxLevel,
+                           Loomkit::DataNode* parentNode, ValueFunction valueFun) {
         T* record = Loomkit::DataNodeVariable::Create<T>(name, parentNode);
         record->SetUpLevel(defaultLevel, maxLevel, std::move(valueFun));
         return record;

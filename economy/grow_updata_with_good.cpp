@@ -5,32 +5,40 @@
 #include "economy/good_info.h"
 
 GrowUpdataWithGood* GrowUpdataWithGood::Create(const std::string& name, int defaultLevel,
-                                               Loomkit::DataNode* parentNode, ValueFunction valueFun,
-                                               CostFunction costFun, GoodType prizeType) {
-    return Create(name, defaultLevel, NoMaxLevel, parentNode, std::move(valueFun), std::move(costFun), prizeType);
+                                               Loomkit::DataNode* parentNode,
+                                               ValueFunction valueFun, CostFunction costFun,
+                                               GoodType prizeType) {
+    return Create(name, defaultLevel, NoMaxLevel, parentNode, std::move(valueFun),
+                  std::move(costFun), prizeType);
 }
 
-GrowUpdataWithGood* GrowUpdataWithGood::Create(const std::string& name, int defaultLevel, int maxLevel,
-                                               Loomkit::DataNode* parentNode, ValueFunction valueFun,
-                                               CostFunction costFun, GoodType prizeType) {
+GrowUpdataWithGood* GrowUpdataWithGood::Create(const std::string& name, int defaultLevel,
+                                               int maxLevel, Loomkit::DataNode* parentNode,
+                                               ValueFunction valueFun, CostFunction costFun,
+                                               GoodType prizeType) {
     return Create(name, defaultLevel, maxLevel, parentNode, std::move(valueFun), std::move(costFun),
                   EconomyModules::Goods().GetGoodInfo(prizeType));
 }
 
-GrowUpdataWithGood* GrowUpdataWithGood::Create(const std::string& name, int defaultLevel, int maxLevel,
-                                               Loomkit::DataNode* parentNode, ValueFunction valueFun,
-                                               CostFunction costFun, GoodInfo* goodInfo) {
-    return CreatePaidRecord<GrowUpdataWithGood>(name, defaultLevel, maxLevel, parentNode, std::move(valueFun),
-                                                std::move(costFun), goodInfo);
+GrowUpdataWithGood* GrowUpdataWithGood::Create(const std::string& name, int defaultLevel,
+                                               int maxLevel, Loomkit::DataNode* parentNode,
+                                               ValueFunction valueFun, CostFunction costFun,
+                                               GoodInfo* goodInfo) {
+    return CreatePaidRecord<GrowUpdataWithGood>(name, defaultLevel, maxLevel, parentNode,
+                                                std::move(valueFun), std::move(costFun), goodInfo);
 }
 
-GoodType GrowUpdataWithGood::GetGoodType() const { return m_GoodInfo ? m_GoodInfo->GetGoodType() : GoodType::None; }
+GoodType GrowUpdataWithGood::GetGoodType() const {
+    return m_GoodInfo ? m_GoodInfo->GetGoodType() : GoodType::None;
+}
 
 GoodStruct GrowUpdataWithGood::GetLevelUpCost(int level) const {
     return m_GetGrowUpLevelCostFun(level == -1 ? Level() : level, GetGoodType());
 }
 
-bool GrowUpdataWithGood::EnoughCount() const { return m_GoodInfo && GetLevelUpCost().Count <= m_GoodInfo->Count(); }
+bool GrowUpdataWithGood::EnoughCount() const {
+    return m_GoodInfo && GetLevelUpCost().Count <= m_GoodInfo->Count();
+}
 
 void GrowUpdataWithGood::UpLevel() {
     if (IsMaxLevel() || !EnoughCount()) return;

@@ -2,13 +2,15 @@
 
 #include "framework/core/pool/reference_pool.h"
 
-GrowUpdataWithGoodTakeAd* GrowUpdataWithGoodTakeAd::Create(const std::string& name, int defaultLevel, int maxLevel,
-                                                           Loomkit::DataNode* parentNode, ValueFunction valueFun,
-                                                           CostFunction costFun, GoodInfo* goodInfo, int adCount) {
-    auto* record = CreatePaidRecord<GrowUpdataWithGoodTakeAd>(name, defaultLevel, maxLevel, parentNode,
-                                                              std::move(valueFun), std::move(costFun), goodInfo);
+GrowUpdataWithGoodTakeAd* GrowUpdataWithGoodTakeAd::Create(
+    const std::string& name, int defaultLevel, int maxLevel, Loomkit::DataNode* parentNode,
+    ValueFunction valueFun, CostFunction costFun, GoodInfo* goodInfo, int adCount) {
+    auto* record = CreatePaidRecord<GrowUpdataWithGoodTakeAd>(name, defaultLevel, maxLevel,
+                                                              parentNode, std::move(valueFun),
+                                                              std::move(costFun), goodInfo);
     record->m_NeedAdCount = adCount;
-    record->m_CurrentWatchAdCount = LoomkitRuntime::BindableIntSave::Create(record->SaveKeyOf("_adCount"), 0);
+    record->m_CurrentWatchAdCount =
+        LoomkitRuntime::BindableIntSave::Create(record->SaveKeyOf("_adCount"), 0);
     return record;
 }
 

@@ -13,8 +13,10 @@ public:
     static int EventId() { return Loomkit::EventIdGenerator::Of<ShowFlyGoodEffectEventArg>(); }
     int Id() const override { return EventId(); }
 
-    static ShowFlyGoodEffectEventArg* Create(GoodType type, engine::Vector2 start, engine::Vector2 end, int count);
-    static ShowFlyGoodEffectEventArg* Create(GoodType type, engine::Vector2 start, engine::Vector2 end);
+    static ShowFlyGoodEffectEventArg* Create(GoodType type, engine::Vector2 start,
+                                             engine::Vector2 end, int count);
+    static ShowFlyGoodEffectEventArg* Create(GoodType type, engine::Vector2 start,
+                                             engine::Vector2 end);
     // From the centre of the screen.
     static ShowFlyGoodEffectEventArg* Create(GoodType type, engine::Vector2 end);
 

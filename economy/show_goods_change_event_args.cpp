@@ -2,7 +2,8 @@
 
 #include "framework/core/pool/reference_pool.h"
 
-ShowGoodsChangeEventArgs* ShowGoodsChangeEventArgs::Create(const std::string& goodKey, double addCount, GoodType type,
+ShowGoodsChangeEventArgs* ShowGoodsChangeEventArgs::Create(const std::string& goodKey,
+                                                           double addCount, GoodType type,
                                                            const std::string& changeType) {
     auto* e = Loomkit::ReferencePool::Acquire<ShowGoodsChangeEventArgs>();
     e->m_GoodKey = goodKey;

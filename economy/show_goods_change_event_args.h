@@ -12,8 +12,8 @@ public:
     static int EventId() { return Loomkit::EventIdGenerator::Of<ShowGoodsChangeEventArgs>(); }
     int Id() const override { return EventId(); }
 
-    static ShowGoodsChangeEventArgs* Create(const std::string& goodKey, double addCount, GoodType type,
-                                            const std::string& changeType);
+    static ShowGoodsChangeEventArgs* Create(const std::string& goodKey, double addCount,
+                                            GoodType type, const std::string& changeType);
 
     double AddCount() const { return m_AddCount; }
     GoodType Type() const { return m_Type; }

@@ -4,7 +4,8 @@
 #include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/utility_text.h"
 
-UnlockData* UnlockData::Create(const std::string& name, bool defaultUnlock, Loomkit::DataNode* parentNode) {
+UnlockData* UnlockData::Create(const std::string& name, bool defaultUnlock,
+                               Loomkit::DataNode* parentNode) {
     return CreateRecord<UnlockData>(name, defaultUnlock, parentNode);
 }
 
@@ -13,7 +14,9 @@ void UnlockData::SetUpFlag(bool defaultUnlock) {
     m_IsUnlock = LoomkitRuntime::BindableBoolSave::Create(SaveKeyOf(""), defaultUnlock);
 }
 
-std::string UnlockData::SaveKeyOf(const std::string& suffix) const { return SelfDataNode()->FullName() + suffix; }
+std::string UnlockData::SaveKeyOf(const std::string& suffix) const {
+    return SelfDataNode()->FullName() + suffix;
+}
 
 void UnlockData::Unlock() { SetUnlocked(); }
 
@@ -25,7 +28,9 @@ void UnlockData::Reset() { m_IsUnlock->Value(m_DefualtIsUnlock); }
 
 std::any UnlockData::GetValue() const { return m_IsUnlock; }
 
-std::string UnlockData::ToDataString() const { return Loomkit::Utility::Text::Format("{0}", Unlocked()); }
+std::string UnlockData::ToDataString() const {
+    return Loomkit::Utility::Text::Format("{0}", Unlocked());
+}
 
 void UnlockData::Clear() {
     m_DefualtIsUnlock = false;

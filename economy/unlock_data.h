@@ -12,7 +12,8 @@ class DataNode;
 // A saved flag under a data node, kept under the node's full name.
 class UnlockData : public Loomkit::DataNodeVariable {
 public:
-    static UnlockData* Create(const std::string& name, bool defaultUnlock, Loomkit::DataNode* parentNode);
+    static UnlockData* Create(const std::string& name, bool defaultUnlock,
+                              Loomkit::DataNode* parentNode);
 
     LoomkitRuntime::BindableBoolSave& IsUnlock() { return *m_IsUnlock; }
     bool Unlocked() const { return m_IsUnlock->Value(); }
@@ -26,7 +27,8 @@ public:
 
 protected:
     template <class T>
-    static T* CreateRecord(const std::string& name, bool defaultUnlock, Loomkit::DataNode* parentNode) {
+    static T* CreateRecord(const std::string& name, bool defaultUnlock,
+                           Loomkit::DataNode* parentNode) {
         T* record = Loomkit::DataNodeVariable::Create<T>(name, parentNode);
         record->SetUpFlag(defaultUnlock);
         return record;

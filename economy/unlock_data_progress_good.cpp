@@ -6,12 +6,13 @@
 #include "framework/core/pool/reference_pool.h"
 
 UnlockDataProgressGood* UnlockDataProgressGood::Create(const std::string& name, bool defaultUnlock,
-                                                       Loomkit::DataNode* parentNode, CostFunction costFun,
-                                                       GoodInfo* goodInfo) {
+                                                       Loomkit::DataNode* parentNode,
+                                                       CostFunction costFun, GoodInfo* goodInfo) {
     auto* record = CreateRecord<UnlockDataProgressGood>(name, defaultUnlock, parentNode);
     record->m_getUnlockCostFun = std::move(costFun);
     record->m_GoodInfo = goodInfo;
-    record->m_GetGold = LoomkitRuntime::BindableDoubleSave::Create(record->SaveKeyOf("_GetGold"), 0);
+    record->m_GetGold =
+        LoomkitRuntime::BindableDoubleSave::Create(record->SaveKeyOf("_GetGold"), 0);
     return record;
 }
 
@@ -19,7 +20,9 @@ GoodType UnlockDataProgressGood::GetGoodType() const {
     return m_GoodInfo ? m_GoodInfo->GetGoodType() : GoodType::None;
 }
 
-GoodStruct UnlockDataProgressGood::GetUnlockCost() const { return m_getUnlockCostFun(GetGoodType()); }
+GoodStruct UnlockDataProgressGood::GetUnlockCost() const {
+    return m_getUnlockCostFun(GetGoodType());
+}
 
 void UnlockDataProgressGood::AddGetGold(double gold) {
     gold = std::min(gold, m_GoodInfo->Count());

@@ -9,13 +9,15 @@
 
 class GoodInfo;
 
-// A flag paid in instalments; GetGold is what has been paid toward it (the full cost once unlocked).
+// A flag paid in instalments; GetGold is what has been paid toward it (the full cost once
+// unlocked).
 class UnlockDataProgressGood final : public UnlockData {
 public:
     using CostFunction = std::function<GoodStruct(GoodType kind)>;
 
-    static UnlockDataProgressGood* Create(const std::string& name, bool defaultUnlock, Loomkit::DataNode* parentNode,
-                                          CostFunction costFun, GoodInfo* goodInfo);
+    static UnlockDataProgressGood* Create(const std::string& name, bool defaultUnlock,
+                                          Loomkit::DataNode* parentNode, CostFunction costFun,
+                                          GoodInfo* goodInfo);
 
     GoodType GetGoodType() const;
     GoodInfo* GetGoodInfo() const { return m_GoodInfo; }

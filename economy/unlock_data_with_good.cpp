@@ -7,7 +7,8 @@
 UnlockDataWithGood* UnlockDataWithGood::Create(const std::string& name, bool defaultUnlock,
                                                Loomkit::DataNode* parentNode, CostFunction costFun,
                                                GoodType prizeType) {
-    return Create(name, defaultUnlock, parentNode, std::move(costFun), EconomyModules::Goods().GetGoodInfo(prizeType));
+    return Create(name, defaultUnlock, parentNode, std::move(costFun),
+                  EconomyModules::Goods().GetGoodInfo(prizeType));
 }
 
 UnlockDataWithGood* UnlockDataWithGood::Create(const std::string& name, bool defaultUnlock,
@@ -19,11 +20,15 @@ UnlockDataWithGood* UnlockDataWithGood::Create(const std::string& name, bool def
     return record;
 }
 
-GoodType UnlockDataWithGood::GetGoodType() const { return m_GoodInfo ? m_GoodInfo->GetGoodType() : GoodType::None; }
+GoodType UnlockDataWithGood::GetGoodType() const {
+    return m_GoodInfo ? m_GoodInfo->GetGoodType() : GoodType::None;
+}
 
 GoodStruct UnlockDataWithGood::GetUnlockCost() const { return m_getUnlockCostFun(GetGoodType()); }
 
-bool UnlockDataWithGood::EnoughCount() const { return m_GoodInfo && GetUnlockCost().Count <= m_GoodInfo->Count(); }
+bool UnlockDataWithGood::EnoughCount() const {
+    return m_GoodInfo && GetUnlockCost().Count <= m_GoodInfo->Count();
+}
 
 void UnlockDataWithGood::Unlock() {
     if (!EnoughCount()) return;

@@ -14,10 +14,12 @@ public:
     using CostFunction = std::function<GoodStruct(GoodType kind)>;
 
     // Paid with the player-level good of `prizeType` under the current good key.
-    static UnlockDataWithGood* Create(const std::string& name, bool defaultUnlock, Loomkit::DataNode* parentNode,
-                                      CostFunction costFun, GoodType prizeType);
-    static UnlockDataWithGood* Create(const std::string& name, bool defaultUnlock, Loomkit::DataNode* parentNode,
-                                      CostFunction costFun, GoodInfo* goodInfo);
+    static UnlockDataWithGood* Create(const std::string& name, bool defaultUnlock,
+                                      Loomkit::DataNode* parentNode, CostFunction costFun,
+                                      GoodType prizeType);
+    static UnlockDataWithGood* Create(const std::string& name, bool defaultUnlock,
+                                      Loomkit::DataNode* parentNode, CostFunction costFun,
+                                      GoodInfo* goodInfo);
 
     GoodType GetGoodType() const;
     GoodInfo* GetGoodInfo() const { return m_GoodInfo; }

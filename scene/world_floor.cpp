@@ -9,8 +9,8 @@
 
 namespace {
 
-void Solid(const std::string& name, engine::Transform* parent, engine::Color color, engine::Vector3 position,
-           engine::Vector3 scale) {
+void Solid(const std::string& name, engine::Transform* parent, engine::Color color,
+           engine::Vector3 position, engine::Vector3 scale) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     object->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, color);
     object->GetTransform()->LocalPosition(position);
@@ -32,12 +32,14 @@ void WorldFloor::Awake() {
             const float d = static_cast<float>(z + tile <= depth ? tile : depth - z);
             const engine::Color color = ((x / tile + z / tile) & 1) == 0 ? lightTile : darkTile;
             Solid("Tile", root, color,
-                  {static_cast<float>(x) - halfWidth + w * 0.5f, -0.05f * size, static_cast<float>(z) - halfDepth + d * 0.5f},
+                  {static_cast<float>(x) - halfWidth + w * 0.5f, -0.05f * size,
+                   static_cast<float>(z) - halfDepth + d * 0.5f},
                   {w, 0.1f * size, d});
         }
     const float h = wallHeight * 0.5f;
     const float thick = 0.3f * size;
-    Solid("BackWall", root, wall, {0.f, h, halfDepth + thick * 0.5f}, {static_cast<float>(width), wallHeight, thick});
+    Solid("BackWall", root, wall, {0.f, h, halfDepth + thick * 0.5f},
+          {static_cast<float>(width), wallHeight, thick});
     Solid("LeftWall", root, wall, {-halfWidth - thick * 0.5f, h, thick * 0.5f},
           {thick, wallHeight, static_cast<float>(depth) + thick});
 }

@@ -2,4 +2,6 @@
 
 #include "framework/core/pool/reference_pool.h"
 
-AddBuildExpEventArg* AddBuildExpEventArg::Create() { return Loomkit::ReferencePool::Acquire<AddBuildExpEventArg>(); }
+AddBuildExpEventArg* AddBuildExpEventArg::Create() {
+    return Loomkit::ReferencePool::Acquire<AddBuildExpEventArg>();
+}

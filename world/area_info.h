@@ -8,7 +8,8 @@ class LevelInfo;
 // A decor zone that opens the floor further; it may be bought from a world level on.
 class AreaInfo final : public BaseModule {
 public:
-    static AreaInfo* Create(int id, ::GoodInfo* goodInfo, Loomkit::DataNode* parent, ::LevelInfo* levelInfo);
+    static AreaInfo* Create(int id, ::GoodInfo* goodInfo, Loomkit::DataNode* parent,
+                            ::LevelInfo* levelInfo);
 
     int ID() const { return m_ID; }
     void ID(int id) { m_ID = id; }

@@ -6,7 +6,9 @@
 bool BaseModule::Unlocked() const { return m_UnlockInfo != nullptr && m_UnlockInfo->Unlocked(); }
 
 void BaseModule::Init() {
-    UnlockDataProgressGood::CostFunction unlockCost = [this](GoodType type) { return GetUnlockCost(type); };
+    UnlockDataProgressGood::CostFunction unlockCost = [this](GoodType type) {
+        return GetUnlockCost(type);
+    };
     InitConfigInfo();
     m_UnlockInfo = UnlockDataProgressGood::Create(ConstClassValue::UnlockStr, false, SelfDataNode(),
                                                   std::move(unlockCost), m_GoodInfo);

@@ -14,14 +14,21 @@ void CashierDeskInfo::InitOtherInfo() {
         [this](GoodType type) { return GetCashierUnlockCost(type); }, GoodInfo());
 }
 
-GoodStruct CashierDeskInfo::GetUnlockCost(GoodType type) { return {type, StationEconomy::CashierDeskUnlock}; }
+GoodStruct CashierDeskInfo::GetUnlockCost(GoodType type) {
+    return {type, StationEconomy::CashierDeskUnlock};
+}
 
-GoodStruct CashierDeskInfo::GetCashierUnlockCost(GoodType type) { return {type, StationEconomy::CashierHire}; }
+GoodStruct CashierDeskInfo::GetCashierUnlockCost(GoodType type) {
+    return {type, StationEconomy::CashierHire};
+}
 
-float CashierDeskInfo::GetLevelValue(int, const std::string&) { return StationEconomy::CashierDeskLevelValue; }
+float CashierDeskInfo::GetLevelValue(int, const std::string&) {
+    return StationEconomy::CashierDeskLevelValue;
+}
 
 GoodStruct CashierDeskInfo::GetLevelUpCost(int level, GoodType type) {
-    return {type, level == 0 ? StationEconomy::CashierDeskFirstLevelUp : StationEconomy::CashierDeskLaterLevelUp};
+    return {type, level == 0 ? StationEconomy::CashierDeskFirstLevelUp
+                             : StationEconomy::CashierDeskLaterLevelUp};
 }
 
 void CashierDeskInfo::Clear() {

@@ -16,8 +16,11 @@ std::string ConstClassValue::GetTemplateWorldStr(int worldID) {
     return Loomkit::Utility::Text::Format(WorldStr, GetTemplateWorldID(worldID));
 }
 
-std::string ConstClassValue::GetUpgradeIconStr(int iconID) { return Loomkit::Utility::Text::Format(upgradeIconImg, iconID); }
+std::string ConstClassValue::GetUpgradeIconStr(int iconID) {
+    return Loomkit::Utility::Text::Format(upgradeIconImg, iconID);
+}
 
 std::string ConstClassValue::GetUpgradeRewardIconStr(RewardType rewardType) {
-    return Loomkit::Utility::Text::Format(upgradeRewardIconImg, Loomkit::EnumText::Name(rewardType));
+    return Loomkit::Utility::Text::Format(upgradeRewardIconImg,
+                                          Loomkit::EnumText::Name(rewardType));
 }

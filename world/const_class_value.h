@@ -11,7 +11,15 @@
 // names, state-machine data keys, animation parameters, customer stand names and numbers.
 class ConstClassValue {
 public:
-    enum class ModuleWorkType { Lock = 0, Leisure = 1, CanNotWork = 2, HasCustomer = 3, WaitWork = 4, Working = 5, Finished = 6 };
+    enum class ModuleWorkType {
+        Lock = 0,
+        Leisure = 1,
+        CanNotWork = 2,
+        HasCustomer = 3,
+        WaitWork = 4,
+        Working = 5,
+        Finished = 6
+    };
     enum class HireType { Cahier = 0, Employe = 1, ShopManager = 2 };
     enum class LineUpType { None = 0, WashHair = 1, Mask = 2, Pay = 3 };
     enum class CustomerType { WashHair = 0, Vip = 1, Mask = 2 };
@@ -122,27 +130,28 @@ public:
     static constexpr const char* GameEventName_ManagerCutTip = "ManagerCutTip";
     static constexpr const char* GameEventName_UnlockMask = "UnlockMask";
     static constexpr const char* GameEventName_MaskTip = "DoMaskTip";
-    static constexpr const char* GameEventName_UpLevelWashierAndCashier = "UpLevelWashierAndCashier";
+    static constexpr const char* GameEventName_UpLevelWashierAndCashier =
+        "UpLevelWashierAndCashier";
     static constexpr const char* GameEventName_LevelCutAndHair = "LevelCutAndHair";
     static constexpr const char* GameEventName_HireManager = "HireManager";
     static constexpr const char* GameEventName_LevelUpMask = "LevelUpMask";
 
     static constexpr const char* AllGameEventNames[] = {
-        GameEventName_CollectGold,         GameEventName_UnlockDoor,
-        GameEventName_UnlockWaishHair,     GameEventName_UnlockCutHair,
-        GameEventName_UnlockCutHair2,      GameEventName_UnlockCashierDesk,
-        GameEventName_ShowFirstCustomer,   GameEventName_WashHairFirstCustomer,
-        GameEventName_CutFirstCustomer,    GameEventName_ClearHair,
-        GameEventName_GoCashier,           GameEventName_HireCashier,
-        GameEventName_GoGetShampoo,        GameEventName_SetShampoo,
-        GameEventName_UnlockArea,          GameEventName_UnlockHr,
-        GameEventName_StaffRecruitment,    GameEventName_UnlockClearRobot,
-        GameEventName_LevelUpWashHair,     GameEventName_StopFighting,
-        GameEventName_LevelUpCutHair,      GameEventName_LevelUpCutHair2,
-        GameEventName_UnlockVipRoom,       GameEventName_ShowVipCustomer,
-        GameEventName_ManagerCutTip,       GameEventName_UnlockMask,
-        GameEventName_MaskTip,             GameEventName_UpLevelWashierAndCashier,
-        GameEventName_LevelCutAndHair,     GameEventName_HireManager,
+        GameEventName_CollectGold,       GameEventName_UnlockDoor,
+        GameEventName_UnlockWaishHair,   GameEventName_UnlockCutHair,
+        GameEventName_UnlockCutHair2,    GameEventName_UnlockCashierDesk,
+        GameEventName_ShowFirstCustomer, GameEventName_WashHairFirstCustomer,
+        GameEventName_CutFirstCustomer,  GameEventName_ClearHair,
+        GameEventName_GoCashier,         GameEventName_HireCashier,
+        GameEventName_GoGetShampoo,      GameEventName_SetShampoo,
+        GameEventName_UnlockArea,        GameEventName_UnlockHr,
+        GameEventName_StaffRecruitment,  GameEventName_UnlockClearRobot,
+        GameEventName_LevelUpWashHair,   GameEventName_StopFighting,
+        GameEventName_LevelUpCutHair,    GameEventName_LevelUpCutHair2,
+        GameEventName_UnlockVipRoom,     GameEventName_ShowVipCustomer,
+        GameEventName_ManagerCutTip,     GameEventName_UnlockMask,
+        GameEventName_MaskTip,           GameEventName_UpLevelWashierAndCashier,
+        GameEventName_LevelCutAndHair,   GameEventName_HireManager,
         GameEventName_LevelUpMask,
     };
     static bool IsGameEventName(std::string_view name);
@@ -165,8 +174,13 @@ template <>
 struct Loomkit::EnumTraits<ConstClassValue::ModuleWorkType> {
     using E = ConstClassValue::ModuleWorkType;
     static constexpr std::pair<E, std::string_view> Names[] = {
-        {E::Lock, "Lock"},       {E::Leisure, "Leisure"}, {E::CanNotWork, "CanNotWork"}, {E::HasCustomer, "HasCustomer"},
-        {E::WaitWork, "WaitWork"}, {E::Working, "Working"}, {E::Finished, "Finished"},
+        {E::Lock, "Lock"},
+        {E::Leisure, "Leisure"},
+        {E::CanNotWork, "CanNotWork"},
+        {E::HasCustomer, "HasCustomer"},
+        {E::WaitWork, "WaitWork"},
+        {E::Working, "Working"},
+        {E::Finished, "Finished"},
     };
 };
 
@@ -187,7 +201,8 @@ struct Loomkit::EnumTraits<ConstClassValue::LineUpType> {
 template <>
 struct Loomkit::EnumTraits<ConstClassValue::CustomerType> {
     using E = ConstClassValue::CustomerType;
-    static constexpr std::pair<E, std::string_view> Names[] = {{E::WashHair, "WashHair"}, {E::Vip, "Vip"}, {E::Mask, "Mask"}};
+    static constexpr std::pair<E, std::string_view> Names[] = {
+        {E::WashHair, "WashHair"}, {E::Vip, "Vip"}, {E::Mask, "Mask"}};
 };
 
 template <>
@@ -200,5 +215,6 @@ struct Loomkit::EnumTraits<ConstClassValue::AdRewardType> {
 template <>
 struct Loomkit::EnumTraits<ConstClassValue::TriggerType> {
     using E = ConstClassValue::TriggerType;
-    static constexpr std::pair<E, std::string_view> Names[] = {{E::InputMoney, "InputMoney"}, {E::GetMoney, "GetMoney"}};
+    static constexpr std::pair<E, std::string_view> Names[] = {{E::InputMoney, "InputMoney"},
+                                                               {E::GetMoney, "GetMoney"}};
 };

@@ -2,10 +2,10 @@
 
 #include "economy/buff_type.h"
 #include "economy/data_buff.h"
-#include "framework/core/data/i_data_manager.h"
-#include "framework/core/data/i_data_node_manager.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_log.h"
+#include "framework/core/data/i_data_manager.h"
+#include "framework/core/data/i_data_node_manager.h"
 #include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/utility_text.h"
 #include "framework/runtime/saved/bindable_int_save.h"
@@ -24,7 +24,9 @@ DataWorld::~DataWorld() {
     if (m_MaxWorldID != nullptr) Loomkit::ReferencePool::Release(m_MaxWorldID);
 }
 
-void DataWorld::SetFinishedWorldReporter(FinishedWorldReporter reporter) { s_FinishedWorldReporter = std::move(reporter); }
+void DataWorld::SetFinishedWorldReporter(FinishedWorldReporter reporter) {
+    s_FinishedWorldReporter = std::move(reporter);
+}
 
 void DataWorld::Init() { Loomkit::LoomkitLog::Info("Init DataWorld"); }
 
@@ -38,12 +40,14 @@ void DataWorld::Load() {
 }
 
 void DataWorld::InitWorldInfo() {
-    m_WorldInfo = ::WorldInfo::Create(m_CurrentWorldID.Value(), nullptr, WashHairCount, CutHairCount, AreaCount, MaskCount);
+    m_WorldInfo = ::WorldInfo::Create(m_CurrentWorldID.Value(), nullptr, WashHairCount,
+                                      CutHairCount, AreaCount, MaskCount);
 }
 
 float DataWorld::GetClientMoveSpeed(bool isTake) const {
     auto* dataManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataManager>();
-    auto* buff = static_cast<GameBuff::DataBuff*>(dataManager->FindData(Loomkit::Type::Of<GameBuff::DataBuff>()));
+    auto* buff = static_cast<GameBuff::DataBuff*>(
+        dataManager->FindData(Loomkit::Type::Of<GameBuff::DataBuff>()));
     if (buff != nullptr && buff->CheckActive(GameBuff::BuffType::Speed)) {
         return (buff->GetBuffRatio(GameBuff::BuffType::Speed) + 1) * WalkSpeed;
     }

@@ -1,10 +1,10 @@
 #include "world/game_event_info.h"
 
 #include "economy/time_keep_data.h"
+#include "framework/core/base/loomkit_entry.h"
 #include "framework/core/data/data_node.h"
 #include "framework/core/events/event_handler.h"
 #include "framework/core/events/i_event_manager.h"
-#include "framework/core/base/loomkit_entry.h"
 #include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/utility_text.h"
 #include "world/const_class_value.h"
@@ -26,13 +26,15 @@ void GameEventInfo::Init() {
     m_GameEventName = m_ConfigInfo.GameEventName;
     if (!m_Subscribed) {
         Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Subscribe(
-            GameEventFinishEventArg::EventId(), Loomkit::GameEventHandler::Bind<&GameEventInfo::OnGameEventFinish>(this));
+            GameEventFinishEventArg::EventId(),
+            Loomkit::GameEventHandler::Bind<&GameEventInfo::OnGameEventFinish>(this));
         m_Subscribed = true;
     }
 
     const GameEventProgress start =
         m_ConfigInfo.UnlockGameEventID == 0 ? GameEventProgress::Start : GameEventProgress::Init;
-    m_CurrentPrgress = SavedChild::Attach<ProgressSave>(SelfDataNode(), ConstClassValue::CurrentProgressStr, start);
+    m_CurrentPrgress = SavedChild::Attach<ProgressSave>(SelfDataNode(),
+                                                        ConstClassValue::CurrentProgressStr, start);
 
     if (Progress() == GameEventProgress::Init && m_ConfigInfo.UnlockGameEventID != 0) {
         StartSilentlyAfterFinishedPrerequisite();
@@ -45,8 +47,8 @@ void GameEventInfo::Init() {
 void GameEventInfo::StartSilentlyAfterFinishedPrerequisite() {
     Loomkit::DataNode* worldNode = ParentDataNode();
     if (worldNode == nullptr) return;
-    Loomkit::DataNode* node =
-        worldNode->GetChild(Loomkit::Utility::Text::Format(ConstClassValue::GameEventStr, m_ConfigInfo.UnlockGameEventID));
+    Loomkit::DataNode* node = worldNode->GetChild(Loomkit::Utility::Text::Format(
+        ConstClassValue::GameEventStr, m_ConfigInfo.UnlockGameEventID));
     const auto* prerequisite = node != nullptr ? node->GetData<GameEventInfo>() : nullptr;
     if (prerequisite != nullptr && prerequisite->Progress() == GameEventProgress::Finish) {
         m_CurrentPrgress->Value(GameEventProgress::Start);
@@ -54,14 +56,16 @@ void GameEventInfo::StartSilentlyAfterFinishedPrerequisite() {
 }
 
 void GameEventInfo::OnGameEventFinish(void*, GameEventFinishEventArg& e) {
-    if (m_ConfigInfo.UnlockGameEventID != 0 && e.GameEventID() == m_ConfigInfo.UnlockGameEventID) StartGameEvent();
+    if (m_ConfigInfo.UnlockGameEventID != 0 && e.GameEventID() == m_ConfigInfo.UnlockGameEventID)
+        StartGameEvent();
 }
 
 void GameEventInfo::StartGameEvent() {
     if (Progress() != GameEventProgress::Init) return;
     m_CurrentPrgress->Value(GameEventProgress::Start);
     m_CanMoveCamera = true;
-    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(this, GameEventStartEventArg::Create(m_GameEventID));
+    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(
+        this, GameEventStartEventArg::Create(m_GameEventID));
     CreateTipTimer();
     CreateDelayTimer();
 }
@@ -69,7 +73,8 @@ void GameEventInfo::StartGameEvent() {
 void GameEventInfo::FinishGameEvent() {
     if (Progress() != GameEventProgress::Start) return;
     m_CurrentPrgress->Value(GameEventProgress::Finish);
-    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(this, GameEventFinishEventArg::Create(m_GameEventID));
+    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(
+        this, GameEventFinishEventArg::Create(m_GameEventID));
     ReleaseTimers();
 }
 
@@ -81,12 +86,14 @@ void GameEventInfo::CreateTipTimer() {
 
 void GameEventInfo::CreateDelayTimer() {
     if (m_ConfigInfo.DelayGuideTime <= 0) return;
-    if (m_DelayStartTimeKeepData != nullptr) Loomkit::ReferencePool::Release(m_DelayStartTimeKeepData);
+    if (m_DelayStartTimeKeepData != nullptr)
+        Loomkit::ReferencePool::Release(m_DelayStartTimeKeepData);
     m_DelayStartTimeKeepData = TimeKeepData::Create(m_ConfigInfo.DelayGuideTime, true);
 }
 
 void GameEventInfo::ReleaseTimers() {
-    if (m_DelayStartTimeKeepData != nullptr) Loomkit::ReferencePool::Release(m_DelayStartTimeKeepData);
+    if (m_DelayStartTimeKeepData != nullptr)
+        Loomkit::ReferencePool::Release(m_DelayStartTimeKeepData);
     if (m_TipTimeKeepData != nullptr) Loomkit::ReferencePool::Release(m_TipTimeKeepData);
     m_DelayStartTimeKeepData = nullptr;
     m_TipTimeKeepData = nullptr;

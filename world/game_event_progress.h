@@ -15,5 +15,7 @@ enum class GameEventProgress {
 template <>
 struct Loomkit::EnumTraits<GameEventProgress> {
     static constexpr std::pair<GameEventProgress, std::string_view> Names[] = {
-        {GameEventProgress::Init, "Init"}, {GameEventProgress::Start, "Start"}, {GameEventProgress::Finish, "Finish"}};
+        {GameEventProgress::Init, "Init"},
+        {GameEventProgress::Start, "Start"},
+        {GameEventProgress::Finish, "Finish"}};
 };

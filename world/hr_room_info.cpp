@@ -25,13 +25,17 @@ void HRRoomInfo::InitOtherInfo() {
 
 GoodStruct HRRoomInfo::GetUnlockCost(GoodType type) { return {type, StationEconomy::HRRoomUnlock}; }
 
-float HRRoomInfo::GetHireInfoValue(int level, const std::string&) { return static_cast<float>(level); }
+float HRRoomInfo::GetHireInfoValue(int level, const std::string&) {
+    return static_cast<float>(level);
+}
 
 float HRRoomInfo::GetWorkSpeedValue(int level, const std::string&) {
     return static_cast<float>(level) * StationEconomy::WorkSpeedPerLevel;
 }
 
-float HRRoomInfo::GetIncomeInfoValue(int level, const std::string&) { return static_cast<float>(level); }
+float HRRoomInfo::GetIncomeInfoValue(int level, const std::string&) {
+    return static_cast<float>(level);
+}
 
 GoodStruct HRRoomInfo::GetHireInfoUpCost(int level, GoodType type) {
     return {type, StationEconomy::ByLevel(StationEconomy::HireInfoUpCost, level)};

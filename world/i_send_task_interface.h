@@ -23,7 +23,8 @@ public:
         static_assert(std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>);
         T answer{};
         if (GetMissionData(missionInfo, typeid(T), useData, &answer)) return answer;
-        Loomkit::LoomkitLog::Error(" data is not find type:" + Loomkit::Type::Of<std::remove_pointer_t<T>>().FullName());
+        Loomkit::LoomkitLog::Error(" data is not find type:" +
+                                   Loomkit::Type::Of<std::remove_pointer_t<T>>().FullName());
         return T{};
     }
 
@@ -34,8 +35,8 @@ protected:
     // Stores the answer in `answer`, a T whose type is `type`; false for a type the station
     // does not know. Implementations chain Answer for each type they know:
     //   return Answer<int>(type, answer, 1) || Answer<TransformStruct>(type, answer, m_Stand);
-    virtual bool GetMissionData(MissionInfo* missionInfo, const std::type_info& type, const std::string& useData,
-                                void* answer) = 0;
+    virtual bool GetMissionData(MissionInfo* missionInfo, const std::type_info& type,
+                                const std::string& useData, void* answer) = 0;
 
     template <class T>
     static bool Answer(const std::type_info& type, void* answer, const T& value) {

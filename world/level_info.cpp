@@ -1,10 +1,10 @@
 #include "world/level_info.h"
 
 #include "economy/config/level_config_info.h"
-#include "framework/core/data/data_node.h"
-#include "framework/core/table/i_data_table_manager.h"
-#include "framework/core/events/i_event_manager.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/data/data_node.h"
+#include "framework/core/events/i_event_manager.h"
+#include "framework/core/table/i_data_table_manager.h"
 #include "framework/runtime/saved/bindable_int_save.h"
 #include "world/add_build_exp_event_arg.h"
 #include "world/const_class_value.h"
@@ -17,17 +17,21 @@ LevelInfo* LevelInfo::Create(Loomkit::DataNode* parent) {
 }
 
 void LevelInfo::Init() {
-    m_Level = SavedChild::Attach<LoomkitRuntime::BindableIntSave>(SelfDataNode(), ConstClassValue::LevelStr, 1);
-    m_Exp = SavedChild::Attach<LoomkitRuntime::BindableIntSave>(SelfDataNode(), ConstClassValue::ExpStr, 0);
+    m_Level = SavedChild::Attach<LoomkitRuntime::BindableIntSave>(SelfDataNode(),
+                                                                  ConstClassValue::LevelStr, 1);
+    m_Exp = SavedChild::Attach<LoomkitRuntime::BindableIntSave>(SelfDataNode(),
+                                                                ConstClassValue::ExpStr, 0);
     InitOtherInfo();
 }
 
 void LevelInfo::InitOtherInfo() {
-    m_LevelConfigInfo =
-        Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>()->GetDataTableRow<::LevelConfigInfo>(m_Level->Value());
+    m_LevelConfigInfo = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>()
+                            ->GetDataTableRow<::LevelConfigInfo>(m_Level->Value());
 }
 
-int LevelInfo::UpgradeExp() const { return m_LevelConfigInfo != nullptr ? m_LevelConfigInfo->upgradeExp : 0; }
+int LevelInfo::UpgradeExp() const {
+    return m_LevelConfigInfo != nullptr ? m_LevelConfigInfo->upgradeExp : 0;
+}
 
 void LevelInfo::AddBuildExp() {
     // A level without a row grants nothing and never levels up.
@@ -40,7 +44,8 @@ void LevelInfo::AddBuildExp() {
             InitOtherInfo();
         }
     }
-    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(this, AddBuildExpEventArg::Create());
+    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(this,
+                                                                     AddBuildExpEventArg::Create());
 }
 
 void LevelInfo::Clear() {

@@ -9,29 +9,32 @@
 #include "world/mission_info.h"
 
 MissionData* MissionData::Create(Loomkit::DataNode* parentNode, const std::string& key) {
-    return Loomkit::DataNodeVariable::Create<MissionData>(Loomkit::Utility::Text::Format(ConstClassValue::MissionStr, key),
-                                                          parentNode);
+    return Loomkit::DataNodeVariable::Create<MissionData>(
+        Loomkit::Utility::Text::Format(ConstClassValue::MissionStr, key), parentNode);
 }
 
-MissionInfo* MissionData::SendMission(MissionType missionType, ISendTaskInterface* sendTarget, int sortID) {
+MissionInfo* MissionData::SendMission(MissionType missionType, ISendTaskInterface* sendTarget,
+                                      int sortID) {
     MissionInfo* info = MissionInfo::Create(missionType, sendTarget, sortID);
     // The list is kept sorted, so the new task goes after every task of its SortID or higher:
     // the order a stable sort gives, without its buffer.
-    const auto place = std::upper_bound(unReceiveMissionList.begin(), unReceiveMissionList.end(), sortID,
-                                        [](int id, const MissionInfo* task) { return id > task->SortID(); });
+    const auto place =
+        std::upper_bound(unReceiveMissionList.begin(), unReceiveMissionList.end(), sortID,
+                         [](int id, const MissionInfo* task) { return id > task->SortID(); });
     unReceiveMissionList.insert(place, info);
     return info;
 }
 
-MissionInfo* MissionData::SendMission(MissionType missionType, ISendTaskInterface* sendTarget, int sortID,
-                                      Loomkit::IReference* useData) {
+MissionInfo* MissionData::SendMission(MissionType missionType, ISendTaskInterface* sendTarget,
+                                      int sortID, Loomkit::IReference* useData) {
     MissionInfo* info = SendMission(missionType, sendTarget, sortID);
     info->SetUseData(useData);
     return info;
 }
 
 bool MissionData::ReceiveMission(MissionInfo* missionInfo, IReceiveTaskerInterface* receiveTarget) {
-    const auto waiting = std::find(unReceiveMissionList.begin(), unReceiveMissionList.end(), missionInfo);
+    const auto waiting =
+        std::find(unReceiveMissionList.begin(), unReceiveMissionList.end(), missionInfo);
     if (waiting == unReceiveMissionList.end()) return false;
     unReceiveMissionList.erase(waiting);
     receivemissionList.push_back(missionInfo);
@@ -61,12 +64,15 @@ void MissionData::FailMission(MissionInfo* missionInfo) {
 
 bool MissionData::IsOnBoard(const MissionInfo* missionInfo) const {
     return missionInfo != nullptr &&
-           (std::find(receivemissionList.begin(), receivemissionList.end(), missionInfo) != receivemissionList.end() ||
-            std::find(unReceiveMissionList.begin(), unReceiveMissionList.end(), missionInfo) != unReceiveMissionList.end());
+           (std::find(receivemissionList.begin(), receivemissionList.end(), missionInfo) !=
+                receivemissionList.end() ||
+            std::find(unReceiveMissionList.begin(), unReceiveMissionList.end(), missionInfo) !=
+                unReceiveMissionList.end());
 }
 
 void MissionData::TakeOff(MissionInfo* missionInfo) {
-    if (std::erase(receivemissionList, missionInfo) == 0) std::erase(unReceiveMissionList, missionInfo);
+    if (std::erase(receivemissionList, missionInfo) == 0)
+        std::erase(unReceiveMissionList, missionInfo);
     Loomkit::ReferencePool::Release(missionInfo);
 }
 

@@ -1,12 +1,13 @@
 #include "world/mission_info.h"
 
 #include "engine/time/time.h"
-#include "framework/core/utility/enum_text.h"
 #include "framework/core/base/loomkit_log.h"
 #include "framework/core/pool/reference_pool.h"
+#include "framework/core/utility/enum_text.h"
 #include "world/i_receive_tasker_interface.h"
 
-MissionInfo* MissionInfo::Create(MissionType missionType, ISendTaskInterface* sendTarget, int sortID) {
+MissionInfo* MissionInfo::Create(MissionType missionType, ISendTaskInterface* sendTarget,
+                                 int sortID) {
     auto* info = Loomkit::ReferencePool::Acquire<MissionInfo>();
     info->m_CreateTime = static_cast<float>(engine::Time::TimeSinceStart());
     info->m_Type = missionType;

@@ -15,8 +15,9 @@ enum class MissionProgress {
 
 template <>
 struct Loomkit::EnumTraits<MissionProgress> {
-    static constexpr std::pair<MissionProgress, std::string_view> Names[] = {{MissionProgress::Init, "Init"},
-                                                                             {MissionProgress::Playing, "Playing"},
-                                                                             {MissionProgress::Fail, "Fail"},
-                                                                             {MissionProgress::Success, "Success"}};
+    static constexpr std::pair<MissionProgress, std::string_view> Names[] = {
+        {MissionProgress::Init, "Init"},
+        {MissionProgress::Playing, "Playing"},
+        {MissionProgress::Fail, "Fail"},
+        {MissionProgress::Success, "Success"}};
 };

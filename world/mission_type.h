@@ -15,5 +15,7 @@ enum class MissionType {
 template <>
 struct Loomkit::EnumTraits<MissionType> {
     static constexpr std::pair<MissionType, std::string_view> Names[] = {
-        {MissionType::None, "None"}, {MissionType::PlayWork, "PlayWork"}, {MissionType::GetSharmpoo, "GetSharmpoo"}};
+        {MissionType::None, "None"},
+        {MissionType::PlayWork, "PlayWork"},
+        {MissionType::GetSharmpoo, "GetSharmpoo"}};
 };

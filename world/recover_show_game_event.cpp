@@ -2,4 +2,6 @@
 
 #include "framework/core/pool/reference_pool.h"
 
-RecoverShowGameEvent* RecoverShowGameEvent::Create() { return Loomkit::ReferencePool::Acquire<RecoverShowGameEvent>(); }
+RecoverShowGameEvent* RecoverShowGameEvent::Create() {
+    return Loomkit::ReferencePool::Acquire<RecoverShowGameEvent>();
+}

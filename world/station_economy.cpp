@@ -9,8 +9,11 @@ double StationEconomy::ByLevel(std::span<const double> list, int level) {
     return list[static_cast<std::size_t>(level)];
 }
 
-double StationEconomy::LevelUpById(std::span<const double> first, std::span<const double> later, int id, int level) {
+double StationEconomy::LevelUpById(std::span<const double> first, std::span<const double> later,
+                                   int id, int level) {
     return ById(level == 0 ? first : later, id);
 }
 
-bool StationEconomy::Contains(std::span<const int> ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool StationEconomy::Contains(std::span<const int> ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}

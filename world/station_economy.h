@@ -36,8 +36,10 @@ public:
 
     static constexpr std::array<double, 7> CutHairUnlock = {20, 30, 150, 250, 450, 1500, 1750};
     static constexpr float CutHairLevelValue = 30;
-    static constexpr std::array<double, 7> CutHairFirstLevelUp = {500, 700, 8000, 12000, 16000, 18000, 24000};
-    static constexpr std::array<double, 7> CutHairLaterLevelUp = {15000, 20000, 25000, 26000, 28000, 30000, 50000};
+    static constexpr std::array<double, 7> CutHairFirstLevelUp = {500,   700,   8000, 12000,
+                                                                  16000, 18000, 24000};
+    static constexpr std::array<double, 7> CutHairLaterLevelUp = {15000, 20000, 25000, 26000,
+                                                                  28000, 30000, 50000};
     static constexpr std::array<int, 3> CutHairLevelUpByAd = {2, 4, 6};
     static constexpr std::array<int, 1> CutHairUnlockByAd = {6};
 
@@ -63,6 +65,7 @@ public:
     // The entry of level `level` (0 is the first); a level outside the list costs 0.
     static double ByLevel(std::span<const double> list, int level);
     // The first level-up cost of station `id` at level 0, its later one above.
-    static double LevelUpById(std::span<const double> first, std::span<const double> later, int id, int level);
+    static double LevelUpById(std::span<const double> first, std::span<const double> later, int id,
+                              int level);
     static bool Contains(std::span<const int> ids, int id);
 };

@@ -3,10 +3,10 @@
 #include "economy/config/game_event_config_info.h"
 #include "economy/good_info.h"
 #include "economy/good_type.h"
-#include "framework/core/data/data_node.h"
-#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_log.h"
+#include "framework/core/data/data_node.h"
+#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/utility/utility_text.h"
 #include "framework/runtime/saved/bindable_bool_save.h"
 #include "framework/runtime/saved/bindable_float_save.h"
@@ -33,8 +33,8 @@ constexpr float HireTakeSpeed = 7.5f;
 
 }  // namespace
 
-WorldInfo* WorldInfo::Create(int worldID, Loomkit::DataNode* parentNode, int washHairCount, int cutHairCount,
-                             int areaCount, int maskCount) {
+WorldInfo* WorldInfo::Create(int worldID, Loomkit::DataNode* parentNode, int washHairCount,
+                             int cutHairCount, int areaCount, int maskCount) {
     auto* info = Loomkit::DataNodeVariable::Create<WorldInfo>(
         Loomkit::Utility::Text::Format(ConstClassValue::WorldStr, worldID), parentNode);
     info->m_WorldID = worldID;
@@ -46,9 +46,11 @@ void WorldInfo::Init(int washHairCount, int cutHairCount, int areaCount, int mas
     Loomkit::DataNode* self = SelfDataNode();
     m_LevelInfo = ::LevelInfo::Create(self);
     m_MissionData = ::MissionData::Create(self, "0");
-    m_IsGetInitialCapital = SavedChild::Attach<LoomkitRuntime::BindableBoolSave>(self, ConstClassValue::InitialCapitalStr, false);
-    m_GoldData = ::GoodInfo::Create(Loomkit::Utility::Text::Format(ConstClassValue::GoldStr, m_WorldID), GoodType::Gold,
-                                    0, self);
+    m_IsGetInitialCapital = SavedChild::Attach<LoomkitRuntime::BindableBoolSave>(
+        self, ConstClassValue::InitialCapitalStr, false);
+    m_GoldData =
+        ::GoodInfo::Create(Loomkit::Utility::Text::Format(ConstClassValue::GoldStr, m_WorldID),
+                           GoodType::Gold, 0, self);
     // Money earned before the starting money was picked up does not survive a restart.
     if (!m_IsGetInitialCapital->Value()) m_GoldData->SetCount(0);
     InitStations(washHairCount, cutHairCount, areaCount, maskCount);
@@ -61,32 +63,39 @@ void WorldInfo::InitStations(int washHairCount, int cutHairCount, int areaCount,
     m_RoomInfo = DoorInfo::Create(m_GoldData, self);
     m_CashierDeskInfo = ::CashierDeskInfo::Create(m_GoldData, self);
     m_HRRoomInfo = ::HRRoomInfo::Create(m_GoldData, self);
-    for (int id = 1; id <= washHairCount; ++id) m_WashHairInfoList.push_back(WashHairInfo::Create(id, m_GoldData, self));
-    for (int id = 1; id <= cutHairCount; ++id) m_CutHairInfoList.push_back(CutHairInfo::Create(id, m_GoldData, self));
+    for (int id = 1; id <= washHairCount; ++id)
+        m_WashHairInfoList.push_back(WashHairInfo::Create(id, m_GoldData, self));
+    for (int id = 1; id <= cutHairCount; ++id)
+        m_CutHairInfoList.push_back(CutHairInfo::Create(id, m_GoldData, self));
     m_VipRoomInfo = ::VipRoomInfo::Create(m_GoldData, self);
     for (int id = 1; id <= areaCount; ++id) {
         m_AreaInfoList.push_back(AreaInfo::Create(id, m_GoldData, self, m_LevelInfo));
     }
-    for (int id = 1; id <= maskCount; ++id) m_MaskInfoList.push_back(MaskInfo::Create(id, m_GoldData, self));
+    for (int id = 1; id <= maskCount; ++id)
+        m_MaskInfoList.push_back(MaskInfo::Create(id, m_GoldData, self));
 }
 
 void WorldInfo::InitRobot() {
-    m_RobotLeftTime = SavedChild::Attach<LoomkitRuntime::BindableFloatSave>(SelfDataNode(), ConstClassValue::Robot, 0.0f);
+    m_RobotLeftTime = SavedChild::Attach<LoomkitRuntime::BindableFloatSave>(
+        SelfDataNode(), ConstClassValue::Robot, 0.0f);
     m_isFirstUseRobot = SavedChild::Attach<LoomkitRuntime::BindableBoolSave>(
         SelfDataNode()->GetChild(ConstClassValue::Robot), ConstClassValue::RobotIsUse, false);
 }
 
 void WorldInfo::InitGameEvent() {
-    const auto* table = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>()->GetDataTable<GameEventConfigInfo>();
+    const auto* table = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>()
+                            ->GetDataTable<GameEventConfigInfo>();
     if (table == nullptr) {
-        Loomkit::LoomkitLog::Warning("GameEventConfig is not loaded: world {0} has no guide events", m_WorldID);
+        Loomkit::LoomkitLog::Warning("GameEventConfig is not loaded: world {0} has no guide events",
+                                     m_WorldID);
         return;
     }
     for (int id = 1; id <= table->Count(); ++id) {
         const GameEventConfigInfo* row = table->GetDataRow(id);
         if (row == nullptr) {
-            Loomkit::LoomkitLog::Warning("GameEventConfig has no row {0}: guide events must be numbered from 1 without gaps",
-                                         id);
+            Loomkit::LoomkitLog::Warning(
+                "GameEventConfig has no row {0}: guide events must be numbered from 1 without gaps",
+                id);
             continue;
         }
         m_AllGameEventList.push_back(GameEventInfo::Create(*row, SelfDataNode()));
@@ -108,7 +117,9 @@ double WorldInfo::GetInitialCapital() const { return InitialCapital; }
 
 float WorldInfo::GetHireSpeed(bool isTake) const { return isTake ? HireTakeSpeed : HireSpeed; }
 
-std::string WorldInfo::ToDataString() const { return Loomkit::Utility::Text::Format("WorldInfo_{0}", m_WorldID); }
+std::string WorldInfo::ToDataString() const {
+    return Loomkit::Utility::Text::Format("WorldInfo_{0}", m_WorldID);
+}
 
 void WorldInfo::Clear() {
     // Every record and saved value of the world belongs to a data node below the world's.

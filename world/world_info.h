@@ -28,8 +28,8 @@ class BindableFloatSave;
 // its own progress. The records belong to their data nodes and go with the world's node.
 class WorldInfo final : public Loomkit::DataNodeVariable {
 public:
-    static WorldInfo* Create(int worldID, Loomkit::DataNode* parentNode, int washHairCount, int cutHairCount,
-                             int areaCount, int maskCount);
+    static WorldInfo* Create(int worldID, Loomkit::DataNode* parentNode, int washHairCount,
+                             int cutHairCount, int areaCount, int maskCount);
 
     int WorldID() const { return m_WorldID; }
     ::GoodInfo* GoldData() const { return m_GoldData; }

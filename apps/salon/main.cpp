@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     });
     // SALON_DEMO=1 shows the engine's own demo scene instead of the game.
     if (const char* demo = std::getenv("SALON_DEMO"); demo != nullptr && std::string(demo) == "1")
-        engine::Application::SetStartup(
-            [](engine::Scene&) { engine::DemoScene::Build(engine::Resources::Root() + "/Sprites"); });
+        engine::Application::SetStartup([](engine::Scene&) {
+            engine::DemoScene::Build(engine::Resources::Root() + "/Sprites");
+        });
     return engine::Application::Run(*parsed.options);
 }

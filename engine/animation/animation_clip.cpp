@@ -10,8 +10,9 @@ namespace {
 
 // Index of the last key at or before time (0 when before the first).
 std::size_t Segment(const std::vector<AnimationClip::Key>& keys, float time) {
-    const auto it = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const AnimationClip::Key& k) { return t < k.time; });
+    const auto it =
+        std::upper_bound(keys.begin(), keys.end(), time,
+                         [](float t, const AnimationClip::Key& k) { return t < k.time; });
     return it == keys.begin() ? 0 : static_cast<std::size_t>(it - keys.begin()) - 1;
 }
 
@@ -27,17 +28,20 @@ void AnimationClip::Apply(const Curve& curve, float time, Transform& transform, 
     switch (curve.property) {
         case Property::LocalPosition: {
             const Vector3 v = Vector3::LerpUnclamped(a.value, b.value, t);
-            transform.LocalPosition(weight >= 1.0f ? v : Vector3::LerpUnclamped(transform.LocalPosition(), v, weight));
+            transform.LocalPosition(
+                weight >= 1.0f ? v : Vector3::LerpUnclamped(transform.LocalPosition(), v, weight));
             break;
         }
         case Property::LocalScale: {
             const Vector3 v = Vector3::LerpUnclamped(a.value, b.value, t);
-            transform.LocalScale(weight >= 1.0f ? v : Vector3::LerpUnclamped(transform.LocalScale(), v, weight));
+            transform.LocalScale(
+                weight >= 1.0f ? v : Vector3::LerpUnclamped(transform.LocalScale(), v, weight));
             break;
         }
         case Property::LocalRotation: {
             const Quaternion q = Quaternion::Slerp(a.rotation, b.rotation, t);
-            transform.LocalRotation(weight >= 1.0f ? q : Quaternion::Slerp(transform.LocalRotation(), q, weight));
+            transform.LocalRotation(
+                weight >= 1.0f ? q : Quaternion::Slerp(transform.LocalRotation(), q, weight));
             break;
         }
     }

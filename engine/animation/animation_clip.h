@@ -17,8 +17,8 @@ public:
     enum class Property { LocalPosition, LocalRotation, LocalScale };
     struct Key {
         float time;
-        Vector3 value;         // position or scale
-        Quaternion rotation;   // rotation keys
+        Vector3 value;        // position or scale
+        Quaternion rotation;  // rotation keys
     };
     struct Curve {
         std::string path;  // slash path from the animated object, "" for itself

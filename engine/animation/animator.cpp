@@ -8,8 +8,8 @@
 #include "engine/app/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/logger.h"
-#include "engine/core/type_registry.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -22,8 +22,13 @@ using ParameterType = AnimatorController::ParameterType;
 }  // namespace
 
 Animator::Animator(const Animator& other)
-    : Behaviour(other), m_Controller(other.m_Controller), m_Values(other.m_Values), m_Current(other.m_Current),
-      m_Next(other.m_Next), m_Transition(other.m_Transition), m_TransitionTime(other.m_TransitionTime),
+    : Behaviour(other),
+      m_Controller(other.m_Controller),
+      m_Values(other.m_Values),
+      m_Current(other.m_Current),
+      m_Next(other.m_Next),
+      m_Transition(other.m_Transition),
+      m_TransitionTime(other.m_TransitionTime),
       m_Speed(other.m_Speed) {
     if (!m_Controller) return;
     m_Bindings.resize(m_Controller->Clips().size());
@@ -46,8 +51,9 @@ void Animator::CreateBehaviours() {
             try {
                 behaviour = TypeRegistry::Create<AnimatorStateBehaviour>(spec.type);
             } catch (const std::invalid_argument& e) {
-                throw std::runtime_error(m_Controller->Source() + ": state '" + state.name + "': behaviour '" +
-                                         spec.type + "' cannot be made: " + e.what());
+                throw std::runtime_error(m_Controller->Source() + ": state '" + state.name +
+                                         "': behaviour '" + spec.type +
+                                         "' cannot be made: " + e.what());
             }
             behaviour->Read(spec.fields);
             list.push_back(std::move(behaviour));
@@ -62,28 +68,40 @@ bool Animator::Notify(Notice notice, int state) {
     for (std::size_t i = 0; i < m_StateBehaviours[static_cast<std::size_t>(state)].size(); ++i) {
         AnimatorStateBehaviour& b = *m_StateBehaviours[static_cast<std::size_t>(state)][i];
         switch (notice) {
-            case Notice::Enter: b.OnStateEnter(*this); break;
-            case Notice::Update: b.OnStateUpdate(*this); break;
-            case Notice::Exit: b.OnStateExit(*this); break;
+            case Notice::Enter:
+                b.OnStateEnter(*this);
+                break;
+            case Notice::Update:
+                b.OnStateUpdate(*this);
+                break;
+            case Notice::Exit:
+                b.OnStateExit(*this);
+                break;
         }
         if (!Object::IsAlive(this, id) || m_Controller.get() != controller) return false;
     }
     return true;
 }
 
-Animator::~Animator() { s_Playing.erase(std::remove(s_Playing.begin(), s_Playing.end(), this), s_Playing.end()); }
+Animator::~Animator() {
+    s_Playing.erase(std::remove(s_Playing.begin(), s_Playing.end(), this), s_Playing.end());
+}
 
 void Animator::EnsureHooked() {
     if (!FrameLoop::IsRegistered(FramePhase::Animators, "animators"))
-        FrameLoop::Register(FramePhase::Animators, "animators", [] { UpdateAll(Time::DeltaTime()); });
+        FrameLoop::Register(FramePhase::Animators, "animators",
+                            [] { UpdateAll(Time::DeltaTime()); });
 }
 
 void Animator::OnEnable() {
     EnsureHooked();
-    if (std::find(s_Playing.begin(), s_Playing.end(), this) == s_Playing.end()) s_Playing.push_back(this);
+    if (std::find(s_Playing.begin(), s_Playing.end(), this) == s_Playing.end())
+        s_Playing.push_back(this);
 }
 
-void Animator::OnDisable() { s_Playing.erase(std::remove(s_Playing.begin(), s_Playing.end(), this), s_Playing.end()); }
+void Animator::OnDisable() {
+    s_Playing.erase(std::remove(s_Playing.begin(), s_Playing.end(), this), s_Playing.end());
+}
 
 void Animator::UpdateAll(float deltaTime) {
     // Events may enable or disable animators: walk a stable count by index.
@@ -100,7 +118,8 @@ void Animator::Controller(std::shared_ptr<const AnimatorController> controller) 
     m_Current = {};
     m_Next = {};
     if (!m_Controller) return;
-    for (const auto& p : m_Controller->Parameters()) m_Values.push_back(p.type == ParameterType::Trigger ? 0.0f : p.defaultValue);
+    for (const auto& p : m_Controller->Parameters())
+        m_Values.push_back(p.type == ParameterType::Trigger ? 0.0f : p.defaultValue);
     const std::size_t clips = m_Controller->Clips().size();
     m_Bindings.resize(clips);
     m_BindingsResolved.resize(clips);
@@ -116,7 +135,8 @@ int Animator::Parameter(std::string_view name) const {
     const int index = m_Controller ? m_Controller->FindParameter(name) : -1;
     if (index < 0 && std::find(m_Missing.begin(), m_Missing.end(), name) == m_Missing.end()) {
         m_Missing.emplace_back(name);
-        Logger::Warning("Animator on '" + (GetGameObject() ? GetGameObject()->Name() : std::string()) +
+        Logger::Warning("Animator on '" +
+                        (GetGameObject() ? GetGameObject()->Name() : std::string()) +
                         "': parameter '" + std::string(name) + "' does not exist");
     }
     return index;
@@ -126,7 +146,9 @@ void Animator::SetFloat(std::string_view name, float value) {
     if (const int i = Parameter(name); i >= 0) m_Values[static_cast<std::size_t>(i)] = value;
 }
 
-void Animator::SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+void Animator::SetInteger(std::string_view name, int value) {
+    SetFloat(name, static_cast<float>(value));
+}
 
 void Animator::SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
 
@@ -139,7 +161,9 @@ float Animator::GetFloat(std::string_view name) const {
     return i >= 0 ? m_Values[static_cast<std::size_t>(i)] : 0.0f;
 }
 
-int Animator::GetInteger(std::string_view name) const { return static_cast<int>(std::lround(GetFloat(name))); }
+int Animator::GetInteger(std::string_view name) const {
+    return static_cast<int>(std::lround(GetFloat(name)));
+}
 
 bool Animator::GetBool(std::string_view name) const { return GetFloat(name) != 0.0f; }
 
@@ -157,7 +181,8 @@ void Animator::Play(std::string_view state, float normalizedTime) {
     if (!m_Controller) return;
     const int index = m_Controller->FindState(state);
     if (index < 0) {
-        Logger::Warning("Animator.Play: state '" + std::string(state) + "' does not exist in " + m_Controller->Source());
+        Logger::Warning("Animator.Play: state '" + std::string(state) + "' does not exist in " +
+                        m_Controller->Source());
         return;
     }
     const int current = m_Current.state;
@@ -180,12 +205,18 @@ bool Animator::Passes(const AnimatorController::Condition& c) const {
     const float v = m_Values[static_cast<std::size_t>(c.parameter)];
     using Mode = AnimatorController::ConditionMode;
     switch (c.mode) {
-        case Mode::Greater: return v > c.threshold;
-        case Mode::Less: return v < c.threshold;
-        case Mode::Equals: return v == c.threshold;
-        case Mode::NotEqual: return v != c.threshold;
-        case Mode::True: return v != 0.0f;
-        case Mode::False: return v == 0.0f;
+        case Mode::Greater:
+            return v > c.threshold;
+        case Mode::Less:
+            return v < c.threshold;
+        case Mode::Equals:
+            return v == c.threshold;
+        case Mode::NotEqual:
+            return v != c.threshold;
+        case Mode::True:
+            return v != 0.0f;
+        case Mode::False:
+            return v == 0.0f;
     }
     return false;
 }
@@ -220,7 +251,8 @@ bool Animator::Begin(int index) {
     const auto& t = m_Controller->Transitions()[static_cast<std::size_t>(index)];
     // A trigger is used up by the transition that tested it.
     for (const auto& c : t.conditions)
-        if (m_Controller->Parameters()[static_cast<std::size_t>(c.parameter)].type == ParameterType::Trigger)
+        if (m_Controller->Parameters()[static_cast<std::size_t>(c.parameter)].type ==
+            ParameterType::Trigger)
             m_Values[static_cast<std::size_t>(c.parameter)] = 0.0f;
     const int to = t.to;
     if (t.duration <= 0.0f) {
@@ -279,8 +311,8 @@ Transform* Animator::Bound(int clip, int curve) {
         const std::string& path = m_Controller->Clips()[c].curves[k].path;
         Transform* found = path.empty() ? GetTransform() : GetTransform()->Find(path);
         if (!found)
-            Logger::Warning("Animator on '" + GetGameObject()->Name() + "': no node '" + path + "' for clip '" +
-                            m_Controller->Clips()[c].name + "'");
+            Logger::Warning("Animator on '" + GetGameObject()->Name() + "': no node '" + path +
+                            "' for clip '" + m_Controller->Clips()[c].name + "'");
         m_Bindings[c][k] = found;
     }
     return m_Bindings[c][k].Get();
@@ -291,17 +323,21 @@ void Animator::ApplyState(const Playing& playing, float weight) {
     if (state.clip < 0) return;
     const auto& clip = m_Controller->Clips()[static_cast<std::size_t>(state.clip)];
     float loops = playing.normalized;
-    if (clip.loop) loops -= std::floor(loops);
-    else loops = std::clamp(loops, 0.0f, 1.0f);
+    if (clip.loop)
+        loops -= std::floor(loops);
+    else
+        loops = std::clamp(loops, 0.0f, 1.0f);
     const float time = loops * clip.length;
     for (std::size_t k = 0; k < clip.curves.size(); ++k)
-        if (Transform* t = Bound(state.clip, static_cast<int>(k))) AnimationClip::Apply(clip.curves[k], time, *t, weight);
+        if (Transform* t = Bound(state.clip, static_cast<int>(k)))
+            AnimationClip::Apply(clip.curves[k], time, *t, weight);
 }
 
 void Animator::Pose() {
     ApplyState(m_Current, 1.0f);
     if (m_Transition >= 0) {
-        const float duration = m_Controller->Transitions()[static_cast<std::size_t>(m_Transition)].duration;
+        const float duration =
+            m_Controller->Transitions()[static_cast<std::size_t>(m_Transition)].duration;
         ApplyState(m_Next, std::clamp(m_TransitionTime / duration, 0.0f, 1.0f));
     }
 }
@@ -324,7 +360,8 @@ void Animator::Step(float deltaTime) {
     if (m_Transition >= 0) {
         FireEvents(m_Next);
         if (!Object::IsAlive(this, id) || !m_Controller) return;
-        const float duration = m_Controller->Transitions()[static_cast<std::size_t>(m_Transition)].duration;
+        const float duration =
+            m_Controller->Transitions()[static_cast<std::size_t>(m_Transition)].duration;
         if (m_TransitionTime >= duration) {
             const int left = m_Current.state;
             m_Current = m_Next;

@@ -89,11 +89,13 @@ private:
     int m_Transition = -1;
     float m_TransitionTime = 0.0f;
     float m_Speed = 1.0f;
-    std::vector<std::vector<ObjectRef<Transform>>> m_Bindings;  // per clip, per curve; resolved on first use
+    std::vector<std::vector<ObjectRef<Transform>>>
+        m_Bindings;  // per clip, per curve; resolved on first use
     std::vector<std::vector<bool>> m_BindingsResolved;
     std::vector<AnimationEventListener*> m_Listeners;
     mutable std::vector<std::string> m_Missing;  // unknown parameter names already reported
-    std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>> m_StateBehaviours;  // per state
+    std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>>
+        m_StateBehaviours;   // per state
     bool m_Entered = false;  // the first state's behaviours have been told
 
     static std::vector<Animator*> s_Playing;

@@ -17,9 +17,11 @@ namespace engine {
 //     "anyStateTransitions": [ <transition without "from"> ],
 //     "transitions": [ {"from": "idle", "to": "walk", "duration": 0.1, "hasExitTime": false,
 //                       "exitTime": 0.9, "offset": 0, "canTransitionToSelf": false,
-//                       "conditions": [ {"parameter": "Speed", "mode": "greater", "threshold": 0.1} ]} ],
+//                       "conditions": [ {"parameter": "Speed", "mode": "greater", "threshold": 0.1}
+//                       ]} ],
 //     "clips": [ {"name": "idle", "length": 1, "loop": true,
-//                 "curves": [ {"path": "Body/Head", "property": "localPosition|localRotation|localScale",
+//                 "curves": [ {"path": "Body/Head", "property":
+//                 "localPosition|localRotation|localScale",
 //                              "keys": [ {"time": 0, "value": [0, 1, 0]} ]} ],
 //                 "events": [ {"time": 0.5, "name": "StartSit"} ]} ] }
 // Condition modes: greater, less, equals, notEqual, true, false (bools and triggers), trigger.
@@ -61,7 +63,8 @@ public:
     };
 
     // Throws std::runtime_error naming source, the place in the document and what was expected.
-    static std::shared_ptr<const AnimatorController> Parse(std::string_view json, const std::string& source);
+    static std::shared_ptr<const AnimatorController> Parse(std::string_view json,
+                                                           const std::string& source);
     static std::shared_ptr<const AnimatorController> LoadFile(const std::string& path);
     // From the assets folder by resource path ("Animators/Customer"); loaded once. Throws
     // std::runtime_error when there is no such asset or it is malformed.

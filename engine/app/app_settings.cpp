@@ -23,7 +23,8 @@ int AppSettings::AddLowMemoryListener(LowMemoryListener listener) {
 
 bool AppSettings::RemoveLowMemoryListener(int token) {
     auto& listeners = Listeners();
-    const auto it = std::find_if(listeners.begin(), listeners.end(), [token](const Entry& e) { return e.token == token; });
+    const auto it = std::find_if(listeners.begin(), listeners.end(),
+                                 [token](const Entry& e) { return e.token == token; });
     if (it == listeners.end()) return false;
     listeners.erase(it);
     return true;
@@ -44,8 +45,8 @@ void AppSettings::NotifyLowMemory() {
     for (const Entry& e : Listeners()) tokens.push_back(e.token);
     for (int token : tokens) {
         auto& listeners = Listeners();
-        const auto it =
-            std::find_if(listeners.begin(), listeners.end(), [token](const Entry& e) { return e.token == token; });
+        const auto it = std::find_if(listeners.begin(), listeners.end(),
+                                     [token](const Entry& e) { return e.token == token; });
         if (it == listeners.end()) continue;
         LowMemoryListener call = it->listener;
         call();

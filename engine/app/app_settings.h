@@ -25,7 +25,9 @@ public:
     static int TargetFrameRate() { return targetFrameRate_; }
     static void TargetFrameRate(int fps) { targetFrameRate_ = fps; }
     // The display's rate when a window is open, else 60. Set by the window platform.
-    static int ScreenRefreshRate() { return screenRefreshRate_ > 0 ? screenRefreshRate_ : kDefaultRefreshRate; }
+    static int ScreenRefreshRate() {
+        return screenRefreshRate_ > 0 ? screenRefreshRate_ : kDefaultRefreshRate;
+    }
     static void ScreenRefreshRate(int hz) { screenRefreshRate_ = hz; }
 
     // When false the windowed loop stops stepping the game while the window has no focus.

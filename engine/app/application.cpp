@@ -65,15 +65,19 @@ void WatchFrames(const CommandLine& options, Platform& platform, bool& screensho
         if (g_Signal != 0) FrameLoop::Quit();
     });
     const bool progress = State().headless && (total == 0 || total > Application::kProgressEvery);
-    FrameLoop::OnFrameEnd([&options, &platform, &screenshotFailed, total, progress](long long frame) {
-        if (g_Signal != 0) FrameLoop::Quit();
-        if (!options.screenshot.empty() && frame == options.atFrame && !platform.Screenshot(options.screenshot))
-            screenshotFailed = true;
-        if (progress && frame % Application::kProgressEvery == 0) {
-            Logger::Info("Progress: frame " + std::to_string(frame) + (total > 0 ? " of " + std::to_string(total) : "") +
-                         ", " + std::to_string(static_cast<long long>(Time::UnscaledTime())) + " s of game time");
-        }
-    });
+    FrameLoop::OnFrameEnd(
+        [&options, &platform, &screenshotFailed, total, progress](long long frame) {
+            if (g_Signal != 0) FrameLoop::Quit();
+            if (!options.screenshot.empty() && frame == options.atFrame &&
+                !platform.Screenshot(options.screenshot))
+                screenshotFailed = true;
+            if (progress && frame % Application::kProgressEvery == 0) {
+                Logger::Info("Progress: frame " + std::to_string(frame) +
+                             (total > 0 ? " of " + std::to_string(total) : "") + ", " +
+                             std::to_string(static_cast<long long>(Time::UnscaledTime())) +
+                             " s of game time");
+            }
+        });
 }
 
 void ShutDown(std::unique_ptr<Scene>& scene) {
@@ -89,7 +93,9 @@ void ShutDown(std::unique_ptr<Scene>& scene) {
 
 }  // namespace
 
-void Application::SetWindowPlatform(PlatformFactory factory) { State().windowPlatform = std::move(factory); }
+void Application::SetWindowPlatform(PlatformFactory factory) {
+    State().windowPlatform = std::move(factory);
+}
 
 void Application::SetStartup(Startup startup) { State().startup = std::move(startup); }
 
@@ -138,11 +144,12 @@ int Application::Run(const CommandLine& options) {
         if (State().startup) State().startup(*scene);
         const long long frames = FrameLoop::Run(*platform, {run.frames, run.seconds});
         if (!run.screenshot.empty() && run.atFrame > frames) {
-            Logger::Error("No screenshot: the run ended at frame " + std::to_string(frames) + ", before frame " +
-                          std::to_string(run.atFrame));
+            Logger::Error("No screenshot: the run ended at frame " + std::to_string(frames) +
+                          ", before frame " + std::to_string(run.atFrame));
             screenshotFailed = true;
         }
-        Logger::Info("Ran " + std::to_string(frames) + " frames" + (g_Signal != 0 ? " (stopped by a signal)" : ""));
+        Logger::Info("Ran " + std::to_string(frames) + " frames" +
+                     (g_Signal != 0 ? " (stopped by a signal)" : ""));
     } catch (const std::exception& error) {
         Logger::Error(std::string("The game stopped on an error: ") + error.what());
         status = 1;

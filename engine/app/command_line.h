@@ -13,8 +13,8 @@ struct CommandLine {
     double dt = 1.0 / 60.0;
     bool dtGiven = false;  // a fixed frame time also for a windowed run
     int seed = 1;
-    std::string save;    // "" = the default save path
-    std::string assets;  // "" = assets next to the executable
+    std::string save;      // "" = the default save path
+    std::string assets;    // "" = assets next to the executable
     std::string language;  // "en", "zh" or "" for the device language
     bool autoplay = false;
     std::string record;

@@ -16,8 +16,10 @@ CLI::Validator WindowSizeValidator() {
         [](std::string& value) -> std::string {
             static const std::regex pattern("([1-9][0-9]{0,4})x([1-9][0-9]{0,4})");
             std::smatch match;
-            if (!std::regex_match(value, match, pattern)) return "window size must be WxH, for example 750x1334";
-            if (std::stoi(match[1]) > 16384 || std::stoi(match[2]) > 16384) return "window size is at most 16384x16384";
+            if (!std::regex_match(value, match, pattern))
+                return "window size must be WxH, for example 750x1334";
+            if (std::stoi(match[1]) > 16384 || std::stoi(match[2]) > 16384)
+                return "window size is at most 16384x16384";
             return {};
         },
         "WxH");
@@ -29,8 +31,7 @@ CLI::Validator AtLeastOne() {
             try {
                 std::size_t used = 0;
                 if (std::stoll(value, &used) >= 1 && used == value.size()) return {};
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
             return "must be a whole number of at least 1, got " + value;
         },
         "N>=1");
@@ -43,8 +44,7 @@ CLI::Validator AboveZero() {
                 std::size_t used = 0;
                 const double number = std::stod(value, &used);
                 if (number > 0.0 && std::isfinite(number) && used == value.size()) return {};
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
             return "must be a number above 0, got " + value;
         },
         "S>0");
@@ -52,9 +52,11 @@ CLI::Validator AboveZero() {
 
 void Describe(CLI::App& app, CommandLine& o, std::string& window) {
     app.description("Salon: an idle hair-salon game. Without --headless a window opens.");
-    app.add_flag("--headless", o.headless, "run without a window, on a fixed frame time, as fast as possible");
+    app.add_flag("--headless", o.headless,
+                 "run without a window, on a fixed frame time, as fast as possible");
     auto* frames = app.add_option("--frames", o.frames, "stop after N frames")->check(AtLeastOne());
-    auto* seconds = app.add_option("--seconds", o.seconds, "stop after S seconds of game time")->check(AboveZero());
+    auto* seconds = app.add_option("--seconds", o.seconds, "stop after S seconds of game time")
+                        ->check(AboveZero());
     frames->excludes(seconds);
     app.add_option("--dt", o.dt, "fixed frame time in seconds (headless default 1/60)")
         ->check(CLI::Range(0.0001, 1.0))
@@ -63,10 +65,12 @@ void Describe(CLI::App& app, CommandLine& o, std::string& window) {
     app.add_option("--save", o.save, "save file (default $XDG_DATA_HOME/salon/save.db)");
     app.add_option("--assets", o.assets, "assets folder (default: assets next to the program)")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--language", o.language, "language of the texts")->check(CLI::IsMember({"en", "zh"}));
+    app.add_option("--language", o.language, "language of the texts")
+        ->check(CLI::IsMember({"en", "zh"}));
     app.add_flag("--autoplay", o.autoplay, "let the bot play");
     auto* record = app.add_option("--record", o.record, "record the input to FILE");
-    auto* replay = app.add_option("--replay", o.replay, "replay the input of FILE")->check(CLI::ExistingFile);
+    auto* replay =
+        app.add_option("--replay", o.replay, "replay the input of FILE")->check(CLI::ExistingFile);
     record->excludes(replay);
     auto* shot = app.add_option("--screenshot", o.screenshot, "write a PNG screenshot to FILE");
     app.add_option("--at-frame", o.atFrame, "frame of the screenshot (default: the last)")
@@ -93,7 +97,8 @@ CommandLineParser::Result CommandLineParser::Parse(int argc, const char* const* 
         return result;
     } catch (const CLI::ParseError& error) {
         result.exitCode = kBadArguments;
-        result.output = std::string("salon: ") + error.what() + "\nRun with --help for the options.\n";
+        result.output =
+            std::string("salon: ") + error.what() + "\nRun with --help for the options.\n";
         return result;
     }
     if (!window.empty()) {

@@ -16,7 +16,9 @@ class Transform;
 class DemoMotion final : public Behaviour {
 public:
     void AddSpinner(Transform* transform) { spinners_.push_back(transform); }
-    void AddFill(Image* image, float secondsPerRound) { fills_.push_back({image, secondsPerRound}); }
+    void AddFill(Image* image, float secondsPerRound) {
+        fills_.push_back({image, secondsPerRound});
+    }
     void Update() override;
     void VisitReferences(ReferenceVisitor& visitor) override;
 

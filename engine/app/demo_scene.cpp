@@ -28,12 +28,13 @@ namespace {
 constexpr int kUiLayer = 5;
 
 Color Hex(unsigned rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+            static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
+            1.0f};
 }
 
-GameObject* Solid(const std::string& name, PrimitiveType mesh, Color color, Vector3 position, Vector3 scale,
-                  Transform* parent = nullptr) {
+GameObject* Solid(const std::string& name, PrimitiveType mesh, Color color, Vector3 position,
+                  Vector3 scale, Transform* parent = nullptr) {
     GameObject* object = GameObject::Create(name, parent);
     object->AddComponent<MeshRenderer>(mesh, color);
     object->GetTransform()->LocalPosition(position);
@@ -60,8 +61,8 @@ public:
         return Sprite::Load(folder_ + "/" + name + ".png", Vector4(border, border, border, border));
     }
 
-    static RectTransform* Node(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                               Vector2 anchored, Vector2 size) {
+    static RectTransform* Node(const std::string& name, Transform* parent, Vector2 anchorMin,
+                               Vector2 anchorMax, Vector2 anchored, Vector2 size) {
         GameObject* object = GameObject::Create(name, parent);
         object->Layer(kUiLayer);
         auto* rect = object->AddComponent<RectTransform>();
@@ -72,8 +73,9 @@ public:
         return rect;
     }
 
-    Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 anchored, Vector2 size,
-                   const std::string& sprite, Color color, float border = 0.0f) const {
+    Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 anchored,
+                   Vector2 size, const std::string& sprite, Color color,
+                   float border = 0.0f) const {
         RectTransform* rect = Node(name, parent, anchor, anchor, anchored, size);
         auto* image = rect->GetGameObject()->AddComponent<Image>();
         image->SetSprite(LoadSprite(sprite, border));
@@ -82,8 +84,9 @@ public:
         return image;
     }
 
-    static Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 anchored, Vector2 size,
-                       const std::string& text, int fontSize, Color color, TextAnchor alignment) {
+    static Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 anchored,
+                       Vector2 size, const std::string& text, int fontSize, Color color,
+                       TextAnchor alignment) {
         RectTransform* rect = Node(name, parent, anchor, anchor, anchored, size);
         auto* label = rect->GetGameObject()->AddComponent<Text>();
         label->SetText(text);
@@ -103,26 +106,32 @@ void BuildFloor() {
     for (int x = -5; x < 5; ++x)
         for (int z = -6; z < 8; ++z) {
             const bool light = ((x + z) & 1) == 0;
-            Solid("Tile", PrimitiveType::Cube, light ? Hex(0xFCE8EC) : Hex(0xE3F1EA), {x + 0.5f, -0.05f, z + 0.5f},
-                  {1.0f, 0.1f, 1.0f}, floor->GetTransform());
+            Solid("Tile", PrimitiveType::Cube, light ? Hex(0xFCE8EC) : Hex(0xE3F1EA),
+                  {x + 0.5f, -0.05f, z + 0.5f}, {1.0f, 0.1f, 1.0f}, floor->GetTransform());
         }
     Solid("BackWall", PrimitiveType::Cube, Hex(0xFAFAF7), {0, 0.75f, 8.15f}, {10.0f, 1.5f, 0.3f});
-    Solid("LeftWall", PrimitiveType::Cube, Hex(0xF2F0F5), {-5.15f, 0.75f, 1.0f}, {0.3f, 1.5f, 14.3f});
+    Solid("LeftWall", PrimitiveType::Cube, Hex(0xF2F0F5), {-5.15f, 0.75f, 1.0f},
+          {0.3f, 1.5f, 14.3f});
 }
 
 void BuildProps(DemoMotion& motion) {
-    Solid("WashBasin", PrimitiveType::Cube, Hex(0x8ECDF0), {-2.8f, 0.45f, 5.5f}, {1.6f, 0.9f, 1.0f});
-    Solid("WashBowl", PrimitiveType::Cylinder, Hex(0xFFFFFF), {-2.8f, 0.95f, 5.5f}, {0.8f, 0.08f, 0.8f});
-    Solid("CutChair", PrimitiveType::Cylinder, Hex(0xF5A3C0), {1.2f, 0.3f, 5.2f}, {0.9f, 0.3f, 0.9f});
+    Solid("WashBasin", PrimitiveType::Cube, Hex(0x8ECDF0), {-2.8f, 0.45f, 5.5f},
+          {1.6f, 0.9f, 1.0f});
+    Solid("WashBowl", PrimitiveType::Cylinder, Hex(0xFFFFFF), {-2.8f, 0.95f, 5.5f},
+          {0.8f, 0.08f, 0.8f});
+    Solid("CutChair", PrimitiveType::Cylinder, Hex(0xF5A3C0), {1.2f, 0.3f, 5.2f},
+          {0.9f, 0.3f, 0.9f});
     Solid("Mirror", PrimitiveType::Cube, Hex(0xC9E6F7), {1.2f, 1.1f, 7.8f}, {1.2f, 1.6f, 0.1f});
-    GameObject* desk = Solid("CashDesk", PrimitiveType::Cube, Hex(0xFFD37A), {3.3f, 0.5f, 1.5f}, {1.2f, 1.0f, 2.2f});
+    GameObject* desk = Solid("CashDesk", PrimitiveType::Cube, Hex(0xFFD37A), {3.3f, 0.5f, 1.5f},
+                             {1.2f, 1.0f, 2.2f});
     Solid("Plant", PrimitiveType::Sphere, Hex(0x8FD694), {-4.2f, 0.6f, -4.5f}, {0.9f, 0.9f, 0.9f});
     Solid("Pot", PrimitiveType::Cylinder, Hex(0xE9B384), {-4.2f, 0.2f, -4.5f}, {0.6f, 0.2f, 0.6f});
-    GameObject* cube = Solid("Gift", PrimitiveType::Cube, Hex(0xB48AE8), {2.6f, 0.5f, -2.5f}, {0.8f, 0.8f, 0.8f});
+    GameObject* cube =
+        Solid("Gift", PrimitiveType::Cube, Hex(0xB48AE8), {2.6f, 0.5f, -2.5f}, {0.8f, 0.8f, 0.8f});
     motion.AddSpinner(cube->GetTransform());
     for (int i = 0; i < 4; ++i)
-        Solid("Money", PrimitiveType::Cube, Hex(0x62C370), {3.3f, 1.05f + 0.1f * static_cast<float>(i), 1.2f},
-              {0.5f, 0.08f, 0.3f}, nullptr);
+        Solid("Money", PrimitiveType::Cube, Hex(0x62C370),
+              {3.3f, 1.05f + 0.1f * static_cast<float>(i), 1.2f}, {0.5f, 0.08f, 0.3f}, nullptr);
     (void)desk;
     Character("Player", {0.0f, 0.0f, 0.0f}, Hex(0x6FA8F0), Hex(0x5B3A29));
     Character("Customer", {-1.2f, 0.0f, 3.0f}, Hex(0xF29E6D), Hex(0xE8C15A));
@@ -189,34 +198,42 @@ void BuildScreenUi(const UiBuilder& ui, DemoMotion& motion) {
     Transform* t = root->GetTransform();
 
     // Gold counter, top left.
-    Image* counter = ui.Picture("GoldCounter", t, {0.0f, 1.0f}, {170, -70}, {300, 84}, "ui_panel", Color(1, 1, 1, 0.92f), 24);
-    ui.Picture("Coin", counter->GetTransform(), {0.0f, 0.5f}, {44, 0}, {64, 64}, "ui_coin", Color::white());
-    UiBuilder::Label("Gold", counter->GetTransform(), {0.5f, 0.5f}, {30, 0}, {200, 70}, "12,345", 40, Hex(0x3B3450),
-                     TextAnchor::MiddleLeft);
+    Image* counter = ui.Picture("GoldCounter", t, {0.0f, 1.0f}, {170, -70}, {300, 84}, "ui_panel",
+                                Color(1, 1, 1, 0.92f), 24);
+    ui.Picture("Coin", counter->GetTransform(), {0.0f, 0.5f}, {44, 0}, {64, 64}, "ui_coin",
+               Color::white());
+    UiBuilder::Label("Gold", counter->GetTransform(), {0.5f, 0.5f}, {30, 0}, {200, 70}, "12,345",
+                     40, Hex(0x3B3450), TextAnchor::MiddleLeft);
 
     // Work timer, top right.
-    Image* clockBack = ui.Picture("TimerBack", t, {1.0f, 1.0f}, {-80, -80}, {110, 110}, "ui_circle", Color(1, 1, 1, 0.9f));
-    Image* clock = ui.Picture("Timer", clockBack->GetTransform(), {0.5f, 0.5f}, {0, 0}, {96, 96}, "ui_circle", Hex(0xF2A35E));
+    Image* clockBack = ui.Picture("TimerBack", t, {1.0f, 1.0f}, {-80, -80}, {110, 110}, "ui_circle",
+                                  Color(1, 1, 1, 0.9f));
+    Image* clock = ui.Picture("Timer", clockBack->GetTransform(), {0.5f, 0.5f}, {0, 0}, {96, 96},
+                              "ui_circle", Hex(0xF2A35E));
     clock->SetType(Image::Type::Filled);
     clock->SetFillMethod(Image::FillMethod::Radial360);
     clock->FillOriginValue(Image::RadialTop);
     motion.AddFill(clock, 4.0f);
 
     // Panel with a title, a text and a button.
-    Image* panel = ui.Picture("Panel", t, {0.5f, 0.0f}, {0, 250}, {640, 360}, "ui_panel_shadow", Color::white(), 24);
+    Image* panel = ui.Picture("Panel", t, {0.5f, 0.0f}, {0, 250}, {640, 360}, "ui_panel_shadow",
+                              Color::white(), 24);
     Transform* p = panel->GetTransform();
-    UiBuilder::Label("Title", p, {0.5f, 1.0f}, {0, -50}, {560, 60}, "<b>Welcome to the Salon</b>", 40, Hex(0x3B3450),
-                     TextAnchor::MiddleCenter);
-    UiBuilder::Label("Body", p, {0.5f, 1.0f}, {0, -130}, {560, 100},
-                     "Serve customers, collect the <color=#2e9e4f>money</color> and open new stations.", 28,
-                     Hex(0x6A6280), TextAnchor::UpperCenter);
-    Image* buttonImage = ui.Picture("Button", p, {0.5f, 0.0f}, {0, 80}, {300, 96}, "ui_button", Hex(0x7BC96F), 24);
+    UiBuilder::Label("Title", p, {0.5f, 1.0f}, {0, -50}, {560, 60}, "<b>Welcome to the Salon</b>",
+                     40, Hex(0x3B3450), TextAnchor::MiddleCenter);
+    UiBuilder::Label(
+        "Body", p, {0.5f, 1.0f}, {0, -130}, {560, 100},
+        "Serve customers, collect the <color=#2e9e4f>money</color> and open new stations.", 28,
+        Hex(0x6A6280), TextAnchor::UpperCenter);
+    Image* buttonImage =
+        ui.Picture("Button", p, {0.5f, 0.0f}, {0, 80}, {300, 96}, "ui_button", Hex(0x7BC96F), 24);
     auto* button = buttonImage->GetGameObject()->AddComponent<Button>();
     button->TargetGraphic(buttonImage);
     button->HighlightedColor({0.85f, 1.0f, 0.85f, 1.0f});
     button->PressedColor({0.7f, 0.8f, 0.7f, 1.0f});
-    Text* caption = UiBuilder::Label("Caption", buttonImage->GetTransform(), {0.5f, 0.5f}, {0, 4}, {280, 80}, "Tap me",
-                                     36, Color::white(), TextAnchor::MiddleCenter);
+    Text* caption =
+        UiBuilder::Label("Caption", buttonImage->GetTransform(), {0.5f, 0.5f}, {0, 4}, {280, 80},
+                         "Tap me", 36, Color::white(), TextAnchor::MiddleCenter);
     auto clicks = std::make_shared<int>(0);
     button->OnClick().AddListener([caption, clicks] {
         ++*clicks;

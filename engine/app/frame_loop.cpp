@@ -65,19 +65,30 @@ void InstallBuiltIns() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Add(FramePhase::Update, "behaviours", [] {
-        BehaviourRunner::RunStarts();
-        BehaviourRunner::RunUpdate();
-    }, kBuiltInOrder, true);
-    Add(FramePhase::LateUpdate, "behaviours", [] { BehaviourRunner::RunLateUpdate(); }, kBuiltInOrder, true);
-    Add(FramePhase::Routines, "routines", [] { RoutineScheduler::RunFrame(); }, kBuiltInOrder, true);
-    Add(FramePhase::EndOfFrame, "routines", [] { RoutineScheduler::RunEndOfFrame(); }, kBuiltInOrder, true);
-    Add(FramePhase::EndOfFrame, "destroys", [] { DestroyQueue::Flush(); }, 1000, true);
+    Add(
+        FramePhase::Update, "behaviours",
+        [] {
+            BehaviourRunner::RunStarts();
+            BehaviourRunner::RunUpdate();
+        },
+        kBuiltInOrder, true);
+    Add(
+        FramePhase::LateUpdate, "behaviours", [] { BehaviourRunner::RunLateUpdate(); },
+        kBuiltInOrder, true);
+    Add(
+        FramePhase::Routines, "routines", [] { RoutineScheduler::RunFrame(); }, kBuiltInOrder,
+        true);
+    Add(
+        FramePhase::EndOfFrame, "routines", [] { RoutineScheduler::RunEndOfFrame(); },
+        kBuiltInOrder, true);
+    Add(
+        FramePhase::EndOfFrame, "destroys", [] { DestroyQueue::Flush(); }, 1000, true);
 }
 
 void Settle(PhaseHooks& p) {
     if (!p.dirty) return;
-    p.hooks.erase(std::remove_if(p.hooks.begin(), p.hooks.end(), [](const HookEntry& e) { return e.removed; }),
+    p.hooks.erase(std::remove_if(p.hooks.begin(), p.hooks.end(),
+                                 [](const HookEntry& e) { return e.removed; }),
                   p.hooks.end());
     for (auto& entry : p.added) p.hooks.push_back(std::move(entry));
     p.added.clear();
@@ -107,15 +118,18 @@ HookEntry* FindEntry(PhaseHooks& p, const std::string& name) {
 
 const char* FramePhaseName(FramePhase phase) {
     static constexpr std::array<const char*, kFramePhaseCount> names = {
-        "Input", "FixedStep", "Update", "Routines", "Tweens", "Animators", "LateUpdate", "EndOfFrame", "Render", "Commit"};
+        "Input",     "FixedStep",  "Update",     "Routines", "Tweens",
+        "Animators", "LateUpdate", "EndOfFrame", "Render",   "Commit"};
     return names[static_cast<std::size_t>(phase)];
 }
 
 void FrameLoop::Register(FramePhase phase, const std::string& name, Hook hook, int order) {
     InstallBuiltIns();
-    if (!hook) throw std::invalid_argument(std::string("frame hook '") + name + "' has no function");
+    if (!hook)
+        throw std::invalid_argument(std::string("frame hook '") + name + "' has no function");
     if (FindEntry(Phase(phase), name) != nullptr)
-        throw std::logic_error("frame hook '" + name + "' is already registered in phase " + FramePhaseName(phase));
+        throw std::logic_error("frame hook '" + name + "' is already registered in phase " +
+                               FramePhaseName(phase));
     Add(phase, name, std::move(hook), order, false);
 }
 
@@ -177,7 +191,8 @@ long long FrameLoop::Run(Platform& platform, Limits limits) {
     long long frames = 0;
     while (!loop.quit) {
         if (limits.frames > 0 && frames >= limits.frames) break;
-        if (limits.seconds > 0.0 && Time::UnscaledTime() - startTime >= limits.seconds - 1e-9) break;
+        if (limits.seconds > 0.0 && Time::UnscaledTime() - startTime >= limits.seconds - 1e-9)
+            break;
         if (platform.PollEvents()) break;
         if (!AppSettings::ShouldStepFrames()) {
             platform.WaitWhilePaused();
@@ -196,7 +211,9 @@ void FrameLoop::Quit() { TheLoop().quit = true; }
 
 bool FrameLoop::QuitRequested() { return TheLoop().quit; }
 
-void FrameLoop::OnFrameEnd(std::function<void(long long)> callback) { TheLoop().frameEnd = std::move(callback); }
+void FrameLoop::OnFrameEnd(std::function<void(long long)> callback) {
+    TheLoop().frameEnd = std::move(callback);
+}
 
 void FrameLoop::OnPaused(std::function<void()> callback) { TheLoop().paused = std::move(callback); }
 

@@ -25,7 +25,8 @@ constexpr const char* kInputHook = "presentation.input";
 constexpr WindowSize kDefaultWindow{540, 960};
 
 WindowSize ChosenSize(const CommandLine& options) {
-    if (options.windowWidth > 0 && options.windowHeight > 0) return {options.windowWidth, options.windowHeight};
+    if (options.windowWidth > 0 && options.windowHeight > 0)
+        return {options.windowWidth, options.windowHeight};
     return kDefaultWindow;
 }
 
@@ -71,10 +72,13 @@ bool PresentationSystems::Configure(CommandLine& options) {
 
 void PresentationSystems::InstallInputHook() {
     Uninstall();
-    FrameLoop::Register(FramePhase::Input, kInputHook, [] {
-        Input::Update(Time::FrameCount());
-        EventSystem::ProcessCurrent();
-    }, -100);
+    FrameLoop::Register(
+        FramePhase::Input, kInputHook,
+        [] {
+            Input::Update(Time::FrameCount());
+            EventSystem::ProcessCurrent();
+        },
+        -100);
 }
 
 void PresentationSystems::Uninstall() { FrameLoop::Unregister(FramePhase::Input, kInputHook); }

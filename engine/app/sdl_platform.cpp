@@ -61,9 +61,11 @@ void SdlPlatform::EndFrame() {
     const int target = AppSettings::TargetFrameRate();
     const double period = 1.0 / (target > 0 ? target : kDefaultFrameRate);
     const double now = Now();
-    if (nextFrame_ <= 0 || now - nextFrame_ > period) nextFrame_ = now;  // first frame, or fell behind
+    if (nextFrame_ <= 0 || now - nextFrame_ > period)
+        nextFrame_ = now;  // first frame, or fell behind
     nextFrame_ += period;
-    if (nextFrame_ > now) std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
+    if (nextFrame_ > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
 }
 
 void SdlPlatform::WaitWhilePaused() { window_->WaitForEvent(100); }

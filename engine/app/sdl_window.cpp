@@ -33,8 +33,9 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    impl_->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (impl_->window == nullptr) {
         Logger::Error(std::string("window: cannot create the window: ") + SDL_GetError());
         Close();
@@ -42,7 +43,8 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
     }
     impl_->context = SDL_GL_CreateContext(impl_->window);
     if (impl_->context == nullptr) {
-        Logger::Error(std::string("window: cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
+        Logger::Error(std::string("window: cannot create an OpenGL 3.3 core context: ") +
+                      SDL_GetError());
         Close();
         return false;
     }
@@ -71,39 +73,50 @@ bool SdlWindow::PollEvents(std::vector<InputEvent>& events) {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
-        case SDL_QUIT: quit = true; break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateSize();
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppSettings::Focused(true);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppSettings::Focused(false);
-            break;
-        case SDL_APP_LOWMEMORY: AppSettings::RequestLowMemory(); break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
-                events.push_back({InputEventKind::MouseMove, 0, static_cast<float>(e.motion.x), impl_->FlipY(e.motion.y), 0});
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-            events.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEventKind::MouseDown : InputEventKind::MouseUp, button,
-                              static_cast<float>(e.button.x), impl_->FlipY(e.button.y), 0});
-            break;
-        }
-        case SDL_MOUSEWHEEL:
-            events.push_back({InputEventKind::Scroll, 0, 0, 0, e.wheel.preciseY});
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const InputEventKind kind = e.type == SDL_FINGERDOWN   ? InputEventKind::TouchDown
-                                        : e.type == SDL_FINGERUP ? InputEventKind::TouchUp
-                                                                 : InputEventKind::TouchMove;
-            events.push_back({kind, static_cast<int>(e.tfinger.fingerId), e.tfinger.x * static_cast<float>(impl_->width),
-                              (1.0f - e.tfinger.y) * static_cast<float>(impl_->height), 0});
-            break;
-        }
-        default: break;
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateSize();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppSettings::Focused(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppSettings::Focused(false);
+                break;
+            case SDL_APP_LOWMEMORY:
+                AppSettings::RequestLowMemory();
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    events.push_back({InputEventKind::MouseMove, 0, static_cast<float>(e.motion.x),
+                                      impl_->FlipY(e.motion.y), 0});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                const int button = e.button.button == SDL_BUTTON_LEFT    ? 0
+                                   : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                         : 2;
+                events.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEventKind::MouseDown
+                                                                : InputEventKind::MouseUp,
+                                  button, static_cast<float>(e.button.x), impl_->FlipY(e.button.y),
+                                  0});
+                break;
+            }
+            case SDL_MOUSEWHEEL:
+                events.push_back({InputEventKind::Scroll, 0, 0, 0, e.wheel.preciseY});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const InputEventKind kind = e.type == SDL_FINGERDOWN ? InputEventKind::TouchDown
+                                            : e.type == SDL_FINGERUP ? InputEventKind::TouchUp
+                                                                     : InputEventKind::TouchMove;
+                events.push_back({kind, static_cast<int>(e.tfinger.fingerId),
+                                  e.tfinger.x * static_cast<float>(impl_->width),
+                                  (1.0f - e.tfinger.y) * static_cast<float>(impl_->height), 0});
+                break;
+            }
+            default:
+                break;
         }
     }
     return quit;

@@ -7,7 +7,8 @@ namespace engine {
 std::string AssetPath::Normalise(std::string_view path) {
     const std::string original(path);
     if (path.empty()) throw std::invalid_argument("asset path is empty");
-    if (path.front() == '/' || path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos)
+    if (path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find(':') != std::string_view::npos)
         throw std::invalid_argument("asset path '" + original + "' must be relative and use '/'");
     std::string result;
     while (!path.empty()) {
@@ -16,7 +17,8 @@ std::string AssetPath::Normalise(std::string_view path) {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         if (part.empty()) continue;
         if (part == "." || part == "..")
-            throw std::invalid_argument("asset path '" + original + "' may not contain '.' or '..'");
+            throw std::invalid_argument("asset path '" + original +
+                                        "' may not contain '.' or '..'");
         if (!result.empty()) result += '/';
         result += part;
     }

@@ -21,12 +21,18 @@ const Json& J(const FieldReader::Value& v) { return *static_cast<const Json*>(v.
 
 const char* Kind(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::string: return "a text";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "a number";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::string:
+            return "a text";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "a number";
     }
 }
 
@@ -34,13 +40,18 @@ const char* Kind(const Json& j) {
 
 FieldReader::FieldReader(std::string file, const void* fields, std::string path, GameObject& owner,
                          TemplateBuilder& builder)
-    : m_File(std::move(file)), m_Fields(fields), m_Path(std::move(path)), m_Owner(&owner), m_Builder(&builder) {}
+    : m_File(std::move(file)),
+      m_Fields(fields),
+      m_Path(std::move(path)),
+      m_Owner(&owner),
+      m_Builder(&builder) {}
 
 FieldReader::FieldReader(ReferenceVisitor& visitor) : m_Visitor(&visitor) {}
 
 std::string FieldReader::Demangle(const char* name) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
     return status == 0 && readable ? readable.get() : name;
 }
 
@@ -158,7 +169,8 @@ void FieldReader::ReadValue(const Value& v, Quaternion& out) {
 void FieldReader::ReadValue(const Value& v, Color& out) {
     const Json& j = J(v);
     if (j.is_string()) {
-        if (!Color::TryParseHtmlString(j.get<std::string>(), out)) Fail(v, "a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + j.dump());
+        if (!Color::TryParseHtmlString(j.get<std::string>(), out))
+            Fail(v, "a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + j.dump());
         return;
     }
     float n[4] = {0, 0, 0, 1};
@@ -181,10 +193,13 @@ void FieldReader::Reference(const Value& v, Pick pick, Assign assign, const std:
     const Json& j = J(v);
     if (j.is_null()) return;
     const bool isRef = j.is_object() && j.size() == 1 && j.contains("ref") && j["ref"].is_string();
-    const bool isTemplate = j.is_object() && j.size() == 1 && j.contains("template") && j["template"].is_string();
-    if (!isRef && !isTemplate) Fail(v, "a reference {\"ref\": \"path\"} or {\"template\": \"path\"}, or null");
+    const bool isTemplate =
+        j.is_object() && j.size() == 1 && j.contains("template") && j["template"].is_string();
+    if (!isRef && !isTemplate)
+        Fail(v, "a reference {\"ref\": \"path\"} or {\"template\": \"path\"}, or null");
     const std::string target = j.begin()->get<std::string>();
-    m_Builder->AddReference({m_Owner, m_File, v.path, target, isTemplate, std::move(pick), std::move(assign), type});
+    m_Builder->AddReference(
+        {m_Owner, m_File, v.path, target, isTemplate, std::move(pick), std::move(assign), type});
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/object.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object.h"
 #include "engine/core/object_ref.h"
 #include "engine/core/reference_visitor.h"
 #include "engine/core/type_registry.h"
@@ -55,7 +55,8 @@ public:
         }
     }
     template <class E>
-    void Field(std::string_view name, E& value, std::initializer_list<std::pair<std::string_view, E>> names) {
+    void Field(std::string_view name, E& value,
+               std::initializer_list<std::pair<std::string_view, E>> names) {
         static_assert(std::is_enum_v<E>);
         if (m_Visitor != nullptr) return;
         if (auto member = Member(name)) ReadEnum(*member, value, names);
@@ -67,11 +68,11 @@ public:
         if (m_Visitor != nullptr) return;
         if (auto member = Member(name)) {
             values.assign(ListSize(*member), E{});
-            for (std::size_t i = 0; i < values.size(); ++i) ReadEnum(Element(*member, i), values[i], names);
+            for (std::size_t i = 0; i < values.size(); ++i)
+                ReadEnum(Element(*member, i), values[i], names);
         }
     }
     bool Has(std::string_view name) const;
-
 
     // A field read through a component's accessor pair; an absent field keeps the value.
     template <class C, class V>
@@ -87,13 +88,15 @@ public:
         Field(name, value, names);
         (component.*set)(value);
     }
+
 private:
     friend class TemplateBuilder;
     friend class TemplateNodeBuilder;
     using Pick = std::function<Object*(GameObject&)>;
     using Assign = std::function<void(Object*)>;
 
-    FieldReader(std::string file, const void* fields, std::string path, GameObject& owner, TemplateBuilder& builder);
+    FieldReader(std::string file, const void* fields, std::string path, GameObject& owner,
+                TemplateBuilder& builder);
 
     template <class T>
     void VisitValue(T& value) {
@@ -136,25 +139,28 @@ private:
         for (std::size_t i = 0; i < out.size(); ++i) ReadValue(Element(v, i), out[i]);
     }
     template <class T>
-        requires std::is_base_of_v<Object, T>
+    requires std::is_base_of_v<Object, T>
     void ReadValue(const Value& v, T*& out) {
         out = nullptr;
-        Reference(v, PickFor<T>(), [&out](Object* o) { out = static_cast<T*>(o); }, TypeLabel<T>());
+        Reference(
+            v, PickFor<T>(), [&out](Object* o) { out = static_cast<T*>(o); }, TypeLabel<T>());
     }
     template <class T>
     void ReadValue(const Value& v, ObjectRef<T>& out) {
         out.Reset();
-        Reference(v, PickFor<T>(), [&out](Object* o) { out.Reset(static_cast<T*>(o)); }, TypeLabel<T>());
+        Reference(
+            v, PickFor<T>(), [&out](Object* o) { out.Reset(static_cast<T*>(o)); }, TypeLabel<T>());
     }
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     void ReadValue(const Value& v, T& out) {
         long long number = 0;
         ReadValue(v, number);
         out = static_cast<T>(number);
     }
     template <class E>
-    void ReadEnum(const Value& v, E& out, std::initializer_list<std::pair<std::string_view, E>> names) {
+    void ReadEnum(const Value& v, E& out,
+                  std::initializer_list<std::pair<std::string_view, E>> names) {
         const std::string text = EnumText(v);
         for (const auto& [name, value] : names)
             if (name == text) {
@@ -162,7 +168,8 @@ private:
                 return;
             }
         std::string known;
-        for (const auto& entry : names) known += (known.empty() ? "" : ", ") + std::string(entry.first);
+        for (const auto& entry : names)
+            known += (known.empty() ? "" : ", ") + std::string(entry.first);
         Fail(v, "one of " + known + ", got \"" + text + "\"");
     }
     std::string EnumText(const Value& v);
@@ -173,7 +180,8 @@ private:
             if constexpr (std::is_same_v<T, GameObject>) {
                 return &object;
             } else {
-                return FindComponent(object, [](Object* c) { return dynamic_cast<T*>(c) != nullptr; });
+                return FindComponent(object,
+                                     [](Object* c) { return dynamic_cast<T*>(c) != nullptr; });
             }
         };
     }

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 struct Store {
     std::string root;
     std::map<std::string, std::unique_ptr<TextAsset>> files;  // by path with extension
-    std::map<std::string, GameObject*> templates;              // by path as asked
+    std::map<std::string, GameObject*> templates;             // by path as asked
     std::unique_ptr<Scene> templateScene;
 };
 
@@ -32,7 +32,9 @@ Store& TheStore() {
     return store;
 }
 
-bool Hidden(const fs::path& p) { return !p.filename().empty() && p.filename().string().front() == '.'; }
+bool Hidden(const fs::path& p) {
+    return !p.filename().empty() && p.filename().string().front() == '.';
+}
 
 std::string Relative(const fs::path& file) {
     return fs::relative(file, TheStore().root).generic_string();
@@ -60,7 +62,8 @@ std::optional<fs::path> Locate(const std::string& path) {
     if (!fs::is_directory(folder, error)) return std::nullopt;
     std::vector<fs::path> matches;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file() && entry.path().stem() == wanted.filename() && !Hidden(entry.path()))
+        if (entry.is_regular_file() && entry.path().stem() == wanted.filename() &&
+            !Hidden(entry.path()))
             matches.push_back(entry.path());
     if (matches.empty()) return std::nullopt;
     std::sort(matches.begin(), matches.end());
@@ -101,8 +104,8 @@ std::vector<const TextAsset*> Resources::LoadAll(std::string_view folder) {
     std::vector<fs::path> paths;
     std::error_code error;
     if (fs::is_directory(directory, error)) {
-        for (auto it = fs::recursive_directory_iterator(directory, error); it != fs::recursive_directory_iterator();
-             it.increment(error)) {
+        for (auto it = fs::recursive_directory_iterator(directory, error);
+             it != fs::recursive_directory_iterator(); it.increment(error)) {
             if (Hidden(it->path())) {
                 if (it->is_directory()) it.disable_recursion_pending();
                 continue;
@@ -110,8 +113,9 @@ std::vector<const TextAsset*> Resources::LoadAll(std::string_view folder) {
             if (it->is_regular_file()) paths.push_back(it->path());
         }
     }
-    std::sort(paths.begin(), paths.end(),
-              [](const fs::path& a, const fs::path& b) { return a.generic_string() < b.generic_string(); });
+    std::sort(paths.begin(), paths.end(), [](const fs::path& a, const fs::path& b) {
+        return a.generic_string() < b.generic_string();
+    });
     std::vector<const TextAsset*> assets;
     assets.reserve(paths.size());
     for (const auto& p : paths) assets.push_back(ReadFile(p));
@@ -124,9 +128,11 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
     if (auto found = s.templates.find(key); found != s.templates.end()) return found->second;
     const TextAsset* asset = Load(key);
     if (asset == nullptr) throw std::runtime_error("no template at '" + key + "' under " + Root());
-    if (!s.templateScene) s.templateScene = std::make_unique<Scene>("Templates", Scene::Kind::Assets);
+    if (!s.templateScene)
+        s.templateScene = std::make_unique<Scene>("Templates", Scene::Kind::Assets);
     try {
-        return TemplateBuilder::Build(*asset, *s.templateScene, [&s, &key](GameObject* root) { s.templates[key] = root; });
+        return TemplateBuilder::Build(*asset, *s.templateScene,
+                                      [&s, &key](GameObject* root) { s.templates[key] = root; });
     } catch (...) {
         s.templates.erase(key);
         throw;

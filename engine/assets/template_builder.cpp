@@ -24,8 +24,9 @@ using Json = nlohmann::json;
 constexpr const char* kFile = "$file";
 constexpr const char* kPath = "$path";
 
-const std::vector<std::string> kNodeKeys = {"name", "active", "layer", "tag", "transform", "components",
-                                            "children", "template", "overrides"};
+const std::vector<std::string> kNodeKeys = {"name",     "active",    "layer",
+                                            "tag",      "transform", "components",
+                                            "children", "template",  "overrides"};
 const std::vector<std::string> kTransformKeys = {"position", "rotation", "scale"};
 const std::vector<std::string> kComponentKeys = {"type", "enabled", "fields"};
 
@@ -41,9 +42,12 @@ Json Parse(const TextAsset& asset) {
     try {
         return Json::parse(asset.text);
     } catch (const Json::parse_error& error) {
-        const std::size_t at = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, asset.text.size());
-        const long line = 1 + std::count(asset.text.begin(), asset.text.begin() + static_cast<long>(at), '\n');
-        throw TemplateError(asset.path, "", "valid JSON (syntax error at line " + std::to_string(line) + ")");
+        const std::size_t at =
+            std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, asset.text.size());
+        const long line =
+            1 + std::count(asset.text.begin(), asset.text.begin() + static_cast<long>(at), '\n');
+        throw TemplateError(asset.path, "",
+                            "valid JSON (syntax error at line " + std::to_string(line) + ")");
     }
 }
 
@@ -61,7 +65,8 @@ public:
             result.erase("children");
             result.erase("overrides");
             Mark(result, file, path);
-            Expect(!node.contains("overrides"), file, path + "/overrides", "overrides only beside \"template\"");
+            Expect(!node.contains("overrides"), file, path + "/overrides",
+                   "overrides only beside \"template\"");
             result["children"] = Json::array();
             AppendChildren(result, node, file, path);
         }
@@ -77,11 +82,14 @@ private:
         try {
             asset = Resources::Load(templatePath);
         } catch (const std::invalid_argument& error) {
-            throw TemplateError(file, path + "/template", std::string("a safe asset path: ") + error.what());
+            throw TemplateError(file, path + "/template",
+                                std::string("a safe asset path: ") + error.what());
         }
-        Expect(asset != nullptr, file, path + "/template", "an existing template, no file for \"" + templatePath + "\"");
+        Expect(asset != nullptr, file, path + "/template",
+               "an existing template, no file for \"" + templatePath + "\"");
         if (!m_Open.insert(asset->path).second)
-            throw TemplateError(file, path + "/template", "a template that does not include itself (" + asset->path + ")");
+            throw TemplateError(file, path + "/template",
+                                "a template that does not include itself (" + asset->path + ")");
         Json base = Resolve(Parse(*asset), asset->path, "");
         if (!base.contains("name")) base["name"] = Stem(asset->path);
         m_Open.erase(asset->path);
@@ -89,14 +97,17 @@ private:
         AppendChildren(base, node, file, path);
         if (node.contains("overrides")) {
             const Json& overrides = node["overrides"];
-            Expect(overrides.is_object(), file, path + "/overrides", "an object of relative path -> changes");
+            Expect(overrides.is_object(), file, path + "/overrides",
+                   "an object of relative path -> changes");
             for (const auto& [target, change] : overrides.items()) {
                 const std::string at = path + "/overrides/" + target;
                 Expect(change.is_object(), file, at, "an object of changes");
-                CheckKeys(change, {"name", "active", "layer", "tag", "transform", "components", "children"}, file, at,
-                          "an override");
+                CheckKeys(change,
+                          {"name", "active", "layer", "tag", "transform", "components", "children"},
+                          file, at, "an override");
                 Json* descendant = Descend(base, target);
-                Expect(descendant != nullptr, file, at, "a path to an object of the template, none at \"" + target + "\"");
+                Expect(descendant != nullptr, file, at,
+                       "a path to an object of the template, none at \"" + target + "\"");
                 Override(*descendant, change, file, at);
                 AppendChildren(*descendant, change, file, at);
             }
@@ -104,22 +115,26 @@ private:
         return base;
     }
 
-    void AppendChildren(Json& into, const Json& node, const std::string& file, const std::string& path) {
+    void AppendChildren(Json& into, const Json& node, const std::string& file,
+                        const std::string& path) {
         if (!node.contains("children")) return;
         const Json& children = node["children"];
         Expect(children.is_array(), file, path + "/children", "a list of game objects");
         for (std::size_t i = 0; i < children.size(); ++i)
-            into["children"].push_back(Resolve(children[i], file, path + "/children/" + std::to_string(i)));
+            into["children"].push_back(
+                Resolve(children[i], file, path + "/children/" + std::to_string(i)));
     }
 
     // The keys given beside a nested template replace its root's; transform keys one by one;
     // components merge into the first of the same type, else are added.
-    void Override(Json& base, const Json& change, const std::string& file, const std::string& path) {
+    void Override(Json& base, const Json& change, const std::string& file,
+                  const std::string& path) {
         for (const char* key : {"name", "active", "layer", "tag"})
             if (change.contains(key)) base[key] = change[key];
         if (change.contains("transform")) {
             const Json& t = change["transform"];
-            Expect(t.is_object(), file, path + "/transform", "an object with position, rotation, scale");
+            Expect(t.is_object(), file, path + "/transform",
+                   "an object with position, rotation, scale");
             if (!base.contains("transform")) base["transform"] = Json::object();
             for (const auto& [key, value] : t.items()) base["transform"][key] = value;
             base["transform"][kFile] = file;
@@ -151,7 +166,8 @@ private:
                 if (c.contains("fields")) {
                     Expect(c["fields"].is_object(), file, at + "/fields", "an object of fields");
                     if (!same->contains("fields")) (*same)["fields"] = Json::object();
-                    for (const auto& [key, value] : c["fields"].items()) (*same)["fields"][key] = value;
+                    for (const auto& [key, value] : c["fields"].items())
+                        (*same)["fields"][key] = value;
                 }
                 (*same)[kFile] = file;
                 (*same)[kPath] = at;
@@ -196,21 +212,25 @@ private:
         }
     }
 
-    static void CheckKeys(const Json& node, const std::vector<std::string>& allowed, const std::string& file,
-                          const std::string& path, const std::string& what) {
+    static void CheckKeys(const Json& node, const std::vector<std::string>& allowed,
+                          const std::string& file, const std::string& path,
+                          const std::string& what) {
         for (const auto& [key, value] : node.items()) {
             if (key == kFile || key == kPath) continue;
             if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-                throw TemplateError(file, path + "/" + key, "a key of " + what + " (" + Join(allowed) + "), got \"" + key + "\"");
+                throw TemplateError(
+                    file, path + "/" + key,
+                    "a key of " + what + " (" + Join(allowed) + "), got \"" + key + "\"");
         }
     }
 
 public:
-    static void Expect(bool ok, const std::string& file, const std::string& path, const std::string& expected) {
+    static void Expect(bool ok, const std::string& file, const std::string& path,
+                       const std::string& expected) {
         if (!ok) throw TemplateError(file, path, expected);
     }
-    static void Keys(const Json& node, const std::vector<std::string>& allowed, const std::string& file,
-                     const std::string& path, const std::string& what) {
+    static void Keys(const Json& node, const std::vector<std::string>& allowed,
+                     const std::string& file, const std::string& path, const std::string& what) {
         CheckKeys(node, allowed, file, path, what);
     }
 
@@ -221,13 +241,15 @@ private:
 std::string FileOf(const Json& node) { return node.value(kFile, std::string()); }
 std::string PathOf(const Json& node) { return node.value(kPath, std::string()); }
 
-Vector3 ReadVector(const Json& value, const std::string& file, const std::string& path, bool allowNumber) {
+Vector3 ReadVector(const Json& value, const std::string& file, const std::string& path,
+                   bool allowNumber) {
     if (allowNumber && value.is_number()) {
         const float f = value.get<float>();
         return {f, f, f};
     }
-    const bool ok = value.is_array() && value.size() == 3 &&
-                    std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number(); });
+    const bool ok =
+        value.is_array() && value.size() == 3 &&
+        std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number(); });
     Resolver::Expect(ok, file, path, allowNumber ? "[x, y, z] or one number" : "[x, y, z]");
     return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
 }
@@ -238,14 +260,16 @@ class TemplateNodeBuilder {
 public:
     explicit TemplateNodeBuilder(TemplateBuilder& builder) : m_Builder(builder) {}
 
-    GameObject* Build(const Json& node, Transform* parent, Scene& scene, const std::string& fallbackName) {
+    GameObject* Build(const Json& node, Transform* parent, Scene& scene,
+                      const std::string& fallbackName) {
         const std::string file = FileOf(node), path = PathOf(node);
         std::string name = fallbackName;
         if (node.contains("name")) {
             Resolver::Expect(node["name"].is_string(), file, path + "/name", "a text");
             name = node["name"].get<std::string>();
         }
-        GameObject* object = parent ? GameObject::Create(name, parent) : GameObject::Create(name, scene);
+        GameObject* object =
+            parent ? GameObject::Create(name, parent) : GameObject::Create(name, scene);
         if (parent == nullptr) object->Hold(true);
         if (node.contains("active")) {
             Resolver::Expect(node["active"].is_boolean(), file, path + "/active", "true or false");
@@ -259,11 +283,13 @@ public:
         if (node.contains("transform")) ReadTransform(node["transform"], *object->GetTransform());
         if (node.contains("components")) {
             const Json& components = node["components"];
-            Resolver::Expect(components.is_array(), file, path + "/components", "a list of components");
+            Resolver::Expect(components.is_array(), file, path + "/components",
+                             "a list of components");
             for (const Json& component : components) AddComponent(component, *object, file, path);
         }
         if (node.contains("children"))
-            for (const Json& child : node["children"]) Build(child, object->GetTransform(), scene, "GameObject");
+            for (const Json& child : node["children"])
+                Build(child, object->GetTransform(), scene, "GameObject");
         return object;
     }
 
@@ -276,7 +302,8 @@ private:
         }
         Resolver::Expect(value.is_string(), file, path, "a layer name or number");
         const int layer = LayerMask::NameToLayer(value.get<std::string>());
-        Resolver::Expect(layer >= 0, file, path, "a known layer name, got \"" + value.get<std::string>() + "\"");
+        Resolver::Expect(layer >= 0, file, path,
+                         "a known layer name, got \"" + value.get<std::string>() + "\"");
         return layer;
     }
 
@@ -284,15 +311,19 @@ private:
         const std::string file = FileOf(t), path = PathOf(t);
         Resolver::Expect(t.is_object(), file, path, "an object with position, rotation, scale");
         Resolver::Keys(t, kTransformKeys, file, path, "a transform");
-        if (t.contains("position")) transform.LocalPosition(ReadVector(t["position"], file, path + "/position", false));
+        if (t.contains("position"))
+            transform.LocalPosition(ReadVector(t["position"], file, path + "/position", false));
         if (t.contains("rotation"))
             transform.LocalEulerAngles(ReadVector(t["rotation"], file, path + "/rotation", false));
-        if (t.contains("scale")) transform.LocalScale(ReadVector(t["scale"], file, path + "/scale", true));
+        if (t.contains("scale"))
+            transform.LocalScale(ReadVector(t["scale"], file, path + "/scale", true));
     }
 
-    void AddComponent(const Json& c, GameObject& object, const std::string& nodeFile, const std::string& nodePath) {
+    void AddComponent(const Json& c, GameObject& object, const std::string& nodeFile,
+                      const std::string& nodePath) {
         const std::string file = c.is_object() && c.contains(kFile) ? FileOf(c) : nodeFile;
-        const std::string path = c.is_object() && c.contains(kPath) ? PathOf(c) : nodePath + "/components";
+        const std::string path =
+            c.is_object() && c.contains(kPath) ? PathOf(c) : nodePath + "/components";
         Resolver::Expect(c.is_object() && c.contains("type") && c["type"].is_string(), file, path,
                          "a component {\"type\": name, \"fields\": {...}}");
         Resolver::Keys(c, kComponentKeys, file, path, "a component");
@@ -304,7 +335,8 @@ private:
         if (c.contains("enabled")) {
             Resolver::Expect(c["enabled"].is_boolean(), file, path + "/enabled", "true or false");
             auto* behaviour = dynamic_cast<Behaviour*>(component);
-            Resolver::Expect(behaviour != nullptr, file, path + "/enabled", "no \"enabled\" on a component that is not a behaviour");
+            Resolver::Expect(behaviour != nullptr, file, path + "/enabled",
+                             "no \"enabled\" on a component that is not a behaviour");
             behaviour->Enabled(c["enabled"].get<bool>());
         }
         if (!c.contains("fields")) return;
@@ -312,13 +344,16 @@ private:
         Resolver::Expect(fields.is_object(), file, path + "/fields", "an object of fields");
         if (fields.empty()) return;
         const TemplateFields::Reader* reader = TemplateFields::Find(type);
-        Resolver::Expect(reader != nullptr, file, path + "/fields", "no fields: " + type + " has no field reader");
+        Resolver::Expect(reader != nullptr, file, path + "/fields",
+                         "no fields: " + type + " has no field reader");
         FieldReader fieldReader(file, &fields, path + "/fields", object, m_Builder);
         (*reader)(fieldReader, *component);
         for (const auto& [key, value] : fields.items()) {
-            if (std::find(fieldReader.m_Read.begin(), fieldReader.m_Read.end(), key) == fieldReader.m_Read.end())
+            if (std::find(fieldReader.m_Read.begin(), fieldReader.m_Read.end(), key) ==
+                fieldReader.m_Read.end())
                 throw TemplateError(file, path + "/fields/" + key,
-                                    "a field of " + type + " (" + Join(fieldReader.m_Read) + "), got \"" + key + "\"");
+                                    "a field of " + type + " (" + Join(fieldReader.m_Read) +
+                                        "), got \"" + key + "\"");
         }
     }
 
@@ -349,10 +384,9 @@ void TemplateBuilder::ResolveReferences(GameObject& root) {
         if (r.isTemplate) {
             try {
                 target = Resources::LoadTemplate(r.target);
-            } catch (const TemplateError&) {
-                throw;
-            } catch (const std::exception& error) {
-                throw TemplateError(r.file, r.jsonPath, "an existing template: " + std::string(error.what()));
+            } catch (const TemplateError&) { throw; } catch (const std::exception& error) {
+                throw TemplateError(r.file, r.jsonPath,
+                                    "an existing template: " + std::string(error.what()));
             }
         } else {
             Transform* at = r.from->GetTransform();
@@ -370,12 +404,15 @@ void TemplateBuilder::ResolveReferences(GameObject& root) {
                 }
             }
             if (at == nullptr)
-                throw TemplateError(r.file, r.jsonPath, "a path to an object of the template, none at \"" + r.target + "\"");
+                throw TemplateError(
+                    r.file, r.jsonPath,
+                    "a path to an object of the template, none at \"" + r.target + "\"");
             target = at->GetGameObject();
         }
         Object* picked = r.pick(*target);
         if (picked == nullptr)
-            throw TemplateError(r.file, r.jsonPath, "an object with a " + r.type + " at \"" + r.target + "\"");
+            throw TemplateError(r.file, r.jsonPath,
+                                "an object with a " + r.type + " at \"" + r.target + "\"");
         r.assign(picked);
     }
 }

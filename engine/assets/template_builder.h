@@ -20,7 +20,8 @@ struct TextAsset;
 class TemplateBuilder {
 public:
     // onRoot sees the root before references are resolved, so a template may refer to itself.
-    static GameObject* Build(const TextAsset& asset, Scene& scene, const std::function<void(GameObject*)>& onRoot);
+    static GameObject* Build(const TextAsset& asset, Scene& scene,
+                             const std::function<void(GameObject*)>& onRoot);
 
 private:
     friend class FieldReader;

@@ -10,8 +10,10 @@ namespace engine {
 class TemplateError : public std::runtime_error {
 public:
     TemplateError(const std::string& file, const std::string& path, const std::string& expected)
-        : std::runtime_error(file + ": " + (path.empty() ? std::string("/") : path) + ": expected " + expected),
-          m_File(file), m_Path(path) {}
+        : std::runtime_error(file + ": " + (path.empty() ? std::string("/") : path) +
+                             ": expected " + expected),
+          m_File(file),
+          m_Path(path) {}
     const std::string& File() const { return m_File; }
     const std::string& Path() const { return m_Path; }
 

@@ -43,7 +43,8 @@ const AudioBackend::Channel* AudioBackend::Find(int channel) const {
 
 AudioBackend::Channel& AudioBackend::Require(int channel) {
     Channel* state = Find(channel);
-    if (!state) throw std::invalid_argument("audio channel " + std::to_string(channel) + " is not open");
+    if (!state)
+        throw std::invalid_argument("audio channel " + std::to_string(channel) + " is not open");
     return *state;
 }
 

@@ -42,7 +42,8 @@ public:
 protected:
     virtual void DeviceOpen(int /*channel*/) {}
     virtual void DeviceClose(int /*channel*/) {}
-    virtual void DevicePlay(int /*channel*/, const AudioClip& /*clip*/, bool /*loop*/, float /*startTime*/) {}
+    virtual void DevicePlay(int /*channel*/, const AudioClip& /*clip*/, bool /*loop*/,
+                            float /*startTime*/) {}
     virtual void DeviceStop(int /*channel*/) {}
     virtual void DevicePause(int /*channel*/, bool /*paused*/) {}
     // 0..1, already 0 when muted.

@@ -14,7 +14,8 @@ constexpr const char* kAudioHook = "audio";
 
 void EnsureFrameHook() {
     if (FrameLoop::IsRegistered(FramePhase::LateUpdate, kAudioHook)) return;
-    FrameLoop::Register(FramePhase::LateUpdate, kAudioHook, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
+    FrameLoop::Register(FramePhase::LateUpdate, kAudioHook,
+                        [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ AudioSource::AudioSource(const AudioSource& other)
       m_Priority(other.m_Priority) {}
 
 AudioSource::~AudioSource() {
-    if (m_Channel >= 0 && m_ChannelBackend == &AudioSystem::Backend()) AudioSystem::Backend().CloseChannel(m_Channel);
+    if (m_Channel >= 0 && m_ChannelBackend == &AudioSystem::Backend())
+        AudioSystem::Backend().CloseChannel(m_Channel);
 }
 
 int AudioSource::Channel() {
@@ -96,20 +98,24 @@ void AudioSource::UnPause() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return m_Channel >= 0 && m_ChannelBackend == &AudioSystem::Backend() && AudioSystem::Backend().IsPlaying(m_Channel);
+    return m_Channel >= 0 && m_ChannelBackend == &AudioSystem::Backend() &&
+           AudioSystem::Backend().IsPlaying(m_Channel);
 }
 
 float AudioSource::Time() const {
     if (m_Channel < 0 || m_ChannelBackend != &AudioSystem::Backend()) return m_PendingTime;
     const AudioBackend& backend = AudioSystem::Backend();
-    return backend.IsPlaying(m_Channel) || backend.IsPaused(m_Channel) ? backend.Time(m_Channel) : m_PendingTime;
+    return backend.IsPlaying(m_Channel) || backend.IsPaused(m_Channel) ? backend.Time(m_Channel)
+                                                                       : m_PendingTime;
 }
 
 void AudioSource::Time(float seconds) {
     const int channel = Channel();
     AudioBackend& backend = AudioSystem::Backend();
-    if (backend.IsPlaying(channel) || backend.IsPaused(channel)) backend.SetTime(channel, seconds);
-    else m_PendingTime = seconds;
+    if (backend.IsPlaying(channel) || backend.IsPaused(channel))
+        backend.SetTime(channel, seconds);
+    else
+        m_PendingTime = seconds;
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -26,7 +26,8 @@ struct SdlMixerAudioBackend::Impl {
     Uint16 format = 0;
     int channels = 0;
     std::unordered_map<const AudioClip*, DeviceSound> sounds;
-    std::unordered_map<int, Mix_Chunk*> playing;  // the chunk each channel plays (views into `sounds`)
+    std::unordered_map<int, Mix_Chunk*>
+        playing;  // the chunk each channel plays (views into `sounds`)
 
     ~Impl() {
         Mix_HaltChannel(-1);
@@ -46,8 +47,9 @@ struct SdlMixerAudioBackend::Impl {
         auto found = sounds.find(&clip);
         if (found != sounds.end()) return &found->second;
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()), clip.Frequency(), format,
-                              static_cast<Uint8>(channels), frequency) < 0)
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()),
+                              clip.Frequency(), format, static_cast<Uint8>(channels),
+                              frequency) < 0)
             return nullptr;
         DeviceSound sound;
         const std::size_t inBytes = clip.Samples().size() * sizeof(std::int16_t);
@@ -97,12 +99,14 @@ void SdlMixerAudioBackend::DeviceOpen(int channel) {
     Mix_Volume(channel, MIX_MAX_VOLUME);
 }
 
-void SdlMixerAudioBackend::DevicePlay(int channel, const AudioClip& clip, bool loop, float startTime) {
+void SdlMixerAudioBackend::DevicePlay(int channel, const AudioClip& clip, bool loop,
+                                      float startTime) {
     m_Impl->Release(channel);
     const DeviceSound* sound = m_Impl->Convert(clip);
     if (!sound || sound->bytes.empty()) return;
-    std::size_t offset = static_cast<std::size_t>(startTime * static_cast<float>(sound->frequency)) *
-                         static_cast<std::size_t>(sound->frameBytes);
+    std::size_t offset =
+        static_cast<std::size_t>(startTime * static_cast<float>(sound->frequency)) *
+        static_cast<std::size_t>(sound->frameBytes);
     offset = std::min(offset, sound->bytes.size());
     if (offset == sound->bytes.size()) return;
     // QuickLoad views the converted bytes without copying; freeing the chunk leaves them alone.
@@ -116,8 +120,10 @@ void SdlMixerAudioBackend::DevicePlay(int channel, const AudioClip& clip, bool l
 void SdlMixerAudioBackend::DeviceStop(int channel) { m_Impl->Release(channel); }
 
 void SdlMixerAudioBackend::DevicePause(int channel, bool paused) {
-    if (paused) Mix_Pause(channel);
-    else Mix_Resume(channel);
+    if (paused)
+        Mix_Pause(channel);
+    else
+        Mix_Resume(channel);
 }
 
 void SdlMixerAudioBackend::DeviceVolume(int channel, float volume) {

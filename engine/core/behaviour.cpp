@@ -40,7 +40,9 @@ void Behaviour::Refresh() {
     }
 }
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return RoutineScheduler::Start(*this, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return RoutineScheduler::Start(*this, std::move(routine));
+}
 
 void Behaviour::StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
 

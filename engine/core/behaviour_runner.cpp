@@ -65,7 +65,8 @@ void BehaviourRunner::RunStarts() {
         } catch (...) {
             // A Start that throws ends this pass; the rest of its batch starts in the next one,
             // and nothing is left in the running batch to be visited after it was destroyed.
-            s.starts.insert(s.starts.begin(), s.running.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+            s.starts.insert(s.starts.begin(),
+                            s.running.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                             s.running.end());
             s.running.clear();
             throw;

@@ -29,7 +29,8 @@ Queue& TheQueue() {
 void DestroyQueue::Add(Object* object, float delay) {
     Queue& q = TheQueue();
     if (q.pending.capacity() == 0) q.pending.reserve(64);
-    q.pending.push_back({object, object->GetInstanceID(), Time::TimeSinceStart() + (delay > 0.0f ? delay : 0.0f)});
+    q.pending.push_back(
+        {object, object->GetInstanceID(), Time::TimeSinceStart() + (delay > 0.0f ? delay : 0.0f)});
 }
 
 void DestroyQueue::Flush() {

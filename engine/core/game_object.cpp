@@ -23,7 +23,8 @@ GameObject::~GameObject() {
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Scene* scene = parent ? parent->GetGameObject()->GetScene() : Scene::Active();
-    if (scene == nullptr) throw std::logic_error("GameObject::Create('" + name + "'): no scene is loaded");
+    if (scene == nullptr)
+        throw std::logic_error("GameObject::Create('" + name + "'): no scene is loaded");
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name), scene));
     GameObject* object = owned.get();
     scene->Adopt(std::move(owned));
@@ -78,7 +79,8 @@ void GameObject::UpdateActiveInHierarchy() {
     m_ActiveInHierarchy = active;
     NotifyBehaviours();
     const auto& children = m_Transform->Children();
-    for (std::size_t i = 0; i < children.size(); ++i) children[i]->GetGameObject()->UpdateActiveInHierarchy();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        children[i]->GetGameObject()->UpdateActiveInHierarchy();
 }
 
 void GameObject::NotifyBehaviours() {
@@ -124,7 +126,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
             if (slash != std::string_view::npos) {
                 if (root->Name() != nameOrPath.substr(0, slash)) continue;
                 Transform* found = root->Find(nameOrPath.substr(slash + 1));
-                if (found && found->GetGameObject()->ActiveInHierarchy()) return found->GetGameObject();
+                if (found && found->GetGameObject()->ActiveInHierarchy())
+                    return found->GetGameObject();
                 continue;
             }
             std::vector<Transform*> stack{root};

@@ -83,7 +83,8 @@ public:
         if (!includeInactive && !m_ActiveInHierarchy) return nullptr;
         if (T* found = GetComponent<T>()) return found;
         for (const Transform* child : m_Transform->Children())
-            if (T* found = child->GetGameObject()->GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = child->GetGameObject()->GetComponentInChildren<T>(includeInactive))
+                return found;
         return nullptr;
     }
     template <class T>

@@ -49,7 +49,8 @@ int LayerMask::GetMask(std::initializer_list<std::string> names) {
 
 void LayerMask::SetLayerName(int layer, std::string name) {
     if (layer < 0 || layer >= 32)
-        throw std::invalid_argument("layer " + std::to_string(layer) + " is out of range 0..31 (name '" + name + "')");
+        throw std::invalid_argument("layer " + std::to_string(layer) +
+                                    " is out of range 0..31 (name '" + name + "')");
     TheNames()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 

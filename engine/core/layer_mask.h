@@ -12,9 +12,11 @@ struct LayerMask {
     int value = 0;
 
     constexpr LayerMask() = default;
-    constexpr LayerMask(int mask) : value(mask) {}  // NOLINT: a mask converts like an int
+    constexpr LayerMask(int mask) : value(mask) {}    // NOLINT: a mask converts like an int
     constexpr operator int() const { return value; }  // NOLINT
-    constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value & (1 << layer)) != 0; }
+    constexpr bool Contains(int layer) const {
+        return layer >= 0 && layer < 32 && (value & (1 << layer)) != 0;
+    }
 
     // The layer number of a name, or -1 when no layer has it.
     static int NameToLayer(const std::string& name);

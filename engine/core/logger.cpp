@@ -16,7 +16,8 @@ namespace {
 
 struct Sink {
     std::mutex mutex;
-    std::shared_ptr<spdlog::sinks::stderr_sink_mt> console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
+    std::shared_ptr<spdlog::sinks::stderr_sink_mt> console =
+        std::make_shared<spdlog::sinks::stderr_sink_mt>();
     std::shared_ptr<spdlog::sinks::basic_file_sink_mt> file;
     bool consoleEnabled = true;
     bool verbose = false;
@@ -37,17 +38,22 @@ std::string UtcNow() {
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(ms.count()));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                  static_cast<int>(ms.count()));
     return text;
 }
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -56,10 +62,14 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 const char* Logger::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "DEBUG";
-        case LogLevel::Info: return "INFO";
-        case LogLevel::Warning: return "WARNING";
-        case LogLevel::Error: return "ERROR";
+        case LogLevel::Debug:
+            return "DEBUG";
+        case LogLevel::Info:
+            return "INFO";
+        case LogLevel::Warning:
+            return "WARNING";
+        case LogLevel::Error:
+            return "ERROR";
     }
     return "INFO";
 }
@@ -75,9 +85,7 @@ void Logger::Write(LogLevel level, std::string_view message) {
     line += ' ';
     line += message;
     line += '\n';
-    if (sink.consoleEnabled) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-    }
+    if (sink.consoleEnabled) { std::fwrite(line.data(), 1, line.size(), stderr); }
     if (sink.file) {
         // The line is formatted here; the file sink only adds it (its pattern is the bare message).
         spdlog::details::log_msg msg(spdlog::source_loc{}, "", ToSpd(level),

@@ -39,11 +39,13 @@ public:
         std::vector<GameObject*> tree;
         root->CollectTree(tree);
         for (GameObject* object : tree) object->m_Destroying = true;
-        for (GameObject* object : tree) ForEachBehaviour(object, [](Behaviour& b) {
+        for (GameObject* object : tree)
+            ForEachBehaviour(object, [](Behaviour& b) {
                 b.m_Destroying = true;
                 b.Refresh();
             });
-        for (GameObject* object : tree) ForEachBehaviour(object, [](Behaviour& b) {
+        for (GameObject* object : tree)
+            ForEachBehaviour(object, [](Behaviour& b) {
                 if (b.m_Awoken) b.OnDestroy();
             });
         Transform* t = root->GetTransform();
@@ -94,21 +96,25 @@ void Object::DestroyImmediate(Object* object) {
                       "' is not allowed; destroy its game object instead");
         return;
     }
-    if (auto* component = dynamic_cast<Component*>(object)) component->GetGameObject()->DestroyComponent(component);
+    if (auto* component = dynamic_cast<Component*>(object))
+        component->GetGameObject()->DestroyComponent(component);
 }
 
 GameObject* Object::Instantiate(const GameObject* original) {
     return ObjectCloner::Clone(*original, nullptr, ObjectCloner::Placement::KeepWorld);
 }
 
-GameObject* Object::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+GameObject* Object::Instantiate(const GameObject* original, Transform* parent,
+                                bool worldPositionStays) {
     return ObjectCloner::Clone(*original, parent,
-                               worldPositionStays ? ObjectCloner::Placement::KeepWorld : ObjectCloner::Placement::KeepLocal);
+                               worldPositionStays ? ObjectCloner::Placement::KeepWorld
+                                                  : ObjectCloner::Placement::KeepLocal);
 }
 
-GameObject* Object::Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
-                                Transform* parent) {
-    return ObjectCloner::Clone(*original, parent, ObjectCloner::Placement::Given, position, rotation);
+GameObject* Object::Instantiate(const GameObject* original, const Vector3& position,
+                                const Quaternion& rotation, Transform* parent) {
+    return ObjectCloner::Clone(*original, parent, ObjectCloner::Placement::Given, position,
+                               rotation);
 }
 
 Object* Object::Counterpart(const Object* original, GameObject* clone) {

@@ -34,9 +34,10 @@ public:
     // Deep clone of a game object (or of the object of a component, returning the matching
     // component of the clone). References inside the cloned tree point into the clone.
     static GameObject* Instantiate(const GameObject* original);
-    static GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays = false);
-    static GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
-                                   Transform* parent = nullptr);
+    static GameObject* Instantiate(const GameObject* original, Transform* parent,
+                                   bool worldPositionStays = false);
+    static GameObject* Instantiate(const GameObject* original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr);
     template <class T>
     static T* Instantiate(const T* original);
     template <class T>

@@ -31,8 +31,8 @@ private:
 
 std::string TypeName(const Component& component) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status),
-                                               std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? name.get() : typeid(component).name();
 }
 
@@ -40,10 +40,12 @@ void CheckClonable(const GameObject& object) {
     for (std::size_t i = 1; i < object.Components().size(); ++i) {
         const Component& component = *object.Components()[i];
         if (component.GetCloner() == nullptr)
-            throw std::logic_error("Instantiate: component " + TypeName(component) + " on '" + object.Name() +
+            throw std::logic_error("Instantiate: component " + TypeName(component) + " on '" +
+                                   object.Name() +
                                    "' cannot be copied (it is not copy-constructible)");
     }
-    for (const Transform* child : object.GetTransform()->Children()) CheckClonable(*child->GetGameObject());
+    for (const Transform* child : object.GetTransform()->Children())
+        CheckClonable(*child->GetGameObject());
 }
 
 }  // namespace
@@ -67,11 +69,13 @@ public:
         map[from] = to;
         for (std::size_t i = 1; i < source.m_Components.size(); ++i) {
             const Component& component = *source.m_Components[i];
-            Component* duplicate = copy->Attach(component.GetCloner()(component), component.GetCloner());
+            Component* duplicate =
+                copy->Attach(component.GetCloner()(component), component.GetCloner());
             map[&component] = duplicate;
             copies.push_back(duplicate);
         }
-        for (const Transform* child : from->Children()) Copy(*child->GetGameObject(), to, map, copies);
+        for (const Transform* child : from->Children())
+            Copy(*child->GetGameObject(), to, map, copies);
         return copy;
     }
 };

@@ -10,9 +10,12 @@ class ObjectRef {
 public:
     ObjectRef() = default;
     ObjectRef(T* object)  // NOLINT: converts like a pointer
-        : m_Object(object), m_Id(object ? static_cast<const Object*>(object)->GetInstanceID() : 0) {}
+        : m_Object(object),
+          m_Id(object ? static_cast<const Object*>(object)->GetInstanceID() : 0) {}
 
-    T* Get() const { return Object::IsAlive(static_cast<const Object*>(m_Object), m_Id) ? m_Object : nullptr; }
+    T* Get() const {
+        return Object::IsAlive(static_cast<const Object*>(m_Object), m_Id) ? m_Object : nullptr;
+    }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

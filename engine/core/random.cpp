@@ -73,9 +73,11 @@ Vector3 Random::OnUnitSphere() {
 Vector3 Random::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
 
 Quaternion Random::RotationUniform() {
-    const float u1 = Value(), u2 = Range(0.0f, 2.0f * Mathf::PI), u3 = Range(0.0f, 2.0f * Mathf::PI);
+    const float u1 = Value(), u2 = Range(0.0f, 2.0f * Mathf::PI),
+                u3 = Range(0.0f, 2.0f * Mathf::PI);
     const float a = std::sqrt(1.0f - u1), b = std::sqrt(u1);
-    return Quaternion::Normalize({a * std::sin(u2), a * std::cos(u2), b * std::sin(u3), b * std::cos(u3)});
+    return Quaternion::Normalize(
+        {a * std::sin(u2), a * std::cos(u2), b * std::sin(u3), b * std::cos(u3)});
 }
 
 }  // namespace engine

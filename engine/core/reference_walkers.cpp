@@ -15,7 +15,9 @@ std::unordered_map<std::type_index, ReferenceWalkers::Walk>& Walks() {
 
 }  // namespace
 
-void ReferenceWalkers::Register(std::type_index type, Walk walk) { Walks().insert_or_assign(type, std::move(walk)); }
+void ReferenceWalkers::Register(std::type_index type, Walk walk) {
+    Walks().insert_or_assign(type, std::move(walk));
+}
 
 void ReferenceWalkers::Visit(Component& component, ReferenceVisitor& visitor) {
     component.VisitReferences(visitor);

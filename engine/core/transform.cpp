@@ -53,7 +53,8 @@ void Transform::Rotation(Quaternion rotation) {
 
 Vector3 Transform::LossyScale() const {
     Vector3 scale = m_LocalScale;
-    for (const Transform* t = m_Parent; t != nullptr; t = t->m_Parent) scale = Vector3::Scale(scale, t->m_LocalScale);
+    for (const Transform* t = m_Parent; t != nullptr; t = t->m_Parent)
+        scale = Vector3::Scale(scale, t->m_LocalScale);
     return scale;
 }
 
@@ -75,7 +76,8 @@ Vector3 Transform::InverseTransformVector(Vector3 vector) const {
 }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {
-    Position(Position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+    Position(Position() +
+             (relativeTo == Space::Self ? TransformDirection(translation) : translation));
 }
 
 void Transform::Rotate(Vector3 eulers, Space relativeTo) {
@@ -99,7 +101,9 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
     Rotation(turn * Rotation());
 }
 
-void Transform::LookAt(const Transform& target, Vector3 worldUp) { LookAt(target.Position(), worldUp); }
+void Transform::LookAt(const Transform& target, Vector3 worldUp) {
+    LookAt(target.Position(), worldUp);
+}
 
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
     const Vector3 direction = worldPosition - Position();
@@ -116,7 +120,8 @@ std::vector<Transform*>& Transform::Siblings() const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_Parent) return;
     if (parent == this || (parent != nullptr && parent->IsChildOf(this))) {
-        Logger::Error("Cannot parent '" + Name() + "' under '" + parent->Name() + "': it would become its own ancestor");
+        Logger::Error("Cannot parent '" + Name() + "' under '" + parent->Name() +
+                      "': it would become its own ancestor");
         return;
     }
     const Vector3 position = Position();
@@ -127,14 +132,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     oldSiblings.erase(std::find(oldSiblings.begin(), oldSiblings.end(), this));
     m_Parent = parent;
     GameObject* owner = GetGameObject();
-    if (parent != nullptr && parent->OwnerScene() != owner->GetScene()) owner->MoveTreeToScene(parent->OwnerScene());
+    if (parent != nullptr && parent->OwnerScene() != owner->GetScene())
+        owner->MoveTreeToScene(parent->OwnerScene());
     Siblings().push_back(this);
     MarkDirty();
 
     if (worldPositionStays) {
         const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::one();
         auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        m_LocalScale = {divide(lossy.x, parentScale.x), divide(lossy.y, parentScale.y), divide(lossy.z, parentScale.z)};
+        m_LocalScale = {divide(lossy.x, parentScale.x), divide(lossy.y, parentScale.y),
+                        divide(lossy.z, parentScale.z)};
         Rotation(rotation);
         Position(position);
     }
@@ -149,8 +156,9 @@ Transform* Transform::Root() {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) {
-        Logger::Error("Transform child out of bounds: '" + Name() + "' has " + std::to_string(ChildCount()) +
-                      " children, asked for index " + std::to_string(index));
+        Logger::Error("Transform child out of bounds: '" + Name() + "' has " +
+                      std::to_string(ChildCount()) + " children, asked for index " +
+                      std::to_string(index));
         return nullptr;
     }
     return m_Children[static_cast<std::size_t>(index)];

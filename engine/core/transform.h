@@ -43,17 +43,23 @@ public:
     Vector3 Forward() const { return Rotation() * Vector3::forward(); }
     void Forward(Vector3 direction) { Rotation(Quaternion::LookRotation(direction)); }
     Vector3 Right() const { return Rotation() * Vector3::right(); }
-    void Right(Vector3 direction) { Rotation(Quaternion::FromToRotation(Vector3::right(), direction)); }
+    void Right(Vector3 direction) {
+        Rotation(Quaternion::FromToRotation(Vector3::right(), direction));
+    }
     Vector3 Up() const { return Rotation() * Vector3::up(); }
     void Up(Vector3 direction) { Rotation(Quaternion::FromToRotation(Vector3::up(), direction)); }
 
     const Matrix4x4& LocalToWorldMatrix() const { return World().localToWorld; }
     Matrix4x4 WorldToLocalMatrix() const { return World().localToWorld.Inverse(); }
-    Vector3 TransformPoint(Vector3 point) const { return World().localToWorld.MultiplyPoint3x4(point); }
+    Vector3 TransformPoint(Vector3 point) const {
+        return World().localToWorld.MultiplyPoint3x4(point);
+    }
     Vector3 InverseTransformPoint(Vector3 point) const;
     Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
     Vector3 InverseTransformDirection(Vector3 direction) const;
-    Vector3 TransformVector(Vector3 vector) const { return World().localToWorld.MultiplyVector(vector); }
+    Vector3 TransformVector(Vector3 vector) const {
+        return World().localToWorld.MultiplyVector(vector);
+    }
     Vector3 InverseTransformVector(Vector3 vector) const;
 
     void Translate(Vector3 translation, Space relativeTo = Space::Self);

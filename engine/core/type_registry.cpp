@@ -21,13 +21,15 @@ Types& TheTypes() {
 TypeRegistry::TypeInfo& TypeRegistry::Insert(TypeInfo info) {
     Types& t = TheTypes();
     if (auto existing = t.byType.find(info.type); existing != t.byType.end()) {
-        if (existing->second->name == info.name && existing->second->fullName == info.fullName) return *existing->second;
+        if (existing->second->name == info.name && existing->second->fullName == info.fullName)
+            return *existing->second;
         throw std::logic_error("type '" + info.name + "': the class is already registered as '" +
                                existing->second->name + "'");
     }
     for (const std::string* key : {&info.name, &info.fullName}) {
         if (t.byName.count(*key) != 0)
-            throw std::logic_error("type name '" + *key + "' is already registered for another class");
+            throw std::logic_error("type name '" + *key +
+                                   "' is already registered for another class");
     }
     // Bases of bases count too; their upcasts are composed through the direct base.
     const std::vector<std::type_index> direct = info.bases;
@@ -63,7 +65,8 @@ const TypeRegistry::TypeInfo* TypeRegistry::FindType(std::type_index type) {
 }
 
 bool TypeRegistry::HasBase(const TypeInfo& info, std::type_index base) {
-    return info.type == base || std::find(info.bases.begin(), info.bases.end(), base) != info.bases.end();
+    return info.type == base ||
+           std::find(info.bases.begin(), info.bases.end(), base) != info.bases.end();
 }
 
 bool TypeRegistry::IsA(const std::string& name, const std::string& baseName) {
@@ -89,16 +92,21 @@ const TypeRegistry::TypeInfo& TypeRegistry::Require(const std::string& name, std
     if (info == nullptr) throw std::invalid_argument("type '" + name + "' is not registered");
     if (!HasBase(*info, base)) {
         const TypeInfo* baseInfo = FindType(base);
-        throw std::invalid_argument("type '" + name + "' is not a " + (baseInfo ? baseInfo->name : std::string(baseName)));
+        throw std::invalid_argument("type '" + name + "' is not a " +
+                                    (baseInfo ? baseInfo->name : std::string(baseName)));
     }
-    if (!info->create) throw std::invalid_argument("type '" + name + "' cannot be created (abstract or no default constructor)");
+    if (!info->create)
+        throw std::invalid_argument("type '" + name +
+                                    "' cannot be created (abstract or no default constructor)");
     return *info;
 }
 
 Component* TypeRegistry::AddComponent(GameObject& object, const std::string& name) {
     const TypeInfo* info = Find(name);
-    if (info == nullptr) throw std::invalid_argument("component type '" + name + "' is not registered");
-    if (!info->addComponent) throw std::invalid_argument("type '" + name + "' is not a component that can be added");
+    if (info == nullptr)
+        throw std::invalid_argument("component type '" + name + "' is not registered");
+    if (!info->addComponent)
+        throw std::invalid_argument("type '" + name + "' is not a component that can be added");
     return info->addComponent(object);
 }
 
@@ -110,7 +118,8 @@ void TypeRegistry::Unregister(const std::string& name) {
     t.byName.erase(info->name);
     t.byName.erase(info->fullName);
     t.byType.erase(info->type);
-    auto it = std::find_if(t.all.begin(), t.all.end(), [info](const auto& i) { return i.get() == info; });
+    auto it =
+        std::find_if(t.all.begin(), t.all.end(), [info](const auto& i) { return i.get() == info; });
     t.all.erase(it);
 }
 

@@ -67,14 +67,17 @@ private:
     static bool HasBase(const TypeInfo& info, std::type_index base);
     static std::vector<std::string> NamesOfType(std::type_index base);
     static void* Upcast(const TypeInfo& info, void* object, std::type_index target);
-    static const TypeInfo& Require(const std::string& name, std::type_index base, const char* baseName);
+    static const TypeInfo& Require(const std::string& name, std::type_index base,
+                                   const char* baseName);
     template <class T>
     static void FillComponent(TypeInfo& info);
 };
 
 template <class T, class... Bases>
-const TypeRegistry::TypeInfo& TypeRegistry::Register(const std::string& name, const std::string& fullName) {
-    static_assert((std::is_base_of_v<Bases, T> && ...), "every base listed must be a base of the class");
+const TypeRegistry::TypeInfo& TypeRegistry::Register(const std::string& name,
+                                                     const std::string& fullName) {
+    static_assert((std::is_base_of_v<Bases, T> && ...),
+                  "every base listed must be a base of the class");
     TypeInfo info{name, fullName.empty() ? name : fullName, typeid(T), {}, {}, {}, {}, {}};
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info.create = []() -> void* { return std::make_unique<T>().release(); };
@@ -91,7 +94,8 @@ const TypeRegistry::TypeInfo& TypeRegistry::Register(const std::string& name, co
 
 template <class Base>
 std::unique_ptr<Base> TypeRegistry::Create(const std::string& name) {
-    static_assert(std::has_virtual_destructor_v<Base>, "created classes are owned through a base with a virtual destructor");
+    static_assert(std::has_virtual_destructor_v<Base>,
+                  "created classes are owned through a base with a virtual destructor");
     const TypeInfo& info = Require(name, typeid(Base), typeid(Base).name());
     return std::unique_ptr<Base>(static_cast<Base*>(Upcast(info, info.create(), typeid(Base))));
 }
@@ -104,9 +108,11 @@ namespace engine {
 
 template <class T>
 void TypeRegistry::FillComponent(TypeInfo& info) {
-    if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T> &&
-                  !std::is_same_v<T, Transform>) {
-        info.addComponent = [](GameObject& object) -> Component* { return object.AddComponent<T>(); };
+    if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> &&
+                  std::is_default_constructible_v<T> && !std::is_same_v<T, Transform>) {
+        info.addComponent = [](GameObject& object) -> Component* {
+            return object.AddComponent<T>();
+        };
     }
 }
 

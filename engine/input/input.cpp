@@ -41,7 +41,9 @@ void BeginFrame() {
     std::fill(std::begin(s.down), std::end(s.down), false);
     std::fill(std::begin(s.up), std::end(s.up), false);
     s.scroll = 0;
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2::zero();
@@ -52,46 +54,51 @@ void Apply(const InputEvent& e) {
     State& s = S();
     const Vector2 at(e.x, e.y);
     switch (e.kind) {
-    case InputEventKind::MouseMove: s.mouse = at; break;
-    case InputEventKind::MouseDown:
-        s.mouse = at;
-        if (ValidButton(e.id)) {
-            s.down[e.id] = !s.held[e.id] || s.down[e.id];
-            s.held[e.id] = true;
-        }
-        break;
-    case InputEventKind::MouseUp:
-        s.mouse = at;
-        if (ValidButton(e.id)) {
-            s.up[e.id] = s.held[e.id] || s.up[e.id];
-            s.held[e.id] = false;
-        }
-        break;
-    case InputEventKind::Scroll: s.scroll += e.value; break;
-    case InputEventKind::TouchDown:
-        s.touchSeen = true;
-        if (Touch* t = FindTouch(e.id)) {
-            t->deltaPosition = at - t->position;
-            t->position = at;
-        } else {
-            s.touches.push_back({e.id, at, Vector2::zero(), TouchPhase::Began});
-        }
-        break;
-    case InputEventKind::TouchMove:
-        if (Touch* t = FindTouch(e.id)) {
-            t->deltaPosition += at - t->position;
-            t->position = at;
-            if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
-        }
-        break;
-    case InputEventKind::TouchUp:
-    case InputEventKind::TouchCancel:
-        if (Touch* t = FindTouch(e.id)) {
-            t->deltaPosition += at - t->position;
-            t->position = at;
-            t->phase = e.kind == InputEventKind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
-        }
-        break;
+        case InputEventKind::MouseMove:
+            s.mouse = at;
+            break;
+        case InputEventKind::MouseDown:
+            s.mouse = at;
+            if (ValidButton(e.id)) {
+                s.down[e.id] = !s.held[e.id] || s.down[e.id];
+                s.held[e.id] = true;
+            }
+            break;
+        case InputEventKind::MouseUp:
+            s.mouse = at;
+            if (ValidButton(e.id)) {
+                s.up[e.id] = s.held[e.id] || s.up[e.id];
+                s.held[e.id] = false;
+            }
+            break;
+        case InputEventKind::Scroll:
+            s.scroll += e.value;
+            break;
+        case InputEventKind::TouchDown:
+            s.touchSeen = true;
+            if (Touch* t = FindTouch(e.id)) {
+                t->deltaPosition = at - t->position;
+                t->position = at;
+            } else {
+                s.touches.push_back({e.id, at, Vector2::zero(), TouchPhase::Began});
+            }
+            break;
+        case InputEventKind::TouchMove:
+            if (Touch* t = FindTouch(e.id)) {
+                t->deltaPosition += at - t->position;
+                t->position = at;
+                if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+            }
+            break;
+        case InputEventKind::TouchUp:
+        case InputEventKind::TouchCancel:
+            if (Touch* t = FindTouch(e.id)) {
+                t->deltaPosition += at - t->position;
+                t->position = at;
+                t->phase =
+                    e.kind == InputEventKind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+            }
+            break;
     }
 }
 
@@ -126,7 +133,9 @@ bool Input::GetMouseButton(int button) { return ValidButton(button) && S().held[
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().up[button]; }
 Vector2 Input::MouseScrollDelta() { return {0.0f, S().scroll}; }
 
-float Input::GetAxis(const std::string& name) { return name == "Mouse ScrollWheel" ? S().scroll * 0.1f : 0.0f; }
+float Input::GetAxis(const std::string& name) {
+    return name == "Mouse ScrollWheel" ? S().scroll * 0.1f : 0.0f;
+}
 
 int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
 

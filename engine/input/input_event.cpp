@@ -13,8 +13,9 @@ constexpr std::array<const char*, 8> kNames = {"mousemove", "mousedown", "mouseu
 
 std::string InputEvent::ToText() const {
     char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "%s %d %.9g %.9g %.9g", kNames[static_cast<std::size_t>(kind)], id,
-                  static_cast<double>(x), static_cast<double>(y), static_cast<double>(value));
+    std::snprintf(buffer, sizeof buffer, "%s %d %.9g %.9g %.9g",
+                  kNames[static_cast<std::size_t>(kind)], id, static_cast<double>(x),
+                  static_cast<double>(y), static_cast<double>(value));
     return buffer;
 }
 

@@ -4,7 +4,16 @@
 
 namespace engine {
 
-enum class InputEventKind { MouseMove, MouseDown, MouseUp, Scroll, TouchDown, TouchMove, TouchUp, TouchCancel };
+enum class InputEventKind {
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    Scroll,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    TouchCancel
+};
 
 // One raw input event in screen pixels, origin at the bottom-left corner.
 // `id` is the mouse button (0 left, 1 right, 2 middle) or the finger id; `value` the

@@ -17,9 +17,11 @@ void ScriptInputBackend::Load(const std::string& path) {
         int frame = -1;
         std::string rest;
         InputEvent event;
-        if (!(fields >> frame) || frame < 0 || !std::getline(fields, rest) || !InputEvent::FromText(rest, event))
+        if (!(fields >> frame) || frame < 0 || !std::getline(fields, rest) ||
+            !InputEvent::FromText(rest, event))
             throw std::runtime_error("replay file '" + path + "' line " + std::to_string(number) +
-                                     ": expected '<frame> <kind> <id> <x> <y> <value>', got '" + line + "'");
+                                     ": expected '<frame> <kind> <id> <x> <y> <value>', got '" +
+                                     line + "'");
         loaded[frame].push_back(event);
     }
     for (auto& [frame, events] : loaded) {

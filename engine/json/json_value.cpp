@@ -13,30 +13,35 @@ namespace {
 
 JsonValue Convert(const nlohmann::ordered_json& node) {
     switch (node.type()) {
-    case nlohmann::json::value_t::boolean: return JsonValue::MakeBool(node.get<bool>());
-    case nlohmann::json::value_t::number_integer: return JsonValue::MakeInteger(node.get<std::int64_t>());
-    case nlohmann::json::value_t::number_unsigned: {
-        const auto value = node.get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            return JsonValue::MakeFloat(static_cast<double>(value));
+        case nlohmann::json::value_t::boolean:
+            return JsonValue::MakeBool(node.get<bool>());
+        case nlohmann::json::value_t::number_integer:
+            return JsonValue::MakeInteger(node.get<std::int64_t>());
+        case nlohmann::json::value_t::number_unsigned: {
+            const auto value = node.get<std::uint64_t>();
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+                return JsonValue::MakeFloat(static_cast<double>(value));
+            }
+            return JsonValue::MakeInteger(static_cast<std::int64_t>(value));
         }
-        return JsonValue::MakeInteger(static_cast<std::int64_t>(value));
-    }
-    case nlohmann::json::value_t::number_float: return JsonValue::MakeFloat(node.get<double>());
-    case nlohmann::json::value_t::string: return JsonValue::MakeString(node.get<std::string>());
-    case nlohmann::json::value_t::array: {
-        std::vector<JsonValue> items;
-        items.reserve(node.size());
-        for (const auto& item : node) items.push_back(Convert(item));
-        return JsonValue::MakeArray(std::move(items));
-    }
-    case nlohmann::json::value_t::object: {
-        std::vector<std::pair<std::string, JsonValue>> members;
-        members.reserve(node.size());
-        for (const auto& [key, value] : node.items()) members.emplace_back(key, Convert(value));
-        return JsonValue::MakeObject(std::move(members));
-    }
-    default: return JsonValue();
+        case nlohmann::json::value_t::number_float:
+            return JsonValue::MakeFloat(node.get<double>());
+        case nlohmann::json::value_t::string:
+            return JsonValue::MakeString(node.get<std::string>());
+        case nlohmann::json::value_t::array: {
+            std::vector<JsonValue> items;
+            items.reserve(node.size());
+            for (const auto& item : node) items.push_back(Convert(item));
+            return JsonValue::MakeArray(std::move(items));
+        }
+        case nlohmann::json::value_t::object: {
+            std::vector<std::pair<std::string, JsonValue>> members;
+            members.reserve(node.size());
+            for (const auto& [key, value] : node.items()) members.emplace_back(key, Convert(value));
+            return JsonValue::MakeObject(std::move(members));
+        }
+        default:
+            return JsonValue();
     }
 }
 
@@ -52,9 +57,7 @@ JsonValue JsonValue::Parse(std::string_view text, const std::string& source) {
 
 JsonValue JsonValue::ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw JsonParseError(path + ": cannot be read");
-    }
+    if (!file) { throw JsonParseError(path + ": cannot be read"); }
     std::ostringstream text;
     text << file.rdbuf();
     return Parse(text.str(), path);
@@ -62,13 +65,20 @@ JsonValue JsonValue::ReadFile(const std::string& path) {
 
 const char* JsonValue::KindName(Kind kind) {
     switch (kind) {
-    case Kind::Null: return "null";
-    case Kind::Bool: return "bool";
-    case Kind::Integer: return "integer";
-    case Kind::Float: return "number";
-    case Kind::String: return "text";
-    case Kind::Array: return "list";
-    case Kind::Object: return "object";
+        case Kind::Null:
+            return "null";
+        case Kind::Bool:
+            return "bool";
+        case Kind::Integer:
+            return "integer";
+        case Kind::Float:
+            return "number";
+        case Kind::String:
+            return "text";
+        case Kind::Array:
+            return "list";
+        case Kind::Object:
+            return "object";
     }
     return "?";
 }

@@ -33,7 +33,9 @@ public:
 
     bool AsBool() const { return m_Bool; }
     std::int64_t AsInteger() const { return m_Integer; }
-    double AsNumber() const { return m_Kind == Kind::Integer ? static_cast<double>(m_Integer) : m_Float; }
+    double AsNumber() const {
+        return m_Kind == Kind::Integer ? static_cast<double>(m_Integer) : m_Float;
+    }
     const std::string& AsString() const { return m_String; }
     const std::vector<JsonValue>& Items() const { return m_Items; }
     const std::vector<std::pair<std::string, JsonValue>>& Members() const { return m_Members; }

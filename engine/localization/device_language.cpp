@@ -28,29 +28,38 @@ struct Code {
 };
 
 constexpr std::array<Code, 44> kCodes = {{
-    {"af", SystemLanguage::Afrikaans},   {"ar", SystemLanguage::Arabic},     {"eu", SystemLanguage::Basque},
-    {"be", SystemLanguage::Belarusian},  {"bg", SystemLanguage::Bulgarian},  {"ca", SystemLanguage::Catalan},
-    {"cs", SystemLanguage::Czech},       {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
-    {"en", SystemLanguage::English},     {"et", SystemLanguage::Estonian},   {"fo", SystemLanguage::Faroese},
-    {"fi", SystemLanguage::Finnish},     {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
-    {"el", SystemLanguage::Greek},       {"he", SystemLanguage::Hebrew},     {"iw", SystemLanguage::Hebrew},
-    {"hu", SystemLanguage::Hungarian},   {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian},
-    {"it", SystemLanguage::Italian},     {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
-    {"lv", SystemLanguage::Latvian},     {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian},
-    {"nn", SystemLanguage::Norwegian},   {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},
-    {"pt", SystemLanguage::Portuguese},  {"ro", SystemLanguage::Romanian},   {"ru", SystemLanguage::Russian},
-    {"sh", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},   {"sl", SystemLanguage::Slovenian},
-    {"es", SystemLanguage::Spanish},     {"sv", SystemLanguage::Swedish},    {"th", SystemLanguage::Thai},
-    {"tr", SystemLanguage::Turkish},     {"uk", SystemLanguage::Ukrainian},  {"vi", SystemLanguage::Vietnamese},
-    {"hi", SystemLanguage::Hindi},       {"ms", SystemLanguage::Malay},
+    {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},
+    {"eu", SystemLanguage::Basque},     {"be", SystemLanguage::Belarusian},
+    {"bg", SystemLanguage::Bulgarian},  {"ca", SystemLanguage::Catalan},
+    {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},
+    {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},
+    {"et", SystemLanguage::Estonian},   {"fo", SystemLanguage::Faroese},
+    {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German},     {"el", SystemLanguage::Greek},
+    {"he", SystemLanguage::Hebrew},     {"iw", SystemLanguage::Hebrew},
+    {"hu", SystemLanguage::Hungarian},  {"is", SystemLanguage::Icelandic},
+    {"id", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
+    {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
+    {"lv", SystemLanguage::Latvian},    {"lt", SystemLanguage::Lithuanian},
+    {"nb", SystemLanguage::Norwegian},  {"nn", SystemLanguage::Norwegian},
+    {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},
+    {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},
+    {"ru", SystemLanguage::Russian},    {"sh", SystemLanguage::SerboCroatian},
+    {"sk", SystemLanguage::Slovak},     {"sl", SystemLanguage::Slovenian},
+    {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},
+    {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},
+    {"uk", SystemLanguage::Ukrainian},  {"vi", SystemLanguage::Vietnamese},
+    {"hi", SystemLanguage::Hindi},      {"ms", SystemLanguage::Malay},
 }};
 
 SystemLanguage Chinese(std::string_view rest) {
     // Region or script after the language: TW, HK, MO and Hant are traditional script.
     for (std::string_view traditional : {"tw", "hk", "mo", "hant"})
-        if (rest.find(traditional) != std::string_view::npos) return SystemLanguage::ChineseTraditional;
+        if (rest.find(traditional) != std::string_view::npos)
+            return SystemLanguage::ChineseTraditional;
     for (std::string_view simplified : {"cn", "sg", "hans"})
-        if (rest.find(simplified) != std::string_view::npos) return SystemLanguage::ChineseSimplified;
+        if (rest.find(simplified) != std::string_view::npos)
+            return SystemLanguage::ChineseSimplified;
     return SystemLanguage::Chinese;
 }
 
@@ -61,7 +70,8 @@ SystemLanguage DeviceLanguage::FromLocale(std::string_view locale) {
     if (text.empty() || text == "c" || text == "posix") return SystemLanguage::English;
     const std::size_t end = text.find_first_of("_-");
     const std::string_view language = std::string_view(text).substr(0, end);
-    const std::string_view rest = end == std::string::npos ? std::string_view() : std::string_view(text).substr(end);
+    const std::string_view rest =
+        end == std::string::npos ? std::string_view() : std::string_view(text).substr(end);
     if (language == "zh") return Chinese(rest);
     for (const Code& code : kCodes)
         if (code.code == language) return code.language;

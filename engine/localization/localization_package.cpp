@@ -37,7 +37,8 @@ std::map<std::string, std::string, std::less<>> ReadCatalog(const std::string& p
     if (!json.is_object()) throw std::runtime_error(path + ": expected an object of key -> text");
     std::map<std::string, std::string, std::less<>> texts;
     for (const auto& [key, value] : json.items()) {
-        if (!value.is_string()) throw std::runtime_error(path + ": key '" + key + "' must map to a text");
+        if (!value.is_string())
+            throw std::runtime_error(path + ": key '" + key + "' must map to a text");
         texts.emplace(key, value.get<std::string>());
     }
     return texts;
@@ -45,7 +46,9 @@ std::map<std::string, std::string, std::less<>> ReadCatalog(const std::string& p
 
 }  // namespace
 
-void LocalizationPackage::SetCatalogFolder(std::string folder) { State().folder = std::move(folder); }
+void LocalizationPackage::SetCatalogFolder(std::string folder) {
+    State().folder = std::move(folder);
+}
 
 std::string LocalizationPackage::CatalogFolder() {
     if (!State().folder.empty()) return State().folder;

@@ -22,7 +22,8 @@ int Channel(float v) { return Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f); }
 Color Color::Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 Color Color::LerpUnclamped(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
 }
 
 bool Color::TryParseHtmlString(const std::string& text, Color& color) {
@@ -41,7 +42,8 @@ bool Color::TryParseHtmlString(const std::string& text, Color& color) {
 
 std::string Color::ToHtmlStringRGBA() const {
     char text[16];
-    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", Channel(r), Channel(g), Channel(b), Channel(a));
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", Channel(r), Channel(g), Channel(b),
+                  Channel(a));
     return text;
 }
 

@@ -20,7 +20,8 @@ struct Matrix4x4 {
     static Matrix4x4 Rotate(Quaternion q);
     static Matrix4x4 Scale(Vector3 v);
     // Projection matrices into clip space with z from -1 (near) to 1 (far).
-    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
+    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
+                           float zFar);
     static Matrix4x4 Perspective(float fieldOfViewDegrees, float aspect, float zNear, float zFar);
 
     float& operator()(int row, int col) { return m[static_cast<std::size_t>(col * 4 + row)]; }
@@ -35,7 +36,8 @@ struct Matrix4x4 {
     Vector3 MultiplyPoint(Vector3 p) const;
     // Affine transform (ignores the projective row).
     Vector3 MultiplyPoint3x4(Vector3 p) const {
-        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+                m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
                 m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
     }
     Vector3 MultiplyVector(Vector3 v) const {

@@ -7,7 +7,8 @@ bool Rect::Contains(Vector2 point) const {
 }
 
 bool Rect::Overlaps(const Rect& other) const {
-    return other.XMax() > XMin() && other.XMin() < XMax() && other.YMax() > YMin() && other.YMin() < YMax();
+    return other.XMax() > XMin() && other.XMin() < XMax() && other.YMax() > YMin() &&
+           other.YMin() < YMax();
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ void NavFloor::Bounds(Vector3& min, Vector3& max) const {
         return;
     }
     const Vector3 scale = t.LossyScale();
-    const Vector3 half{std::abs(m_Size.x * scale.x) * 0.5f, 0.0f, std::abs(m_Size.z * scale.z) * 0.5f};
+    const Vector3 half{std::abs(m_Size.x * scale.x) * 0.5f, 0.0f,
+                       std::abs(m_Size.z * scale.z) * 0.5f};
     const Vector3 c = t.Position();
     min = {c.x - half.x, c.y, c.z - half.z};
     max = {c.x + half.x, c.y, c.z + half.z};

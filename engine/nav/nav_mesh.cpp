@@ -132,8 +132,10 @@ bool InsideConvex(const std::vector<Vector3>& corners, float x, float z) {
         const float cross = (b.x - a.x) * (z - a.z) - (b.z - a.z) * (x - a.x);
         if (std::abs(cross) < 1e-6f) continue;
         const int s = cross > 0 ? 1 : -1;
-        if (sign == 0) sign = s;
-        else if (s != sign) return false;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
     }
     return true;
 }
@@ -144,7 +146,8 @@ class NavMesh::Impl {
 public:
     explicit Impl(NavBuildSettings s) : settings(s) {
         if (s.cellSize <= 0 || s.cellHeight <= 0 || s.agentRadius < 0 || s.tileCells < 8)
-            throw std::invalid_argument("nav build settings: cell sizes must be > 0, radius >= 0, tile >= 8 cells");
+            throw std::invalid_argument(
+                "nav build settings: cell sizes must be > 0, radius >= 0, tile >= 8 cells");
     }
 
     NavBuildSettings settings;
@@ -178,10 +181,13 @@ public:
     mutable std::array<float, kMaxCorners * 3> cornerBuffer{};
 
     int BorderCells() const { return ErodeCells() + 3; }
-    int ErodeCells() const { return static_cast<int>(std::ceil(settings.agentRadius / settings.cellSize - 1e-4f)); }
+    int ErodeCells() const {
+        return static_cast<int>(std::ceil(settings.agentRadius / settings.cellSize - 1e-4f));
+    }
 
     void Begin() {
-        if (floorVerts.empty()) throw std::logic_error("nav mesh: no floor to build on (AddFloor first)");
+        if (floorVerts.empty())
+            throw std::logic_error("nav mesh: no floor to build on (AddFloor first)");
         float minX = floorVerts[0], minY = floorVerts[1], minZ = floorVerts[2];
         float maxX = minX, maxY = minY, maxZ = minZ;
         for (std::size_t i = 0; i < floorVerts.size(); i += 3) {
@@ -239,10 +245,14 @@ public:
     void MarkDirty(const Bounds2& b) {
         if (!begun) return;
         const float grow = static_cast<float>(BorderCells()) * settings.cellSize;
-        const int x0 = std::max(0, static_cast<int>(std::floor((b.minX - grow - origin[0]) / tileSize)));
-        const int z0 = std::max(0, static_cast<int>(std::floor((b.minZ - grow - origin[2]) / tileSize)));
-        const int x1 = std::min(tilesX - 1, static_cast<int>(std::floor((b.maxX + grow - origin[0]) / tileSize)));
-        const int z1 = std::min(tilesZ - 1, static_cast<int>(std::floor((b.maxZ + grow - origin[2]) / tileSize)));
+        const int x0 =
+            std::max(0, static_cast<int>(std::floor((b.minX - grow - origin[0]) / tileSize)));
+        const int z0 =
+            std::max(0, static_cast<int>(std::floor((b.minZ - grow - origin[2]) / tileSize)));
+        const int x1 = std::min(
+            tilesX - 1, static_cast<int>(std::floor((b.maxX + grow - origin[0]) / tileSize)));
+        const int z1 = std::min(
+            tilesZ - 1, static_cast<int>(std::floor((b.maxZ + grow - origin[2]) / tileSize)));
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x) {
                 unsigned char& d = dirty[static_cast<std::size_t>(z * tilesX + x)];
@@ -265,7 +275,8 @@ public:
         if (tag <= 0 && penalty == 0) return kDefaultArea;
         const int t = std::max(tag, 0);
         for (std::size_t i = 0; i < areaClasses.size(); ++i)
-            if (areaClasses[i].tag == t && areaClasses[i].penalty == penalty) return static_cast<unsigned char>(i + 1);
+            if (areaClasses[i].tag == t && areaClasses[i].penalty == penalty)
+                return static_cast<unsigned char>(i + 1);
         if (static_cast<int>(areaClasses.size()) < kMaxAreaClasses) {
             areaClasses.push_back({t, penalty});
             return static_cast<unsigned char>(areaClasses.size());
@@ -277,13 +288,16 @@ public:
         }
         std::size_t best = 0;
         for (std::size_t i = 1; i < areaClasses.size(); ++i)
-            if (std::abs(areaClasses[i].penalty - penalty) < std::abs(areaClasses[best].penalty - penalty)) best = i;
+            if (std::abs(areaClasses[i].penalty - penalty) <
+                std::abs(areaClasses[best].penalty - penalty))
+                best = i;
         return static_cast<unsigned char>(best + 1);
     }
 
     // Only the obstacles and regions over this tile take part.
     void Gather(const rcCompactHeightfield& chf) {
-        const Bounds2 tile{chf.bmin[0], chf.bmin[2], chf.bmin[0] + static_cast<float>(chf.width) * chf.cs,
+        const Bounds2 tile{chf.bmin[0], chf.bmin[2],
+                           chf.bmin[0] + static_cast<float>(chf.width) * chf.cs,
                            chf.bmin[2] + static_cast<float>(chf.height) * chf.cs};
         tileObstacles.clear();
         for (const Obstacle& o : obstacles)
@@ -303,8 +317,10 @@ public:
                 for (unsigned int i = cell.index, n = cell.index + cell.count; i < n; ++i) {
                     if (chf.areas[i] == RC_NULL_AREA) continue;
                     const float wy = chf.bmin[1] + static_cast<float>(chf.spans[i].y) * chf.ch;
-                    if (obstaclesPass) MarkObstacle(chf.areas[i], wx, wy, wz);
-                    else MarkRegions(chf.areas[i], wx, wz);
+                    if (obstaclesPass)
+                        MarkObstacle(chf.areas[i], wx, wy, wz);
+                    else
+                        MarkRegions(chf.areas[i], wx, wz);
                 }
             }
     }
@@ -336,20 +352,28 @@ public:
         const float cs = settings.cellSize;
         const float ch = settings.cellHeight;
         const int size = settings.tileCells + 2 * border;
-        float bmin[3] = {origin[0] + static_cast<float>(tx) * tileSize - static_cast<float>(border) * cs, origin[1],
-                         origin[2] + static_cast<float>(tz) * tileSize - static_cast<float>(border) * cs};
-        float bmax[3] = {bmin[0] + static_cast<float>(size) * cs, top, bmin[2] + static_cast<float>(size) * cs};
-        const int walkableHeight = std::max(1, static_cast<int>(std::ceil(settings.agentHeight / ch)));
+        float bmin[3] = {
+            origin[0] + static_cast<float>(tx) * tileSize - static_cast<float>(border) * cs,
+            origin[1],
+            origin[2] + static_cast<float>(tz) * tileSize - static_cast<float>(border) * cs};
+        float bmax[3] = {bmin[0] + static_cast<float>(size) * cs, top,
+                         bmin[2] + static_cast<float>(size) * cs};
+        const int walkableHeight =
+            std::max(1, static_cast<int>(std::ceil(settings.agentHeight / ch)));
         const int walkableClimb = static_cast<int>(std::floor(settings.agentClimb / ch));
 
         std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-        if (!solid || !rcCreateHeightfield(&context, *solid, size, size, bmin, bmax, cs, ch)) Fail(tx, tz, "heightfield");
-        if (!rcRasterizeTriangles(&context, floorVerts.data(), static_cast<int>(floorVerts.size() / 3), floorTris.data(),
-                                  floorAreas.data(), static_cast<int>(floorAreas.size()), *solid, walkableClimb))
+        if (!solid || !rcCreateHeightfield(&context, *solid, size, size, bmin, bmax, cs, ch))
+            Fail(tx, tz, "heightfield");
+        if (!rcRasterizeTriangles(&context, floorVerts.data(),
+                                  static_cast<int>(floorVerts.size() / 3), floorTris.data(),
+                                  floorAreas.data(), static_cast<int>(floorAreas.size()), *solid,
+                                  walkableClimb))
             Fail(tx, tz, "rasterize");
 
         std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
-        if (!chf || !rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *solid, *chf))
+        if (!chf ||
+            !rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *solid, *chf))
             Fail(tx, tz, "compact heightfield");
         solid.reset();
         Gather(*chf);
@@ -360,15 +384,19 @@ public:
         if (!rcBuildRegions(&context, *chf, border, 1, 64)) Fail(tx, tz, "regions");
 
         std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
-        if (!contours || !rcBuildContours(&context, *chf, 1.3f, static_cast<int>(12.0f / cs), *contours))
+        if (!contours ||
+            !rcBuildContours(&context, *chf, 1.3f, static_cast<int>(12.0f / cs), *contours))
             Fail(tx, tz, "contours");
         if (contours->nconts == 0) return;
         std::unique_ptr<rcPolyMesh, PolyMeshDeleter> polys(rcAllocPolyMesh());
-        if (!polys || !rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polys)) Fail(tx, tz, "polygons");
+        if (!polys || !rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polys))
+            Fail(tx, tz, "polygons");
         std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
-        if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *chf, cs * 6.0f, ch, *detail)) Fail(tx, tz, "detail");
+        if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *chf, cs * 6.0f, ch, *detail))
+            Fail(tx, tz, "detail");
         if (polys->npolys == 0) return;
-        for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = polys->areas[i] == RC_NULL_AREA ? 0 : 1;
+        for (int i = 0; i < polys->npolys; ++i)
+            polys->flags[i] = polys->areas[i] == RC_NULL_AREA ? 0 : 1;
 
         dtNavMeshCreateParams params{};
         params.verts = polys->verts;
@@ -409,7 +437,9 @@ public:
         float best = p[1];
         float bestGap = settings.agentClimb + settings.cellHeight * 2.0f;
         for (const auto& r : floorRects) {
-            if (p[0] < r[0] - slack || p[0] > r[2] + slack || p[2] < r[1] - slack || p[2] > r[3] + slack) continue;
+            if (p[0] < r[0] - slack || p[0] > r[2] + slack || p[2] < r[1] - slack ||
+                p[2] > r[3] + slack)
+                continue;
             const float gap = std::abs(p[1] - r[4]);
             if (gap <= bestGap) {
                 bestGap = gap;
@@ -420,23 +450,28 @@ public:
     }
 
     [[noreturn]] static void Fail(int tx, int tz, const char* step) {
-        throw std::runtime_error("nav mesh: building tile (" + std::to_string(tx) + ", " + std::to_string(tz) +
-                                 ") failed at " + step);
+        throw std::runtime_error("nav mesh: building tile (" + std::to_string(tx) + ", " +
+                                 std::to_string(tz) + ") failed at " + step);
     }
 
     void Filter(const NavTagPenalties& penalties, dtQueryFilter& filter) const {
         filter.setIncludeFlags(1);
-        filter.setAreaCost(kDefaultArea, 1.0f + static_cast<float>(penalties.Penalty(0)) / settings.penaltyPerUnit);
+        filter.setAreaCost(kDefaultArea, 1.0f + static_cast<float>(penalties.Penalty(0)) /
+                                                    settings.penaltyPerUnit);
         for (std::size_t i = 0; i < areaClasses.size(); ++i) {
             const int cost = areaClasses[i].penalty + penalties.Penalty(areaClasses[i].tag);
-            filter.setAreaCost(static_cast<int>(i + 1), 1.0f + static_cast<float>(std::max(cost, 0)) / settings.penaltyPerUnit);
+            filter.setAreaCost(
+                static_cast<int>(i + 1),
+                1.0f + static_cast<float>(std::max(cost, 0)) / settings.penaltyPerUnit);
         }
     }
 
     // Nearest polygon, widening the search until it covers the whole mesh.
-    bool Nearest(const float* pos, const dtQueryFilter& filter, dtPolyRef& ref, float* nearest) const {
+    bool Nearest(const float* pos, const dtQueryFilter& filter, dtPolyRef& ref,
+                 float* nearest) const {
         if (!query || builtTiles == 0) return false;
-        const float reach = std::max(static_cast<float>(tilesX), static_cast<float>(tilesZ)) * tileSize * 2.0f;
+        const float reach =
+            std::max(static_cast<float>(tilesX), static_cast<float>(tilesZ)) * tileSize * 2.0f;
         float extents[3] = {2.0f, settings.agentHeight + 2.0f, 2.0f};
         for (;;) {
             ref = 0;
@@ -456,7 +491,8 @@ NavMesh::~NavMesh() = default;
 const NavBuildSettings& NavMesh::Settings() const { return impl_->settings; }
 
 void NavMesh::AddFloor(const Vector3& min, const Vector3& max) {
-    if (impl_->begun) throw std::logic_error("nav mesh: the floor cannot change after the build has begun");
+    if (impl_->begun)
+        throw std::logic_error("nav mesh: the floor cannot change after the build has begun");
     if (!(max.x > min.x) || !(max.z > min.z))
         throw std::invalid_argument("nav mesh floor: max must exceed min in x and z");
     const int base = static_cast<int>(impl_->floorVerts.size() / 3);
@@ -479,7 +515,8 @@ namespace {
 template <typename Items>
 auto& Checked(Items& items, int id, const char* what) {
     if (id < 0 || id >= static_cast<int>(items.size()))
-        throw std::out_of_range(std::string("nav mesh: no ") + what + " with id " + std::to_string(id));
+        throw std::out_of_range(std::string("nav mesh: no ") + what + " with id " +
+                                std::to_string(id));
     return items[static_cast<std::size_t>(id)];
 }
 }  // namespace
@@ -500,7 +537,9 @@ void NavMesh::SetObstacleEnabled(int id, bool enabled) {
     impl_->Changed(BoxBounds(o.box));
 }
 
-bool NavMesh::ObstacleEnabled(int id) const { return Checked(impl_->obstacles, id, "obstacle").enabled; }
+bool NavMesh::ObstacleEnabled(int id) const {
+    return Checked(impl_->obstacles, id, "obstacle").enabled;
+}
 
 int NavMesh::AddRegion(std::span<const Vector3> corners, int penalty, int tag) {
     impl_->regions.push_back({{}, 0, -1, false});
@@ -510,9 +549,12 @@ int NavMesh::AddRegion(std::span<const Vector3> corners, int penalty, int tag) {
 }
 
 void NavMesh::SetRegion(int id, std::span<const Vector3> corners, int penalty, int tag) {
-    if (corners.size() < 3) throw std::invalid_argument("nav region " + std::to_string(id) + ": needs at least 3 corners");
+    if (corners.size() < 3)
+        throw std::invalid_argument("nav region " + std::to_string(id) +
+                                    ": needs at least 3 corners");
     if (tag >= NavTagPenalties::kTagCount)
-        throw std::out_of_range("nav region " + std::to_string(id) + ": tag " + std::to_string(tag) + " is too large");
+        throw std::out_of_range("nav region " + std::to_string(id) + ": tag " +
+                                std::to_string(tag) + " is too large");
     Region& r = Checked(impl_->regions, id, "region");
     if (r.live) impl_->MarkDirty(CornerBounds(r.corners));
     r.corners.assign(corners.begin(), corners.end());
@@ -544,15 +586,19 @@ float NavMesh::BuildProgress() const {
     if (!impl_->begun) return 0.0f;
     if (!impl_->scanning) return 1.0f;
     const int total = impl_->tilesX * impl_->tilesZ;
-    return std::max(0.0f, static_cast<float>(total - impl_->pendingTiles) / static_cast<float>(total));
+    return std::max(0.0f,
+                    static_cast<float>(total - impl_->pendingTiles) / static_cast<float>(total));
 }
 
-bool NavMesh::HasPendingChanges() const { return impl_->begun && !impl_->scanning && impl_->pendingTiles > 0; }
+bool NavMesh::HasPendingChanges() const {
+    return impl_->begun && !impl_->scanning && impl_->pendingTiles > 0;
+}
 
 void NavMesh::RebuildPending() { impl_->Refresh(); }
 
 void NavMesh::UpdateBounds(const Vector3& min, const Vector3& max) {
-    impl_->Changed({std::min(min.x, max.x), std::min(min.z, max.z), std::max(min.x, max.x), std::max(min.z, max.z)});
+    impl_->Changed({std::min(min.x, max.x), std::min(min.z, max.z), std::max(min.x, max.x),
+                    std::max(min.z, max.z)});
 }
 
 bool NavMesh::NearestPoint(const Vector3& position, Vector3& nearest) const {
@@ -580,20 +626,22 @@ bool NavMesh::FindPath(const Vector3& from, const Vector3& to, const NavTagPenal
     float end[3];
     dtPolyRef startRef = 0;
     dtPolyRef endRef = 0;
-    if (!impl_->Nearest(a, filter, startRef, start) || !impl_->Nearest(b, filter, endRef, end)) return false;
+    if (!impl_->Nearest(a, filter, startRef, start) || !impl_->Nearest(b, filter, endRef, end))
+        return false;
 
     int polyCount = 0;
     dtNavMeshQuery& query = *impl_->query;
-    if (dtStatusFailed(query.findPath(startRef, endRef, start, end, &filter, impl_->pathPolys.data(), &polyCount,
-                                      kMaxPathPolys)) ||
+    if (dtStatusFailed(query.findPath(startRef, endRef, start, end, &filter,
+                                      impl_->pathPolys.data(), &polyCount, kMaxPathPolys)) ||
         polyCount == 0)
         return false;
     const dtPolyRef last = impl_->pathPolys[static_cast<std::size_t>(polyCount - 1)];
     if (last != endRef) query.closestPointOnPoly(last, b, end, nullptr);
 
     int cornerCount = 0;
-    if (dtStatusFailed(query.findStraightPath(start, end, impl_->pathPolys.data(), polyCount, impl_->cornerBuffer.data(),
-                                              nullptr, nullptr, &cornerCount, kMaxCorners)))
+    if (dtStatusFailed(query.findStraightPath(start, end, impl_->pathPolys.data(), polyCount,
+                                              impl_->cornerBuffer.data(), nullptr, nullptr,
+                                              &cornerCount, kMaxCorners)))
         return false;
     for (int i = 0; i < cornerCount; ++i) {
         float* p = &impl_->cornerBuffer[static_cast<std::size_t>(i * 3)];

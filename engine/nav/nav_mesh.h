@@ -24,13 +24,15 @@ public:
 
     const NavBuildSettings& Settings() const;
 
-    // Geometry. The floor is fixed once a build has begun; obstacles and regions may change any time.
+    // Geometry. The floor is fixed once a build has begun; obstacles and regions may change any
+    // time.
     void AddFloor(const Vector3& min, const Vector3& max);
     int AddObstacle(const NavBox& box, bool enabled = true);
     void SetObstacle(int id, const NavBox& box);
     void SetObstacleEnabled(int id, bool enabled);
     bool ObstacleEnabled(int id) const;
-    // A convex footprint (corners in order, y ignored) adding `penalty`; tag >= 0 also sets the tag.
+    // A convex footprint (corners in order, y ignored) adding `penalty`; tag >= 0 also sets the
+    // tag.
     int AddRegion(std::span<const Vector3> corners, int penalty, int tag = -1);
     void SetRegion(int id, std::span<const Vector3> corners, int penalty, int tag = -1);
     void RemoveRegion(int id);
@@ -49,10 +51,10 @@ public:
 
     // Queries. Both return false when no walkable ground is near.
     bool NearestPoint(const Vector3& position, Vector3& nearest) const;
-    // Funnel-smoothed corners from `from` to `to` (both snapped to the mesh), the first and the last
-    // included. When `to` cannot be reached the path ends at the closest reachable point.
+    // Funnel-smoothed corners from `from` to `to` (both snapped to the mesh), the first and the
+    // last included. When `to` cannot be reached the path ends at the closest reachable point.
     bool FindPath(const Vector3& from, const Vector3& to, const NavTagPenalties& penalties,
-                                std::vector<Vector3>& corners) const;
+                  std::vector<Vector3>& corners) const;
 
     int TileCount() const;
     int PolygonCount() const;

@@ -6,7 +6,10 @@
 namespace engine {
 
 NavPenaltyRegion::NavPenaltyRegion(const NavPenaltyRegion& other)
-    : Behaviour(other), m_Points(other.m_Points), m_Penalty(other.m_Penalty), m_Tag(other.m_Tag),
+    : Behaviour(other),
+      m_Points(other.m_Points),
+      m_Penalty(other.m_Penalty),
+      m_Tag(other.m_Tag),
       m_ApplyOnStart(other.m_ApplyOnStart) {}
 
 NavPenaltyRegion::~NavPenaltyRegion() { Pathfinder::Unregister(*this); }

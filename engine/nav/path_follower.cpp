@@ -20,8 +20,11 @@ constexpr std::size_t kCornerRoom = 64;
 PathFollower::PathFollower() { m_Path.reserve(kCornerRoom); }
 
 PathFollower::PathFollower(const PathFollower& other)
-    : Behaviour(other), m_MaxSpeed(other.m_MaxSpeed), m_CanMove(other.m_CanMove),
-      m_EnableRotation(other.m_EnableRotation), m_RotationSpeed(other.m_RotationSpeed),
+    : Behaviour(other),
+      m_MaxSpeed(other.m_MaxSpeed),
+      m_CanMove(other.m_CanMove),
+      m_EnableRotation(other.m_EnableRotation),
+      m_RotationSpeed(other.m_RotationSpeed),
       m_EndReachedDistance(other.m_EndReachedDistance) {
     m_Path.reserve(kCornerRoom);
 }
@@ -68,8 +71,9 @@ void PathFollower::SearchPath() {
     m_PathVersion = Pathfinder::GraphVersion();
     const Seeker* seeker = GetComponent<Seeker>();
     const Vector3 from = GetTransform()->Position();
-    const bool found = seeker ? seeker->StartPath(from, m_Destination, m_Path)
-                              : Pathfinder::FindPath(from, m_Destination, NavTagPenalties{}, m_Path);
+    const bool found = seeker
+                           ? seeker->StartPath(from, m_Destination, m_Path)
+                           : Pathfinder::FindPath(from, m_Destination, NavTagPenalties{}, m_Path);
     if (!found) m_Path.clear();
     // The path starts where the walker stands: skip that corner.
     m_Corner = !m_Path.empty() && Flat(m_Path.front(), from) < 1e-3f ? 1 : 0;
@@ -89,7 +93,8 @@ void PathFollower::Update() { Step(Time::DeltaTime()); }
 void PathFollower::Step(float deltaTime) {
     m_Velocity = Vector3::zero();
     if (!m_CanMove || deltaTime <= 0.0f) return;
-    if (m_HasDestination && (!m_Searched || m_PathVersion != Pathfinder::GraphVersion())) SearchPath();
+    if (m_HasDestination && (!m_Searched || m_PathVersion != Pathfinder::GraphVersion()))
+        SearchPath();
     if (m_Corner >= m_Path.size()) return;
 
     Transform& t = *GetTransform();
@@ -113,7 +118,8 @@ void PathFollower::Step(float deltaTime) {
     const Vector3 flat{p.x - start.x, 0.0f, p.z - start.z};
     if (m_EnableRotation && flat.SqrMagnitude() > 1e-8f) {
         const Quaternion look = Quaternion::LookRotation(flat);
-        t.Rotation(Quaternion::Slerp(t.Rotation(), look, std::min(1.0f, m_RotationSpeed * deltaTime)));
+        t.Rotation(
+            Quaternion::Slerp(t.Rotation(), look, std::min(1.0f, m_RotationSpeed * deltaTime)));
     }
 }
 

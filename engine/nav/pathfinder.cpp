@@ -92,7 +92,8 @@ void Pathfinder::PlaceRegion(NavPenaltyRegion& region, bool live) {
 }
 
 void Pathfinder::Begin() {
-    if (s_Floors.empty()) throw std::logic_error("Pathfinder: nothing to scan (no enabled NavFloor in the scene)");
+    if (s_Floors.empty())
+        throw std::logic_error("Pathfinder: nothing to scan (no enabled NavFloor in the scene)");
     s_Mesh = std::make_unique<NavMesh>(s_Settings);
     ++s_Generation;
     for (const NavFloor* floor : s_Floors) {
@@ -107,15 +108,15 @@ void Pathfinder::Begin() {
 
 void Pathfinder::Scan() {
     Begin();
-    while (!s_Mesh->BuildStep(1 << 20)) {
-    }
+    while (!s_Mesh->BuildStep(1 << 20)) {}
     Changed();
 }
 
 Routine Pathfinder::ScanRoutine(int tilesPerFrame) {
     Begin();
     const int generation = s_Generation;
-    while (s_Mesh && s_Generation == generation && !s_Mesh->BuildStep(tilesPerFrame)) co_yield nullptr;
+    while (s_Mesh && s_Generation == generation && !s_Mesh->BuildStep(tilesPerFrame))
+        co_yield nullptr;
     Changed();
 }
 
@@ -129,7 +130,8 @@ bool Pathfinder::GetNearest(Vector3 position, Vector3& nearest) {
     return s_Mesh && s_Mesh->NearestPoint(position, nearest);
 }
 
-bool Pathfinder::FindPath(Vector3 from, Vector3 to, const NavTagPenalties& penalties, std::vector<Vector3>& corners) {
+bool Pathfinder::FindPath(Vector3 from, Vector3 to, const NavTagPenalties& penalties,
+                          std::vector<Vector3>& corners) {
     if (!s_Mesh) {
         corners.clear();
         return false;
@@ -142,8 +144,8 @@ void Pathfinder::UpdateGraphs(Vector3 min, Vector3 max) {
     for (NavObstacle* o : s_Obstacles) {
         const NavBox box = o->Box();
         const float reach = std::max(box.size.x, box.size.z);
-        if (box.center.x + reach < min.x || box.center.x - reach > max.x || box.center.z + reach < min.z ||
-            box.center.z - reach > max.z)
+        if (box.center.x + reach < min.x || box.center.x - reach > max.x ||
+            box.center.z + reach < min.z || box.center.z - reach > max.z)
             continue;
         PlaceObstacle(*o, o->IsActiveAndEnabled());
     }

@@ -36,7 +36,8 @@ public:
 
     // Nearest walkable point; false when there is no graph or no ground near.
     static bool GetNearest(Vector3 position, Vector3& nearest);
-    static bool FindPath(Vector3 from, Vector3 to, const NavTagPenalties& penalties, std::vector<Vector3>& corners);
+    static bool FindPath(Vector3 from, Vector3 to, const NavTagPenalties& penalties,
+                         std::vector<Vector3>& corners);
     // Re-reads every obstacle inside the world box and rebuilds the tiles there.
     static void UpdateGraphs(Vector3 min, Vector3 max);
     static NavMesh* Mesh() { return s_Mesh.get(); }

@@ -13,7 +13,9 @@ ColliderShape BoxCollider::WorldShape() const {
     s.type = ColliderShape::Type::Box;
     s.center = t.TransformPoint(Center());
     s.rotation = t.Rotation();
-    s.halfExtents = Vector3{std::abs(m_Size.x * scale.x), std::abs(m_Size.y * scale.y), std::abs(m_Size.z * scale.z)} * 0.5f;
+    s.halfExtents = Vector3{std::abs(m_Size.x * scale.x), std::abs(m_Size.y * scale.y),
+                            std::abs(m_Size.z * scale.z)} *
+                    0.5f;
     Bound(s);
     return s;
 }

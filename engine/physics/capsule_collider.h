@@ -17,7 +17,8 @@ public:
     ColliderShape WorldShape() const override;
 
     // Shared with the character controller: a capsule along the local axis through centre.
-    static ColliderShape MakeShape(const Transform& t, Vector3 center, float radius, float height, int axis);
+    static ColliderShape MakeShape(const Transform& t, Vector3 center, float radius, float height,
+                                   int axis);
 
 private:
     float m_Radius = 0.5f;

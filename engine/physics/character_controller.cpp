@@ -31,8 +31,10 @@ bool PushOutOfBox(const ColliderShape& box, Vector3 p, float r, Vector3& push) {
     } else {
         const float px = box.halfExtents.x - std::abs(local.x);
         const float pz = box.halfExtents.z - std::abs(local.z);
-        if (px < pz) localPush = Vector3{(local.x >= 0 ? 1.0f : -1.0f) * (px + r), 0.0f, 0.0f};
-        else localPush = Vector3{0.0f, 0.0f, (local.z >= 0 ? 1.0f : -1.0f) * (pz + r)};
+        if (px < pz)
+            localPush = Vector3{(local.x >= 0 ? 1.0f : -1.0f) * (px + r), 0.0f, 0.0f};
+        else
+            localPush = Vector3{0.0f, 0.0f, (local.z >= 0 ? 1.0f : -1.0f) * (pz + r)};
     }
     push = box.rotation * localPush;
     push.y = 0.0f;
@@ -75,7 +77,9 @@ bool CharacterController::Depenetrate(Vector3& position) const {
         Vector3 push;
         bool hit = false;
         switch (s.type) {
-            case ColliderShape::Type::Box: hit = PushOutOfBox(s, Vector3{mid.x, s.center.y, mid.z}, m_Radius, push); break;
+            case ColliderShape::Type::Box:
+                hit = PushOutOfBox(s, Vector3{mid.x, s.center.y, mid.z}, m_Radius, push);
+                break;
             case ColliderShape::Type::Sphere:
             case ColliderShape::Type::Capsule: {
                 const Vector3 axisMid = (s.segmentA + s.segmentB) * 0.5f;
@@ -99,7 +103,8 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
 
     const Vector3 flat{motion.x, 0.0f, motion.z};
     const float length = flat.Magnitude();
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / std::max(m_Radius * 0.5f, 0.01f))));
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(length / std::max(m_Radius * 0.5f, 0.01f))));
     const Vector3 step = flat / static_cast<float>(steps);
     for (int i = 0; i < steps; ++i) {
         p += step;

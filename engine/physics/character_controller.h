@@ -21,7 +21,8 @@ public:
 
     // Moves by motion (world units), sliding along what it hits; returns where it touched.
     CollisionFlags Move(Vector3 motion);
-    // Moves at speed (units per second, y ignored) for this frame, with gravity; returns IsGrounded.
+    // Moves at speed (units per second, y ignored) for this frame, with gravity; returns
+    // IsGrounded.
     bool SimpleMove(Vector3 speed);
     bool IsGrounded() const { return m_Grounded; }
     Vector3 Velocity() const { return m_Velocity; }
@@ -30,9 +31,12 @@ public:
     ColliderShape WorldShape() const override;
 
 private:
-    // Pushes the capsule standing at position out of every solid collider; returns whether it was pushed.
+    // Pushes the capsule standing at position out of every solid collider; returns whether it was
+    // pushed.
     bool Depenetrate(Vector3& position) const;
-    float Bottom(const Vector3& position) const { return position.y + Center().y - m_Height * 0.5f; }
+    float Bottom(const Vector3& position) const {
+        return position.y + Center().y - m_Height * 0.5f;
+    }
 
     float m_Radius = 0.5f;
     float m_Height = 2.0f;

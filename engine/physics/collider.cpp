@@ -8,7 +8,8 @@
 
 namespace engine {
 
-Collider::Collider(const Collider& other) : Behaviour(other), m_Center(other.m_Center), m_IsTrigger(other.m_IsTrigger) {}
+Collider::Collider(const Collider& other)
+    : Behaviour(other), m_Center(other.m_Center), m_IsTrigger(other.m_IsTrigger) {}
 
 Collider::~Collider() { Physics::Forget(*this); }
 
@@ -25,7 +26,8 @@ void Collider::Bound(ColliderShape& s) {
                                      s.rotation * Vector3::forward()};
             Vector3 extent;
             for (int i = 0; i < 3; ++i) {
-                const float e = i == 0 ? s.halfExtents.x : (i == 1 ? s.halfExtents.y : s.halfExtents.z);
+                const float e =
+                    i == 0 ? s.halfExtents.x : (i == 1 ? s.halfExtents.y : s.halfExtents.z);
                 extent.x += std::abs(axes[i].x) * e;
                 extent.y += std::abs(axes[i].y) * e;
                 extent.z += std::abs(axes[i].z) * e;

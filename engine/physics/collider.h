@@ -36,8 +36,8 @@ private:
     friend class Physics;
     Vector3 m_Center;
     bool m_IsTrigger = false;
-    int m_Order = -1;  // registration order in Physics, -1 while not registered
-    bool m_Mover = false;       // a controller or on a Rigidbody object, as of its registration
+    int m_Order = -1;      // registration order in Physics, -1 while not registered
+    bool m_Mover = false;  // a controller or on a Rigidbody object, as of its registration
     bool m_Controller = false;
     ColliderShape m_Shape;
 };

@@ -42,7 +42,8 @@ void Physics::EnsureHooked() {
 
 bool Physics::IsMover(const Collider& collider) {
     if (dynamic_cast<const CharacterController*>(&collider)) return true;
-    const Rigidbody* body = collider.GetGameObject() ? collider.GetGameObject()->GetComponent<Rigidbody>() : nullptr;
+    const Rigidbody* body =
+        collider.GetGameObject() ? collider.GetGameObject()->GetComponent<Rigidbody>() : nullptr;
     return body && body->IsActiveAndEnabled();
 }
 
@@ -64,13 +65,17 @@ void Physics::Add(Collider& collider) {
 void Physics::Forget(Collider& collider) {
     if (collider.m_Order < 0) return;
     collider.m_Order = -1;
-    s_Colliders.erase(std::remove(s_Colliders.begin(), s_Colliders.end(), &collider), s_Colliders.end());
-    auto drop = [&](std::vector<Collider*>& list) { list.erase(std::remove(list.begin(), list.end(), &collider), list.end()); };
+    s_Colliders.erase(std::remove(s_Colliders.begin(), s_Colliders.end(), &collider),
+                      s_Colliders.end());
+    auto drop = [&](std::vector<Collider*>& list) {
+        list.erase(std::remove(list.begin(), list.end(), &collider), list.end());
+    };
     drop(s_Solids);
     drop(s_Triggers);
     drop(s_Movers);
     auto touches = [&](const Contact& c) { return c.trigger == &collider || c.other == &collider; };
-    s_Contacts.erase(std::remove_if(s_Contacts.begin(), s_Contacts.end(), touches), s_Contacts.end());
+    s_Contacts.erase(std::remove_if(s_Contacts.begin(), s_Contacts.end(), touches),
+                     s_Contacts.end());
     s_Next.erase(std::remove_if(s_Next.begin(), s_Next.end(), touches), s_Next.end());
     // Pending enters and stays of the collider are void; exits of contacts that ended this step
     // still reach the side that lives on.
@@ -85,7 +90,8 @@ void Physics::Remove(Collider& collider) {
     const std::size_t first = s_Events.size();
     for (const Contact& c : s_Contacts)
         if (c.trigger == &collider || c.other == &collider) s_Events.push_back({Call::Exit, c});
-    const std::vector<Event> exits(s_Events.begin() + static_cast<std::ptrdiff_t>(first), s_Events.end());
+    const std::vector<Event> exits(s_Events.begin() + static_cast<std::ptrdiff_t>(first),
+                                   s_Events.end());
     s_Events.resize(first);
     Forget(collider);
     for (const Event& e : exits) Deliver(e);
@@ -104,8 +110,9 @@ void Physics::RefreshSolids() {
 }
 
 bool Physics::InContact(const Collider& trigger, const Collider& other) {
-    return std::any_of(s_Contacts.begin(), s_Contacts.end(),
-                       [&](const Contact& c) { return c.trigger == &trigger && c.other == &other; });
+    return std::any_of(s_Contacts.begin(), s_Contacts.end(), [&](const Contact& c) {
+        return c.trigger == &trigger && c.other == &other;
+    });
 }
 
 void Physics::Simulate() {
@@ -118,20 +125,25 @@ void Physics::Simulate() {
     }
     // Sweep along x: movers sorted by their left edge, each trigger looks only at those whose
     // x range can reach it.
-    std::sort(s_Movers.begin(), s_Movers.end(),
-              [](const Collider* a, const Collider* b) { return a->m_Shape.boundsMin.x < b->m_Shape.boundsMin.x; });
+    std::sort(s_Movers.begin(), s_Movers.end(), [](const Collider* a, const Collider* b) {
+        return a->m_Shape.boundsMin.x < b->m_Shape.boundsMin.x;
+    });
     float widest = 0.0f;
-    for (const Collider* m : s_Movers) widest = std::max(widest, m->m_Shape.boundsMax.x - m->m_Shape.boundsMin.x);
+    for (const Collider* m : s_Movers)
+        widest = std::max(widest, m->m_Shape.boundsMax.x - m->m_Shape.boundsMin.x);
     s_Next.clear();
     for (Collider* t : s_Triggers) {
         const ColliderShape& ts = t->m_Shape;
-        auto first = std::lower_bound(s_Movers.begin(), s_Movers.end(), ts.boundsMin.x - widest,
-                                      [](const Collider* m, float x) { return m->m_Shape.boundsMin.x < x; });
-        for (auto it = first; it != s_Movers.end() && (*it)->m_Shape.boundsMin.x <= ts.boundsMax.x; ++it) {
+        auto first =
+            std::lower_bound(s_Movers.begin(), s_Movers.end(), ts.boundsMin.x - widest,
+                             [](const Collider* m, float x) { return m->m_Shape.boundsMin.x < x; });
+        for (auto it = first; it != s_Movers.end() && (*it)->m_Shape.boundsMin.x <= ts.boundsMax.x;
+             ++it) {
             Collider* m = *it;
             if (t == m || t->GetGameObject() == m->GetGameObject()) continue;
             if (ShapeOverlap::Overlaps(ts, m->m_Shape))
-                s_Next.push_back({t, m, t->m_Order, m->m_Order, t->GetInstanceID(), m->GetInstanceID()});
+                s_Next.push_back(
+                    {t, m, t->m_Order, m->m_Order, t->GetInstanceID(), m->GetInstanceID()});
         }
     }
     std::sort(s_Next.begin(), s_Next.end(), [](const Contact& a, const Contact& b) {
@@ -143,11 +155,12 @@ void Physics::Simulate() {
     std::size_t i = 0, j = 0;
     while (i < s_Contacts.size() || j < s_Next.size()) {
         if (j == s_Next.size() ||
-            (i < s_Contacts.size() && Before(s_Contacts[i].triggerOrder, s_Contacts[i].otherOrder, s_Next[j].triggerOrder,
-                                             s_Next[j].otherOrder))) {
+            (i < s_Contacts.size() && Before(s_Contacts[i].triggerOrder, s_Contacts[i].otherOrder,
+                                             s_Next[j].triggerOrder, s_Next[j].otherOrder))) {
             s_Events.push_back({Call::Exit, s_Contacts[i++]});
-        } else if (i == s_Contacts.size() || Before(s_Next[j].triggerOrder, s_Next[j].otherOrder,
-                                                    s_Contacts[i].triggerOrder, s_Contacts[i].otherOrder)) {
+        } else if (i == s_Contacts.size() ||
+                   Before(s_Next[j].triggerOrder, s_Next[j].otherOrder, s_Contacts[i].triggerOrder,
+                          s_Contacts[i].otherOrder)) {
             s_Events.push_back({Call::Enter, s_Next[j++]});
         } else {
             s_Events.push_back({Call::Stay, s_Next[j++]});
@@ -168,7 +181,8 @@ void Physics::Dispatch() {
 }
 
 bool Physics::Live(const Contact& c) {
-    return c.trigger != nullptr && Object::IsAlive(c.trigger, c.triggerId) && Object::IsAlive(c.other, c.otherId);
+    return c.trigger != nullptr && Object::IsAlive(c.trigger, c.triggerId) &&
+           Object::IsAlive(c.other, c.otherId);
 }
 
 void Physics::Deliver(const Event& e) {
@@ -185,7 +199,8 @@ void Physics::Send(Call call, Collider& to, Collider& about) {
     GameObject* object = to.GetGameObject();
     if (!object) return;
     if (static_cast<std::size_t>(s_DispatchDepth) >= s_Receivers.size()) s_Receivers.emplace_back();
-    if (static_cast<std::size_t>(s_DispatchDepth) >= s_ReceiverIds.size()) s_ReceiverIds.emplace_back();
+    if (static_cast<std::size_t>(s_DispatchDepth) >= s_ReceiverIds.size())
+        s_ReceiverIds.emplace_back();
     std::vector<Behaviour*>& receivers = s_Receivers[static_cast<std::size_t>(s_DispatchDepth)];
     std::vector<int>& ids = s_ReceiverIds[static_cast<std::size_t>(s_DispatchDepth)];
     receivers.clear();
@@ -199,9 +214,15 @@ void Physics::Send(Call call, Collider& to, Collider& about) {
         if (!Object::IsAlive(&about, aboutId)) break;
         if (!Object::IsAlive(b, ids[k]) || dynamic_cast<Collider*>(b)) continue;
         switch (call) {
-            case Call::Enter: b->OnTriggerEnter(about); break;
-            case Call::Stay: b->OnTriggerStay(about); break;
-            case Call::Exit: b->OnTriggerExit(about); break;
+            case Call::Enter:
+                b->OnTriggerEnter(about);
+                break;
+            case Call::Stay:
+                b->OnTriggerStay(about);
+                break;
+            case Call::Exit:
+                b->OnTriggerExit(about);
+                break;
         }
     }
     --s_DispatchDepth;

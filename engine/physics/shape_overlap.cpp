@@ -10,8 +10,10 @@ namespace {
 using Type = ColliderShape::Type;
 
 bool BoxBox(const ColliderShape& a, const ColliderShape& b) {
-    const Vector3 axesA[3] = {a.rotation * Vector3::right(), a.rotation * Vector3::up(), a.rotation * Vector3::forward()};
-    const Vector3 axesB[3] = {b.rotation * Vector3::right(), b.rotation * Vector3::up(), b.rotation * Vector3::forward()};
+    const Vector3 axesA[3] = {a.rotation * Vector3::right(), a.rotation * Vector3::up(),
+                              a.rotation * Vector3::forward()};
+    const Vector3 axesB[3] = {b.rotation * Vector3::right(), b.rotation * Vector3::up(),
+                              b.rotation * Vector3::forward()};
     const float ea[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
     const float eb[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
     const Vector3 d = b.center - a.center;
@@ -95,16 +97,19 @@ float ShapeOverlap::SegmentToBoxDistance(const ColliderShape& box, Vector3 a, Ve
     float lo = 0.0f, hi = 1.0f;
     for (int i = 0; i < 40 && hi - lo > 1e-5f; ++i) {
         const float m1 = lo + (hi - lo) / 3.0f, m2 = hi - (hi - lo) / 3.0f;
-        if (at(m1) <= at(m2)) hi = m2;
-        else lo = m1;
+        if (at(m1) <= at(m2))
+            hi = m2;
+        else
+            lo = m1;
         if (at(lo) == 0.0f) return 0.0f;
     }
     return std::sqrt(std::min({at(lo), at(0.0f), at(1.0f)}));
 }
 
 bool ShapeOverlap::BoundsOverlap(const ColliderShape& a, const ColliderShape& b) {
-    return a.boundsMin.x <= b.boundsMax.x && b.boundsMin.x <= a.boundsMax.x && a.boundsMin.y <= b.boundsMax.y &&
-           b.boundsMin.y <= a.boundsMax.y && a.boundsMin.z <= b.boundsMax.z && b.boundsMin.z <= a.boundsMax.z;
+    return a.boundsMin.x <= b.boundsMax.x && b.boundsMin.x <= a.boundsMax.x &&
+           a.boundsMin.y <= b.boundsMax.y && b.boundsMin.y <= a.boundsMax.y &&
+           a.boundsMin.z <= b.boundsMax.z && b.boundsMin.z <= a.boundsMax.z;
 }
 
 bool ShapeOverlap::Overlaps(const ColliderShape& a, const ColliderShape& b) {
@@ -113,7 +118,8 @@ bool ShapeOverlap::Overlaps(const ColliderShape& a, const ColliderShape& b) {
     if (a.type != Type::Box && b.type == Type::Box) return Overlaps(b, a);
     // A sphere is a capsule whose ends meet.
     if (a.type == Type::Box) return SegmentToBoxDistance(a, b.segmentA, b.segmentB) <= b.radius;
-    return SegmentToSegmentDistance(a.segmentA, a.segmentB, b.segmentA, b.segmentB) <= a.radius + b.radius;
+    return SegmentToSegmentDistance(a.segmentA, a.segmentB, b.segmentA, b.segmentB) <=
+           a.radius + b.radius;
 }
 
 }  // namespace engine

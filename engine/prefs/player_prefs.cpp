@@ -31,7 +31,8 @@ void MakeParentFolder(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(parent, error);
     if (error) {
-        throw PrefStoreError("'" + path + "': cannot create the folder '" + parent.string() + "': " + error.message(),
+        throw PrefStoreError("'" + path + "': cannot create the folder '" + parent.string() +
+                                 "': " + error.message(),
                              false);
     }
 }
@@ -41,7 +42,8 @@ void MakeParentFolder(const std::string& path) {
 std::string PlayerPrefs::DefaultPath() {
     // Relative values of XDG_DATA_HOME are invalid and ignored.
     std::filesystem::path base = Environment("XDG_DATA_HOME");
-    if (base.empty() || base.is_relative()) base = std::filesystem::path(Environment("HOME")) / ".local" / "share";
+    if (base.empty() || base.is_relative())
+        base = std::filesystem::path(Environment("HOME")) / ".local" / "share";
     return (base / "salon" / "save.db").string();
 }
 
@@ -56,10 +58,16 @@ void PlayerPrefs::Open(const std::string& path) {
 PrefStore& PlayerPrefs::Store() { return *Current(); }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    return Store().GetFloat(key, defaultValue);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Store().SetString(key, value);
+}
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Store().GetString(key, defaultValue);
 }

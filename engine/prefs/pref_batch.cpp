@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void PrefBatch::Set(const std::string& key, PrefValue value) { changes_.insert_or_assign(key, std::move(value)); }
+void PrefBatch::Set(const std::string& key, PrefValue value) {
+    changes_.insert_or_assign(key, std::move(value));
+}
 
 void PrefBatch::Delete(const std::string& key) { changes_.insert_or_assign(key, std::nullopt); }
 

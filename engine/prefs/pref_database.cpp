@@ -59,8 +59,10 @@ std::optional<PrefValue> ReadValue(PrefType type, const SqliteStatement& row) {
         }
         case PrefType::Float:
             // SQLite keeps a NaN as NULL.
-            if (stored == SqliteColumnType::Null) return PrefValue::Float(std::numeric_limits<float>::quiet_NaN());
-            if (stored != SqliteColumnType::Real && stored != SqliteColumnType::Integer) return std::nullopt;
+            if (stored == SqliteColumnType::Null)
+                return PrefValue::Float(std::numeric_limits<float>::quiet_NaN());
+            if (stored != SqliteColumnType::Real && stored != SqliteColumnType::Integer)
+                return std::nullopt;
             return PrefValue::Float(static_cast<float>(row.ColumnDouble(2)));
         case PrefType::String:
             if (stored != SqliteColumnType::Text) return std::nullopt;
@@ -71,9 +73,15 @@ std::optional<PrefValue> ReadValue(PrefType type, const SqliteStatement& row) {
 
 void BindValue(SqliteStatement& statement, int index, const PrefValue& value) {
     switch (value.Type()) {
-        case PrefType::Int: statement.BindInt64(index, value.AsInt()); break;
-        case PrefType::Float: statement.BindDouble(index, value.AsFloat()); break;
-        case PrefType::String: statement.BindText(index, value.AsString()); break;
+        case PrefType::Int:
+            statement.BindInt64(index, value.AsInt());
+            break;
+        case PrefType::Float:
+            statement.BindDouble(index, value.AsFloat());
+            break;
+        case PrefType::String:
+            statement.BindText(index, value.AsString());
+            break;
     }
 }
 
@@ -121,7 +129,8 @@ void PrefDatabase::Connect() {
         CheckColumns(probe);
         version = std::stoi("0" + probe.QueryText("PRAGMA user_version"));
         if (version > kSchemaVersion) {
-            throw PrefStoreError("'" + path_ + "': written by a newer version of the game (format " +
+            throw PrefStoreError("'" + path_ +
+                                     "': written by a newer version of the game (format " +
                                      std::to_string(version) + ")",
                                  false);
         }
@@ -134,7 +143,8 @@ void PrefDatabase::Connect() {
     // skips the sync that guards against power loss.
     connection_->Execute("PRAGMA synchronous = NORMAL");
     connection_->Execute(kCreateTable);
-    if (version < kSchemaVersion) connection_->Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    if (version < kSchemaVersion)
+        connection_->Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     statements_ = std::make_unique<Statements>(*connection_);
 }
 
@@ -150,7 +160,8 @@ void PrefDatabase::CheckIntegrity(SqliteConnection& connection) {
         if (!report.empty()) report += "; ";
         report += check.ColumnText(0);
     }
-    if (report != "ok") throw SqliteError(SQLITE_CORRUPT, "'" + path_ + "': integrity check failed: " + report);
+    if (report != "ok")
+        throw SqliteError(SQLITE_CORRUPT, "'" + path_ + "': integrity check failed: " + report);
 }
 
 void PrefDatabase::CheckColumns(SqliteConnection& connection) {
@@ -159,7 +170,9 @@ void PrefDatabase::CheckColumns(SqliteConnection& connection) {
     while (columns.Step()) names.insert(columns.ColumnText(0));
     // No table yet is fine: it is made on opening.
     if (!names.empty() && names != std::set<std::string>{"key", "type", "value"}) {
-        throw SqliteError(SQLITE_CORRUPT, "'" + path_ + "': table prefs does not have the columns key, type, value");
+        throw SqliteError(
+            SQLITE_CORRUPT,
+            "'" + path_ + "': table prefs does not have the columns key, type, value");
     }
 }
 
@@ -172,11 +185,13 @@ void PrefDatabase::KeepAside(const std::string& reason) {
             if (Exists(path_ + suffix)) fs::rename(path_ + suffix, aside + suffix);
         }
     } catch (const fs::filesystem_error& error) {
-        throw PrefStoreError("'" + path_ + "' cannot be used (" + reason + ") nor kept aside: " + error.what(), true);
+        throw PrefStoreError(
+            "'" + path_ + "' cannot be used (" + reason + ") nor kept aside: " + error.what(),
+            true);
     }
     keptAside_ = aside;
-    Logger::Error("Save file '" + path_ + "' cannot be used (" + reason + "); kept it aside as '" + aside +
-                  "' and started a new save.");
+    Logger::Error("Save file '" + path_ + "' cannot be used (" + reason + "); kept it aside as '" +
+                  aside + "' and started a new save.");
 }
 
 std::map<std::string, PrefValue> PrefDatabase::ReadAll() {
@@ -188,8 +203,8 @@ std::map<std::string, PrefValue> PrefDatabase::ReadAll() {
         const std::optional<PrefType> type = PrefValue::ParseTypeName(typeName);
         std::optional<PrefValue> value = type ? ReadValue(*type, row) : std::nullopt;
         if (!value) {
-            Logger::Warning("Save file '" + path_ + "': key '" + key + "' does not hold a value of type '" +
-                            typeName + "'; ignored it.");
+            Logger::Warning("Save file '" + path_ + "': key '" + key +
+                            "' does not hold a value of type '" + typeName + "'; ignored it.");
             continue;
         }
         values.emplace(std::move(key), std::move(*value));

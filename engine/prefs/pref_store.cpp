@@ -13,9 +13,7 @@ PrefStore::PrefStore(const std::string& path, DamagedSave onDamaged)
     : database_(std::make_unique<PrefDatabase>(path, onDamaged)) {
     try {
         values_ = database_->ReadAll();
-    } catch (const SqliteError& error) {
-        throw PrefStoreError(error.what(), error.Damaged());
-    }
+    } catch (const SqliteError& error) { throw PrefStoreError(error.what(), error.Damaged()); }
     writer_ = std::make_unique<PrefWriter>(*database_);
 }
 
@@ -30,7 +28,9 @@ void PrefStore::SetInt(const std::string& key, int value) { Set(key, PrefValue::
 
 void PrefStore::SetFloat(const std::string& key, float value) { Set(key, PrefValue::Float(value)); }
 
-void PrefStore::SetString(const std::string& key, const std::string& value) { Set(key, PrefValue::String(value)); }
+void PrefStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, PrefValue::String(value));
+}
 
 const PrefValue* PrefStore::Find(const std::string& key, PrefType type) const {
     const auto found = values_.find(key);

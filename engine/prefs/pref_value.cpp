@@ -7,9 +7,12 @@ namespace engine {
 
 const char* PrefValue::TypeName(PrefType type) {
     switch (type) {
-        case PrefType::Int: return "int";
-        case PrefType::Float: return "float";
-        case PrefType::String: return "string";
+        case PrefType::Int:
+            return "int";
+        case PrefType::Float:
+            return "float";
+        case PrefType::String:
+            return "string";
     }
     return "string";
 }
@@ -24,7 +27,8 @@ std::optional<PrefType> PrefValue::ParseTypeName(std::string_view name) {
 bool PrefValue::operator==(const PrefValue& other) const {
     if (Type() != other.Type()) return false;
     if (Type() == PrefType::Float) {
-        return std::bit_cast<std::uint32_t>(AsFloat()) == std::bit_cast<std::uint32_t>(other.AsFloat());
+        return std::bit_cast<std::uint32_t>(AsFloat()) ==
+               std::bit_cast<std::uint32_t>(other.AsFloat());
     }
     return value_ == other.value_;
 }

@@ -64,9 +64,7 @@ void PrefWriter::Run() {
         std::optional<std::string> failure;
         try {
             database_.Apply(batch);
-        } catch (const std::exception& error) {
-            failure = error.what();
-        }
+        } catch (const std::exception& error) { failure = error.what(); }
 
         lock.lock();
         if (failure) {

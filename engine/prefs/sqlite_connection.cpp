@@ -11,16 +11,20 @@ namespace {
 
 int OpenFlags(SqliteOpenMode mode) {
     switch (mode) {
-        case SqliteOpenMode::ReadOnly: return SQLITE_OPEN_READONLY;
-        case SqliteOpenMode::ReadWrite: return SQLITE_OPEN_READWRITE;
-        case SqliteOpenMode::ReadWriteCreate: return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        case SqliteOpenMode::ReadOnly:
+            return SQLITE_OPEN_READONLY;
+        case SqliteOpenMode::ReadWrite:
+            return SQLITE_OPEN_READWRITE;
+        case SqliteOpenMode::ReadWriteCreate:
+            return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     }
     return SQLITE_OPEN_READONLY;
 }
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::string& path, SqliteOpenMode mode, int busyTimeoutMs) : path_(path) {
+SqliteConnection::SqliteConnection(const std::string& path, SqliteOpenMode mode, int busyTimeoutMs)
+    : path_(path) {
     const int flags = OpenFlags(mode) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-SqliteError::SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code & 0xff) {}
+SqliteError::SqliteError(int code, const std::string& message)
+    : std::runtime_error(message), code_(code & 0xff) {}
 
 bool SqliteError::Damaged() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
 

@@ -6,9 +6,10 @@
 
 namespace engine {
 
-SqliteStatement::SqliteStatement(SqliteConnection& connection, std::string_view sql) : connection_(connection) {
-    const int rc = sqlite3_prepare_v2(connection.Handle(), sql.data(), static_cast<int>(sql.size()), &statement_,
-                                      nullptr);
+SqliteStatement::SqliteStatement(SqliteConnection& connection, std::string_view sql)
+    : connection_(connection) {
+    const int rc = sqlite3_prepare_v2(connection.Handle(), sql.data(), static_cast<int>(sql.size()),
+                                      &statement_, nullptr);
     if (rc != SQLITE_OK) connection.Fail(rc, "cannot prepare \"" + std::string(sql) + "\"");
 }
 
@@ -29,7 +30,8 @@ SqliteStatement& SqliteStatement::BindDouble(int index, double value) {
 }
 
 SqliteStatement& SqliteStatement::BindText(int index, std::string_view value) {
-    Check(sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+    Check(sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT,
+                              SQLITE_UTF8),
           "cannot bind a text");
     return *this;
 }
@@ -44,8 +46,7 @@ bool SqliteStatement::Step() {
 }
 
 void SqliteStatement::Run() {
-    while (Step()) {
-    }
+    while (Step()) {}
     Reset();
 }
 
@@ -56,17 +57,26 @@ void SqliteStatement::Reset() {
 
 SqliteColumnType SqliteStatement::ColumnType(int column) const {
     switch (sqlite3_column_type(statement_, column)) {
-        case SQLITE_INTEGER: return SqliteColumnType::Integer;
-        case SQLITE_FLOAT: return SqliteColumnType::Real;
-        case SQLITE_TEXT: return SqliteColumnType::Text;
-        case SQLITE_BLOB: return SqliteColumnType::Blob;
-        default: return SqliteColumnType::Null;
+        case SQLITE_INTEGER:
+            return SqliteColumnType::Integer;
+        case SQLITE_FLOAT:
+            return SqliteColumnType::Real;
+        case SQLITE_TEXT:
+            return SqliteColumnType::Text;
+        case SQLITE_BLOB:
+            return SqliteColumnType::Blob;
+        default:
+            return SqliteColumnType::Null;
     }
 }
 
-std::int64_t SqliteStatement::ColumnInt64(int column) const { return sqlite3_column_int64(statement_, column); }
+std::int64_t SqliteStatement::ColumnInt64(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
 
-double SqliteStatement::ColumnDouble(int column) const { return sqlite3_column_double(statement_, column); }
+double SqliteStatement::ColumnDouble(int column) const {
+    return sqlite3_column_double(statement_, column);
+}
 
 std::string SqliteStatement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));

@@ -17,16 +17,25 @@ std::vector<Camera*>& Registry() {
     return cameras;
 }
 
-float TanHalfFov(float fieldOfView) { return std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f); }
+float TanHalfFov(float fieldOfView) {
+    return std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
+}
 
 }  // namespace
 
 Camera::Camera() { Registry().push_back(this); }
-Camera::Camera(const Camera& other) : Behaviour(other), orthographic_(other.orthographic_),
-    orthographicSize_(other.orthographicSize_), fieldOfView_(other.fieldOfView_),
-    nearClipPlane_(other.nearClipPlane_), farClipPlane_(other.farClipPlane_), depth_(other.depth_),
-    cullingMask_(other.cullingMask_), clearFlags_(other.clearFlags_), backgroundColor_(other.backgroundColor_),
-    rect_(other.rect_) {
+Camera::Camera(const Camera& other)
+    : Behaviour(other),
+      orthographic_(other.orthographic_),
+      orthographicSize_(other.orthographicSize_),
+      fieldOfView_(other.fieldOfView_),
+      nearClipPlane_(other.nearClipPlane_),
+      farClipPlane_(other.farClipPlane_),
+      depth_(other.depth_),
+      cullingMask_(other.cullingMask_),
+      clearFlags_(other.clearFlags_),
+      backgroundColor_(other.backgroundColor_),
+      rect_(other.rect_) {
     Registry().push_back(this);
 }
 
@@ -34,7 +43,8 @@ Camera::~Camera() { std::erase(Registry(), this); }
 
 Camera* Camera::Main() {
     for (Camera* camera : Registry())
-        if (camera->IsActiveAndEnabled() && camera->GetGameObject()->CompareTag("MainCamera")) return camera;
+        if (camera->IsActiveAndEnabled() && camera->GetGameObject()->CompareTag("MainCamera"))
+            return camera;
     return nullptr;
 }
 
@@ -50,19 +60,28 @@ void Camera::AllCameras(std::vector<Camera*>& out) {
         if (camera->IsActiveAndEnabled()) out.push_back(camera);
     // Insertion sort: stable without a scratch buffer.
     for (std::size_t i = 1; i < out.size(); ++i)
-        for (std::size_t j = i; j > 0 && out[j - 1]->depth_ > out[j]->depth_; --j) std::swap(out[j - 1], out[j]);
+        for (std::size_t j = i; j > 0 && out[j - 1]->depth_ > out[j]->depth_; --j)
+            std::swap(out[j - 1], out[j]);
 }
 
 Rect Camera::PixelRect() const {
     const auto w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-    const float x0 = std::clamp(rect_.XMin(), 0.0f, 1.0f), x1 = std::clamp(rect_.XMax(), 0.0f, 1.0f);
-    const float y0 = std::clamp(rect_.YMin(), 0.0f, 1.0f), y1 = std::clamp(rect_.YMax(), 0.0f, 1.0f);
+    const float x0 = std::clamp(rect_.XMin(), 0.0f, 1.0f),
+                x1 = std::clamp(rect_.XMax(), 0.0f, 1.0f);
+    const float y0 = std::clamp(rect_.YMin(), 0.0f, 1.0f),
+                y1 = std::clamp(rect_.YMax(), 0.0f, 1.0f);
     return Rect::MinMaxRect(x0 * w, y0 * h, x1 * w, y1 * h);
 }
 
-int Camera::PixelWidth() const { return std::max(1, static_cast<int>(std::lround(PixelRect().width))); }
-int Camera::PixelHeight() const { return std::max(1, static_cast<int>(std::lround(PixelRect().height))); }
-float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+int Camera::PixelWidth() const {
+    return std::max(1, static_cast<int>(std::lround(PixelRect().width)));
+}
+int Camera::PixelHeight() const {
+    return std::max(1, static_cast<int>(std::lround(PixelRect().height)));
+}
+float Camera::Aspect() const {
+    return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
 
 Matrix4x4 Camera::WorldToCameraMatrix() const {
     const Transform* t = GetTransform();
@@ -93,18 +112,21 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     const float ndcX = viewport.x * 2.0f - 1.0f, ndcY = viewport.y * 2.0f - 1.0f;
     const float distance = viewport.z;
-    const float halfHeight = orthographic_ ? orthographicSize_ : distance * TanHalfFov(fieldOfView_);
+    const float halfHeight =
+        orthographic_ ? orthographicSize_ : distance * TanHalfFov(fieldOfView_);
     const Vector3 view{ndcX * halfHeight * Aspect(), ndcY * halfHeight, -distance};
     return WorldToCameraMatrix().Inverse().MultiplyPoint3x4(view);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Rect pixels = PixelRect();
-    return ViewportToWorldPoint({(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z});
+    return ViewportToWorldPoint(
+        {(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z});
 }
 
 float Camera::WorldUnitsPerPixel(float distance) const {
-    const float halfHeight = orthographic_ ? orthographicSize_ : distance * TanHalfFov(fieldOfView_);
+    const float halfHeight =
+        orthographic_ ? orthographicSize_ : distance * TanHalfFov(fieldOfView_);
     return 2.0f * halfHeight / static_cast<float>(PixelHeight());
 }
 

@@ -41,7 +41,9 @@ public:
     void Depth(float value) { depth_ = value; }
     int CullingMask() const { return cullingMask_; }
     void CullingMask(int mask) { cullingMask_ = mask; }
-    bool Culls(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ & (1 << layer)) != 0; }
+    bool Culls(int layer) const {
+        return layer >= 0 && layer < 32 && (cullingMask_ & (1 << layer)) != 0;
+    }
     CameraClearFlags ClearFlags() const { return clearFlags_; }
     void ClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
     Color BackgroundColor() const { return backgroundColor_; }

@@ -18,7 +18,8 @@ const std::vector<std::string> kLatinBoldFiles = {"DejaVuSans-Bold.ttf"};
 const std::vector<std::string> kCjkFiles = {"NotoSansCJK-Regular.ttc", "NotoSansCJKsc-Regular.otf",
                                             "NotoSansSC-Regular.otf", "wqy-microhei.ttc"};
 const std::vector<std::string> kCjkBoldFiles = {"NotoSansCJK-Bold.ttc"};
-const std::vector<std::string> kKnownFolders = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/opentype/noto"};
+const std::vector<std::string> kKnownFolders = {"/usr/share/fonts/truetype/dejavu",
+                                                "/usr/share/fonts/opentype/noto"};
 const std::vector<std::string> kSystemFolders = {"/usr/share/fonts", "/usr/local/share/fonts"};
 
 // Noto Sans CJK collection: face 2 is the Simplified Chinese one.
@@ -51,9 +52,13 @@ struct FontLibrary::Impl {
         paths[2] = FindFont(kCjkFiles, folders);
         paths[3] = FindFont(kCjkBoldFiles, folders);
         if (paths[0].empty())
-            Logger::Error("fonts: no Latin font found (DejaVuSans.ttf, package fonts-dejavu-core); texts stay empty");
+            Logger::Error(
+                "fonts: no Latin font found (DejaVuSans.ttf, package fonts-dejavu-core); texts "
+                "stay empty");
         if (paths[2].empty())
-            Logger::Warning("fonts: no CJK font found (NotoSansCJK-Regular.ttc, package fonts-noto-cjk); Chinese shows as boxes");
+            Logger::Warning(
+                "fonts: no CJK font found (NotoSansCJK-Regular.ttc, package fonts-noto-cjk); "
+                "Chinese shows as boxes");
     }
 
     TTF_Font* Open(Face face, int size) {
@@ -65,7 +70,8 @@ struct FontLibrary::Impl {
         const auto found = fonts.find(key);
         if (found != fonts.end()) return found->second;
         const bool collection = index >= 2 && paths[index].ends_with(".ttc");
-        TTF_Font* font = TTF_OpenFontIndex(paths[index].c_str(), size, collection ? kCjkFaceIndex : 0);
+        TTF_Font* font =
+            TTF_OpenFontIndex(paths[index].c_str(), size, collection ? kCjkFaceIndex : 0);
         if (font == nullptr) {
             Logger::Error("fonts: cannot open '" + paths[index] + "': " + TTF_GetError());
         } else if (index != static_cast<int>(face)) {
@@ -77,7 +83,9 @@ struct FontLibrary::Impl {
 
     TTF_Font* For(char32_t code, int size, bool bold) {
         TTF_Font* latin = Open(bold ? Face::LatinBold : Face::Latin, size);
-        if (latin != nullptr && (code < 0x2E80 || TTF_GlyphIsProvided32(latin, static_cast<Uint32>(code)))) return latin;
+        if (latin != nullptr &&
+            (code < 0x2E80 || TTF_GlyphIsProvided32(latin, static_cast<Uint32>(code))))
+            return latin;
         TTF_Font* cjk = Open(bold ? Face::CjkBold : Face::Cjk, size);
         if (cjk != nullptr && TTF_GlyphIsProvided32(cjk, static_cast<Uint32>(code))) return cjk;
         return latin;
@@ -97,9 +105,12 @@ FontLibrary::~FontLibrary() {
     if (impl_->initialized && TTF_WasInit() != 0) TTF_Quit();
 }
 
-void FontLibrary::AddSearchFolder(const std::string& folder) { impl_->extraFolders.push_back(folder); }
+void FontLibrary::AddSearchFolder(const std::string& folder) {
+    impl_->extraFolders.push_back(folder);
+}
 
-std::string FontLibrary::FindFont(const std::vector<std::string>& fileNames, const std::vector<std::string>& folders) {
+std::string FontLibrary::FindFont(const std::vector<std::string>& fileNames,
+                                  const std::vector<std::string>& folders) {
     namespace fs = std::filesystem;
     for (const std::string& name : fileNames)
         for (const std::string& folder : folders) {
@@ -110,7 +121,8 @@ std::string FontLibrary::FindFont(const std::vector<std::string>& fileNames, con
     for (const std::string& folder : folders) {
         std::error_code error;
         if (!fs::is_directory(folder, error)) continue;
-        for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+        for (auto it = fs::recursive_directory_iterator(
+                 folder, fs::directory_options::skip_permission_denied, error);
              it != fs::recursive_directory_iterator(); it.increment(error)) {
             if (error) break;
             for (const std::string& name : fileNames)
@@ -129,7 +141,8 @@ float FontLibrary::Advance(char32_t code, int size, bool bold) {
     float advance = 0;
     if (TTF_Font* font = impl_->For(code, size, bold)) {
         int minX = 0, maxX = 0, minY = 0, maxY = 0, adv = 0;
-        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(code), &minX, &maxX, &minY, &maxY, &adv) == 0)
+        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(code), &minX, &maxX, &minY, &maxY, &adv) ==
+            0)
             advance = static_cast<float>(adv);
     }
     impl_->advances[key] = advance;
@@ -149,7 +162,8 @@ int FontLibrary::Ascent(int size, bool bold) {
 bool FontLibrary::Rasterize(char32_t code, int size, bool bold, GlyphBitmap& out) {
     TTF_Font* font = impl_->For(code, size, bold);
     if (font == nullptr) return false;
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(code), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(code), SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) return false;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
@@ -157,15 +171,18 @@ bool FontLibrary::Rasterize(char32_t code, int size, bool bold, GlyphBitmap& out
     // A CJK glyph comes from a face with other metrics: shift it onto the Latin baseline.
     const int shift = Ascent(size, bold) - TTF_FontAscent(font);
     out.width = argb->w;
-    out.height = LineHeight(size, bold) > argb->h + shift ? LineHeight(size, bold) : argb->h + std::max(shift, 0);
+    out.height = LineHeight(size, bold) > argb->h + shift ? LineHeight(size, bold)
+                                                          : argb->h + std::max(shift, 0);
     out.alpha.assign(static_cast<std::size_t>(out.width * out.height), 0);
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
         const int target = y + shift;
         if (target < 0 || target >= out.height) continue;
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
-            out.alpha[static_cast<std::size_t>(target * out.width + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+            out.alpha[static_cast<std::size_t>(target * out.width + x)] =
+                static_cast<std::uint8_t>(row[x] >> 24);
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);

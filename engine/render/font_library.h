@@ -32,7 +32,8 @@ public:
 
     // An extra folder searched first (the game's assets/Fonts).
     void AddSearchFolder(const std::string& folder);
-    static std::string FindFont(const std::vector<std::string>& fileNames, const std::vector<std::string>& folders);
+    static std::string FindFont(const std::vector<std::string>& fileNames,
+                                const std::vector<std::string>& folders);
 
 private:
     FontLibrary();

@@ -27,7 +27,9 @@ std::unique_ptr<Texture> ImageFile::LoadPng(const std::string& path) {
     // GL reads rows bottom-up, so the texture keeps the first image row last.
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(pixels.data() + static_cast<std::size_t>(rgba->h - 1 - y) * rowBytes,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    rowBytes);
     SDL_UnlockSurface(rgba);
     auto texture = std::make_unique<Texture>(rgba->w, rgba->h, std::move(pixels));
     texture->Name(path);
@@ -35,13 +37,15 @@ std::unique_ptr<Texture> ImageFile::LoadPng(const std::string& path) {
     return texture;
 }
 
-bool ImageFile::SavePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+bool ImageFile::SavePng(const std::string& path, int width, int height,
+                        const std::vector<std::uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width * height * 4)) {
         Logger::Error("image: nothing to write to '" + path + "'");
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
-                                                              32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
+                                           32, width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (surface == nullptr) {
         Logger::Error("image: cannot wrap pixels for '" + path + "': " + SDL_GetError());
         return false;

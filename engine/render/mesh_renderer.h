@@ -13,7 +13,8 @@ namespace engine {
 class MeshRenderer final : public Component {
 public:
     MeshRenderer() = default;
-    explicit MeshRenderer(PrimitiveType mesh, Color color = Color::white()) : mesh_(mesh), color_(color) {}
+    explicit MeshRenderer(PrimitiveType mesh, Color color = Color::white())
+        : mesh_(mesh), color_(color) {}
 
     bool Enabled() const { return enabled_; }
     void Enabled(bool enabled) { enabled_ = enabled; }

@@ -14,12 +14,24 @@ constexpr float kPi = std::numbers::pi_v<float>;
 PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type) {
     PrimitiveMesh mesh;
     switch (type) {
-    case PrimitiveType::Cube: mesh.AddCube(); break;
-    case PrimitiveType::Sphere: mesh.AddSphere(); break;
-    case PrimitiveType::Cylinder: mesh.AddCylinder(); break;
-    case PrimitiveType::Capsule: mesh.AddCapsule(); break;
-    case PrimitiveType::Plane: mesh.AddPlane(); break;
-    case PrimitiveType::Quad: mesh.AddQuad(); break;
+        case PrimitiveType::Cube:
+            mesh.AddCube();
+            break;
+        case PrimitiveType::Sphere:
+            mesh.AddSphere();
+            break;
+        case PrimitiveType::Cylinder:
+            mesh.AddCylinder();
+            break;
+        case PrimitiveType::Capsule:
+            mesh.AddCapsule();
+            break;
+        case PrimitiveType::Plane:
+            mesh.AddPlane();
+            break;
+        case PrimitiveType::Quad:
+            mesh.AddQuad();
+            break;
     }
     return mesh;
 }
@@ -32,7 +44,9 @@ std::uint32_t PrimitiveMesh::AddVertex(float x, float y, float z, float nx, floa
 
 void PrimitiveMesh::AddCube() {
     // Each face: normal n, and two in-plane axes a, b with a x b = n so the winding faces out.
-    struct Face { float n[3], a[3], b[3]; };
+    struct Face {
+        float n[3], a[3], b[3];
+    };
     const Face faces[] = {
         {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
         {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
@@ -64,15 +78,16 @@ void PrimitiveMesh::AddLathe(const std::vector<float>& radii, const std::vector<
             const float angle = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
             const float c = std::cos(angle), si = std::sin(angle);
             const float radius = radii[static_cast<std::size_t>(r)];
-            AddVertex(radius * c, heights[static_cast<std::size_t>(r)], radius * si, nr * c, ny, nr * si,
-                      static_cast<float>(s) / static_cast<float>(segments),
+            AddVertex(radius * c, heights[static_cast<std::size_t>(r)], radius * si, nr * c, ny,
+                      nr * si, static_cast<float>(s) / static_cast<float>(segments),
                       static_cast<float>(r) / static_cast<float>(rows - 1));
         }
     }
     const auto stride = static_cast<std::uint32_t>(segments + 1);
     for (int r = 0; r + 1 < rows; ++r) {
         for (int s = 0; s < segments; ++s) {
-            const std::uint32_t a = base + static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(s);
+            const std::uint32_t a =
+                base + static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(s);
             const std::uint32_t b = a + stride;
             // Outward winding for a left-handed, Y-up frame seen from outside.
             indices_.insert(indices_.end(), {a, b, a + 1, a + 1, b, b + 1});
@@ -90,8 +105,10 @@ void PrimitiveMesh::AddDisc(float y, float radius, bool facingUp, int segments) 
     }
     for (int s = 0; s < segments; ++s) {
         const std::uint32_t a = centre + 1 + static_cast<std::uint32_t>(s);
-        if (facingUp) indices_.insert(indices_.end(), {centre, a + 1, a});
-        else indices_.insert(indices_.end(), {centre, a, a + 1});
+        if (facingUp)
+            indices_.insert(indices_.end(), {centre, a + 1, a});
+        else
+            indices_.insert(indices_.end(), {centre, a, a + 1});
     }
 }
 
@@ -123,7 +140,8 @@ void PrimitiveMesh::AddCapsule() {
         normalY.push_back(-std::cos(phi));
     }
     for (int r = 0; r <= capRings; ++r) {
-        const float phi = 0.5f * kPi + 0.5f * kPi * static_cast<float>(r) / static_cast<float>(capRings);
+        const float phi =
+            0.5f * kPi + 0.5f * kPi * static_cast<float>(r) / static_cast<float>(capRings);
         radii.push_back(0.5f * std::sin(phi));
         heights.push_back(0.5f - 0.5f * std::cos(phi));
         normalY.push_back(-std::cos(phi));

@@ -34,7 +34,8 @@ private:
     void AddLathe(const std::vector<float>& radii, const std::vector<float>& heights,
                   const std::vector<float>& normalY, int segments);
     void AddDisc(float y, float radius, bool facingUp, int segments);
-    std::uint32_t AddVertex(float x, float y, float z, float nx, float ny, float nz, float u, float v);
+    std::uint32_t AddVertex(float x, float y, float z, float nx, float ny, float nz, float u,
+                            float v);
 
     std::vector<MeshVertex> vertices_;
     std::vector<std::uint32_t> indices_;

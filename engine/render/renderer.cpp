@@ -121,19 +121,24 @@ GpuMesh Upload(const PrimitiveMesh& mesh) {
     glBindVertexArray(gpu.vao);
     glGenBuffers(1, &gpu.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
                  mesh.Vertices().data(), GL_STATIC_DRAW);
     glGenBuffers(1, &gpu.ebo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                  mesh.Indices().data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     gpu.count = static_cast<GLsizei>(mesh.Indices().size());
     glBindVertexArray(0);
     return gpu;
@@ -144,7 +149,9 @@ RenderMatrix Multiply(const RenderMatrix& a, const RenderMatrix& b) {
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row) {
             float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += a[static_cast<std::size_t>(k * 4 + row)] * b[static_cast<std::size_t>(c * 4 + k)];
+            for (int k = 0; k < 4; ++k)
+                sum += a[static_cast<std::size_t>(k * 4 + row)] *
+                       b[static_cast<std::size_t>(c * 4 + k)];
             r[static_cast<std::size_t>(c * 4 + row)] = sum;
         }
     return r;
@@ -180,7 +187,9 @@ struct Renderer::Impl {
     RenderColor lightColor{0.55f, 0.55f, 0.52f, 1};
     RenderColor ambient{0.55f, 0.56f, 0.6f, 1};
 
-    GLint Uniform(GLuint program, const char* name) const { return glGetUniformLocation(program, name); }
+    GLint Uniform(GLuint program, const char* name) const {
+        return glGetUniformLocation(program, name);
+    }
 
     void Bind(const Texture* texture) {
         const Texture& t = texture != nullptr ? *texture : white;
@@ -198,8 +207,8 @@ struct Renderer::Impl {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         t.Pixels().data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, t.Pixels().data());
             t.GpuHandle(t.GpuHandle(), t.Version());
         }
     }
@@ -233,9 +242,11 @@ bool Renderer::Initialize() {
     impl_->meshProgram = LinkProgram(kMeshVertex, kMeshFragment);
     impl_->uiProgram = LinkProgram(kUiVertex, kUiFragment);
     if (impl_->meshProgram == 0 || impl_->uiProgram == 0) return false;
-    const PrimitiveType types[] = {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Cylinder,
-                                   PrimitiveType::Capsule, PrimitiveType::Plane, PrimitiveType::Quad};
-    for (PrimitiveType type : types) impl_->meshes[static_cast<int>(type)] = Upload(PrimitiveMesh::Build(type));
+    const PrimitiveType types[] = {PrimitiveType::Cube,     PrimitiveType::Sphere,
+                                   PrimitiveType::Cylinder, PrimitiveType::Capsule,
+                                   PrimitiveType::Plane,    PrimitiveType::Quad};
+    for (PrimitiveType type : types)
+        impl_->meshes[static_cast<int>(type)] = Upload(PrimitiveMesh::Build(type));
 
     glGenVertexArrays(1, &impl_->uiVao);
     glBindVertexArray(impl_->uiVao);
@@ -243,11 +254,14 @@ bool Renderer::Initialize() {
     glBindBuffer(GL_ARRAY_BUFFER, impl_->uiVbo);
     const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
     g_current = this;
     return true;
@@ -291,13 +305,15 @@ void Renderer::SetViewProjection(const RenderMatrix& view, const RenderMatrix& p
     impl_->viewProjection = Multiply(projection, view);
 }
 
-void Renderer::SetLight(const std::array<float, 3>& directionToLight, RenderColor light, RenderColor ambient) {
+void Renderer::SetLight(const std::array<float, 3>& directionToLight, RenderColor light,
+                        RenderColor ambient) {
     impl_->lightDirection = directionToLight;
     impl_->lightColor = light;
     impl_->ambient = ambient;
 }
 
-void Renderer::DrawMesh(PrimitiveType type, const RenderMatrix& model, RenderColor color, const Texture* texture) {
+void Renderer::DrawMesh(PrimitiveType type, const RenderMatrix& model, RenderColor color,
+                        const Texture* texture) {
     const GLuint p = impl_->meshProgram;
     glUseProgram(p);
     glEnable(GL_DEPTH_TEST);
@@ -307,10 +323,12 @@ void Renderer::DrawMesh(PrimitiveType type, const RenderMatrix& model, RenderCol
     glUniformMatrix4fv(impl_->Uniform(p, "uView"), 1, GL_FALSE, impl_->view.data());
     glUniformMatrix4fv(impl_->Uniform(p, "uProjection"), 1, GL_FALSE, impl_->projection.data());
     glUniform4f(impl_->Uniform(p, "uColor"), color.r, color.g, color.b, color.a);
-    glUniform3f(impl_->Uniform(p, "uLightDirection"), impl_->lightDirection[0], impl_->lightDirection[1],
-                impl_->lightDirection[2]);
-    glUniform3f(impl_->Uniform(p, "uLightColor"), impl_->lightColor.r, impl_->lightColor.g, impl_->lightColor.b);
-    glUniform3f(impl_->Uniform(p, "uAmbient"), impl_->ambient.r, impl_->ambient.g, impl_->ambient.b);
+    glUniform3f(impl_->Uniform(p, "uLightDirection"), impl_->lightDirection[0],
+                impl_->lightDirection[1], impl_->lightDirection[2]);
+    glUniform3f(impl_->Uniform(p, "uLightColor"), impl_->lightColor.r, impl_->lightColor.g,
+                impl_->lightColor.b);
+    glUniform3f(impl_->Uniform(p, "uAmbient"), impl_->ambient.r, impl_->ambient.g,
+                impl_->ambient.b);
     glUniform1i(impl_->Uniform(p, "uTexture"), 0);
     impl_->Bind(texture);
     const GpuMesh& mesh = impl_->meshes[static_cast<int>(type)];
@@ -322,11 +340,13 @@ void Renderer::DrawMesh(PrimitiveType type, const RenderMatrix& model, RenderCol
 void Renderer::DrawBlobShadow(const RenderMatrix& model, float opacity) {
     std::array<UiVertex, 6> quad{};
     std::size_t n = 0;
-    const float corners[6][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    const float corners[6][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f},
+                                 {-0.5f, -0.5f}, {0.5f, 0.5f},  {-0.5f, 0.5f}};
     for (const auto& c : corners) {
         UiVertex v{};
         for (int row = 0; row < 3; ++row)
-            v.position[row] = model[static_cast<std::size_t>(row)] * c[0] + model[static_cast<std::size_t>(4 + row)] * c[1] +
+            v.position[row] = model[static_cast<std::size_t>(row)] * c[0] +
+                              model[static_cast<std::size_t>(4 + row)] * c[1] +
                               model[static_cast<std::size_t>(12 + row)];
         v.uv[0] = c[0] + 0.5f;
         v.uv[1] = c[1] + 0.5f;
@@ -340,31 +360,37 @@ void Renderer::DrawBlobShadow(const RenderMatrix& model, float opacity) {
     glPolygonOffset(-1.0f, -1.0f);
     glDepthMask(GL_FALSE);
     glUseProgram(impl_->uiProgram);
-    glUniformMatrix4fv(impl_->Uniform(impl_->uiProgram, "uViewProjection"), 1, GL_FALSE, impl_->viewProjection.data());
+    glUniformMatrix4fv(impl_->Uniform(impl_->uiProgram, "uViewProjection"), 1, GL_FALSE,
+                       impl_->viewProjection.data());
     glUniform1i(impl_->Uniform(impl_->uiProgram, "uTexture"), 0);
     impl_->Bind(&impl_->blob);
     glBindVertexArray(impl_->uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, impl_->uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(UiVertex)), quad.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(UiVertex)),
+                 quad.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::DrawUi(const std::vector<UiVertex>& triangles, const Texture* texture, bool depthTest) {
+void Renderer::DrawUi(const std::vector<UiVertex>& triangles, const Texture* texture,
+                      bool depthTest) {
     if (triangles.empty()) return;
-    if (depthTest) glEnable(GL_DEPTH_TEST);
-    else glDisable(GL_DEPTH_TEST);
+    if (depthTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glUseProgram(impl_->uiProgram);
-    glUniformMatrix4fv(impl_->Uniform(impl_->uiProgram, "uViewProjection"), 1, GL_FALSE, impl_->viewProjection.data());
+    glUniformMatrix4fv(impl_->Uniform(impl_->uiProgram, "uViewProjection"), 1, GL_FALSE,
+                       impl_->viewProjection.data());
     glUniform1i(impl_->Uniform(impl_->uiProgram, "uTexture"), 0);
     impl_->Bind(texture);
     glBindVertexArray(impl_->uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, impl_->uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(UiVertex)), triangles.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(UiVertex)),
+                 triangles.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
@@ -385,8 +411,11 @@ std::vector<std::uint8_t> Renderer::ReadPixels(int& width, int& height) const {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<std::uint8_t> topDown(bottomUp.size());
     for (int y = 0; y < height; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - y) * rowBytes),
-                    rowBytes, topDown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes));
+        std::copy_n(
+            bottomUp.begin() +
+                static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - y) * rowBytes),
+            rowBytes,
+            topDown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes));
     for (std::size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;
     return topDown;
 }

@@ -48,9 +48,11 @@ public:
     void ClearDepth();
 
     void SetViewProjection(const RenderMatrix& view, const RenderMatrix& projection);
-    void SetLight(const std::array<float, 3>& directionToLight, RenderColor light, RenderColor ambient);
+    void SetLight(const std::array<float, 3>& directionToLight, RenderColor light,
+                  RenderColor ambient);
 
-    void DrawMesh(PrimitiveType type, const RenderMatrix& model, RenderColor color, const Texture* texture);
+    void DrawMesh(PrimitiveType type, const RenderMatrix& model, RenderColor color,
+                  const Texture* texture);
     // A soft dark disc on the ground: `model` maps the unit quad (XY plane) into place.
     void DrawBlobShadow(const RenderMatrix& model, float opacity);
     void DrawUi(const std::vector<UiVertex>& triangles, const Texture* texture, bool depthTest);

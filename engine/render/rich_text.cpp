@@ -48,7 +48,8 @@ std::size_t ReadTag(std::string_view rest, std::vector<Style>& stack) {
     } else if (body.starts_with("size=")) {
         const std::string_view digits = body.substr(5);
         int size = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), size);
         if (error != std::errc() || end != digits.data() + digits.size() || size <= 0) return 0;
         stack.push_back({top.color, top.bold, size, 's'});
     } else {
@@ -82,7 +83,10 @@ std::u32string RichText::Decode(std::string_view utf8) {
             ++i;
             continue;
         }
-        const std::size_t extra = (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 0;
+        const std::size_t extra = (c >> 5) == 0x6    ? 1
+                                  : (c >> 4) == 0xE  ? 2
+                                  : (c >> 3) == 0x1E ? 3
+                                                     : 0;
         bool ok = extra > 0 && i + extra < utf8.size();
         char32_t code = c & (0x3Fu >> extra);
         for (std::size_t k = 1; ok && k <= extra; ++k) {
@@ -101,7 +105,8 @@ std::u32string RichText::Decode(std::string_view utf8) {
     return out;
 }
 
-std::vector<TextRun> RichText::Parse(std::string_view utf8, RenderColor color, int size, bool bold, bool richText) {
+std::vector<TextRun> RichText::Parse(std::string_view utf8, RenderColor color, int size, bool bold,
+                                     bool richText) {
     std::vector<TextRun> runs;
     std::vector<Style> stack{{color, bold, size, 0}};
     std::string pending;

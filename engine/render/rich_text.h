@@ -20,7 +20,8 @@ struct TextRun {
 // ends; anything that is not a well-formed tag is kept as text.
 class RichText {
 public:
-    static std::vector<TextRun> Parse(std::string_view utf8, RenderColor color, int size, bool bold, bool richText);
+    static std::vector<TextRun> Parse(std::string_view utf8, RenderColor color, int size, bool bold,
+                                      bool richText);
     // Tolerant UTF-8 decoding: a broken sequence becomes U+FFFD.
     static std::u32string Decode(std::string_view utf8);
     static bool ParseHexColor(std::string_view hex, RenderColor& color);

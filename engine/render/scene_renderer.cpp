@@ -61,13 +61,15 @@ void Gather(const Transform* t, FrameItems& items) {
     const GameObject* object = t->GetGameObject();
     if (!object->ActiveInHierarchy()) return;
     for (const auto& component : object->Components()) {
-        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get()); mesh != nullptr && mesh->Enabled())
+        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get());
+            mesh != nullptr && mesh->Enabled())
             items.meshes.push_back(mesh);
-        else if (const auto* shadow = dynamic_cast<const BlobShadow*>(component.get()); shadow != nullptr && shadow->Enabled())
+        else if (const auto* shadow = dynamic_cast<const BlobShadow*>(component.get());
+                 shadow != nullptr && shadow->Enabled())
             items.shadows.push_back(shadow);
         else if (auto* canvas = dynamic_cast<Canvas*>(component.get());
-                 canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->GetRenderMode() == RenderMode::WorldSpace &&
-                 canvas->IsRootCanvas())
+                 canvas != nullptr && canvas->IsActiveAndEnabled() &&
+                 canvas->GetRenderMode() == RenderMode::WorldSpace && canvas->IsRootCanvas())
             items.worldCanvases.push_back(canvas);
     }
     for (const Transform* child : t->Children()) Gather(child, items);
@@ -92,24 +94,29 @@ void DrawCanvas(Renderer& renderer, const Canvas& canvas, bool depthTest) {
     renderer.DrawUi(batch, batchTexture, depthTest);
 }
 
-void DrawCamera(Renderer& renderer, const Camera& camera, const FrameItems& items, const std::vector<Canvas*>& screenCanvases) {
+void DrawCamera(Renderer& renderer, const Camera& camera, const FrameItems& items,
+                const std::vector<Canvas*>& screenCanvases) {
     const Rect pixels = camera.PixelRect();
-    renderer.SetViewport(static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)),
-                         camera.PixelWidth(), camera.PixelHeight());
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor) renderer.ClearColorAndDepth(ToRender(camera.BackgroundColor()));
-    else if (camera.ClearFlags() == CameraClearFlags::Depth) renderer.ClearDepth();
+    renderer.SetViewport(static_cast<int>(std::lround(pixels.x)),
+                         static_cast<int>(std::lround(pixels.y)), camera.PixelWidth(),
+                         camera.PixelHeight());
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor)
+        renderer.ClearColorAndDepth(ToRender(camera.BackgroundColor()));
+    else if (camera.ClearFlags() == CameraClearFlags::Depth)
+        renderer.ClearDepth();
     renderer.SetViewProjection(camera.WorldToCameraMatrix().m, camera.ProjectionMatrix().m);
     renderer.SetLight(Light().direction, ToRender(Light().light), ToRender(Light().ambient));
 
     for (const MeshRenderer* mesh : items.meshes)
         if (camera.Culls(mesh->GetGameObject()->Layer()))
-            renderer.DrawMesh(mesh->Mesh(), mesh->GetTransform()->LocalToWorldMatrix().m, ToRender(mesh->GetColor()),
-                              mesh->GetTexture().get());
+            renderer.DrawMesh(mesh->Mesh(), mesh->GetTransform()->LocalToWorldMatrix().m,
+                              ToRender(mesh->GetColor()), mesh->GetTexture().get());
     for (const BlobShadow* shadow : items.shadows) {
         if (!camera.Culls(shadow->GetGameObject()->Layer())) continue;
         const Vector3 at = shadow->GetTransform()->Position();
         const float size = shadow->Radius() * 2.0f;
-        const RenderMatrix model{size, 0, 0, 0, 0, 0, size, 0, 0, 1, 0, 0, at.x, shadow->FloorHeight() + 0.01f, at.z, 1};
+        const RenderMatrix model{
+            size, 0, 0, 0, 0, 0, size, 0, 0, 1, 0, 0, at.x, shadow->FloorHeight() + 0.01f, at.z, 1};
         renderer.DrawBlobShadow(model, shadow->Opacity());
     }
     for (const Canvas* canvas : items.worldCanvases)
@@ -151,7 +158,8 @@ void SceneRenderer::Render(Renderer& renderer) {
     if (overlays.empty()) return;
     const auto w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     renderer.SetViewport(0, 0, Screen::Width(), Screen::Height());
-    renderer.SetViewProjection(Matrix4x4::identity().m, Matrix4x4::Ortho(0, w, 0, h, -1000.0f, 1000.0f).m);
+    renderer.SetViewProjection(Matrix4x4::identity().m,
+                               Matrix4x4::Ortho(0, w, 0, h, -1000.0f, 1000.0f).m);
     for (const Canvas* canvas : overlays) DrawCanvas(renderer, *canvas, false);
 }
 

@@ -28,11 +28,12 @@ Vector4 ListedBorder(const std::filesystem::path& picture) {
                 for (const auto& [name, value] : table.items()) {
                     if (!value.is_array() || value.size() != 4)
                         throw std::runtime_error("'" + name + "' needs [left, bottom, right, top]");
-                    entry->second[name] = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
-                                           value[3].get<float>()};
+                    entry->second[name] = {value[0].get<float>(), value[1].get<float>(),
+                                           value[2].get<float>(), value[3].get<float>()};
                 }
             } catch (const std::exception& error) {
-                Logger::Error("sprites: " + file.string() + ": " + error.what() + "; borders ignored");
+                Logger::Error("sprites: " + file.string() + ": " + error.what() +
+                              "; borders ignored");
                 entry->second.clear();
             }
         }
@@ -46,8 +47,10 @@ Vector4 ListedBorder(const std::filesystem::path& picture) {
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector4 border, std::string name)
     : texture_(std::move(texture)), rect_(rect), border_(border), name_(std::move(name)) {}
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, std::string name, Vector4 border) {
-    const Rect rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, std::string name,
+                                       Vector4 border) {
+    const Rect rect(0, 0, static_cast<float>(texture->Width()),
+                    static_cast<float>(texture->Height()));
     return std::make_shared<Sprite>(std::move(texture), rect, border, std::move(name));
 }
 
@@ -57,7 +60,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path, Vector4 border) {
     std::unique_ptr<Texture> texture = ImageFile::LoadPng(path);
     if (texture == nullptr) return nullptr;
     if (border == Vector4()) border = ListedBorder(path);
-    auto sprite = Create(std::shared_ptr<Texture>(std::move(texture)), std::filesystem::path(path).stem().string(), border);
+    auto sprite = Create(std::shared_ptr<Texture>(std::move(texture)),
+                         std::filesystem::path(path).stem().string(), border);
     cache[path] = sprite;
     return sprite;
 }

@@ -19,7 +19,8 @@ public:
     // a border given, the border comes from "borders.json" in the same folder (name ->
     // [left, bottom, right, top]) when it lists the sprite.
     static std::shared_ptr<Sprite> Load(const std::string& path, Vector4 border = {});
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, std::string name, Vector4 border = {});
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, std::string name,
+                                          Vector4 border = {});
 
     const std::string& Name() const { return name_; }
     const Texture* GetTexture() const { return texture_.get(); }

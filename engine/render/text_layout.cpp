@@ -94,8 +94,10 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& s, bool 
         l.height = static_cast<float>(fonts.LineHeight(s.fontSize, s.bold));
         l.ascent = static_cast<float>(fonts.Ascent(s.fontSize, s.bold));
         for (std::size_t i = l.begin; i < l.end; ++i) {
-            l.height = std::max(l.height, static_cast<float>(fonts.LineHeight(items[i].size, items[i].bold)));
-            l.ascent = std::max(l.ascent, static_cast<float>(fonts.Ascent(items[i].size, items[i].bold)));
+            l.height = std::max(l.height,
+                                static_cast<float>(fonts.LineHeight(items[i].size, items[i].bold)));
+            l.ascent =
+                std::max(l.ascent, static_cast<float>(fonts.Ascent(items[i].size, items[i].bold)));
         }
         total += n + 1 < lines.size() ? l.height * s.lineSpacing : l.height;
     }
@@ -109,19 +111,23 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& s, bool 
     GlyphAtlas& atlas = GlyphAtlas::Instance();
     const float scale = s.pixelScale > 0.05f ? std::min(s.pixelScale, 8.0f) : 1.0f;
     for (const Line& l : lines) {
-        float pen = column == 0 ? 0.0f : column == 1 ? (s.width - l.width) * 0.5f : s.width - l.width;
+        float pen = column == 0   ? 0.0f
+                    : column == 1 ? (s.width - l.width) * 0.5f
+                                  : s.width - l.width;
         const float baseline = top - l.ascent;
         for (std::size_t i = l.begin; i < l.end; ++i) {
             const Item& item = items[i];
             if (item.code != U' ' && item.code != U'\t') {
-                const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(item.size) * scale)));
+                const int pixels = std::max(
+                    1, static_cast<int>(std::lround(static_cast<float>(item.size) * scale)));
                 const float inv = static_cast<float>(item.size) / static_cast<float>(pixels);
                 const AtlasGlyph& g = atlas.Get(item.code, pixels, item.bold);
                 if (g.width > 0) {
-                    const float cellTop = baseline + static_cast<float>(fonts.Ascent(pixels, item.bold)) * inv;
+                    const float cellTop =
+                        baseline + static_cast<float>(fonts.Ascent(pixels, item.bold)) * inv;
                     layout.glyphs_.push_back({pen, cellTop - static_cast<float>(g.height) * inv,
-                                              pen + static_cast<float>(g.width) * inv, cellTop, g.u0, g.v0, g.u1, g.v1,
-                                              item.color});
+                                              pen + static_cast<float>(g.width) * inv, cellTop,
+                                              g.u0, g.v0, g.u1, g.v1, item.color});
                 }
             }
             pen += item.advance;

@@ -10,7 +10,7 @@
 namespace engine {
 
 struct TextSettings {
-    float width = 0;   // the rect the text is laid into
+    float width = 0;  // the rect the text is laid into
     float height = 0;
     int fontSize = 14;
     bool bold = false;

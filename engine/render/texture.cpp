@@ -5,7 +5,9 @@
 namespace engine {
 
 Texture::Texture(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
     : width_(width), height_(height), pixels_(std::move(rgba)) {
@@ -13,7 +15,8 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
 }
 
 Texture::~Texture() {
-    if (gpuHandle_ != 0 && Renderer::Current() != nullptr) Renderer::Current()->ReleaseTexture(gpuHandle_);
+    if (gpuHandle_ != 0 && Renderer::Current() != nullptr)
+        Renderer::Current()->ReleaseTexture(gpuHandle_);
 }
 
 std::vector<std::uint8_t>& Texture::MutablePixels() {

@@ -23,8 +23,12 @@ long long g_enableCounter = 0;
 
 VirtualCamera::VirtualCamera() { Registry().push_back(this); }
 VirtualCamera::VirtualCamera(const VirtualCamera& other)
-    : Behaviour(other), follow_(other.follow_), followOffset_(other.followOffset_), angles_(other.angles_),
-      orthographicSize_(other.orthographicSize_), priority_(other.priority_) {
+    : Behaviour(other),
+      follow_(other.follow_),
+      followOffset_(other.followOffset_),
+      angles_(other.angles_),
+      orthographicSize_(other.orthographicSize_),
+      priority_(other.priority_) {
     Registry().push_back(this);
 }
 VirtualCamera::~VirtualCamera() { std::erase(Registry(), this); }

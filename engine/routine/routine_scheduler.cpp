@@ -79,7 +79,9 @@ void Finish(Record& record) {
     record.predicate = nullptr;
 }
 
-std::string OwnerName(const Record& record) { return record.owner ? record.owner->Name() : std::string("?"); }
+std::string OwnerName(const Record& record) {
+    return record.owner ? record.owner->Name() : std::string("?");
+}
 
 Record& Add(const Behaviour& owner, Handle coroutine, int parent) {
     SchedulerState& s = State();
@@ -128,7 +130,8 @@ void Resume(Record& record) {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
-            Logger::Error("Routine on '" + OwnerName(record) + "' ended by an exception: " + e.what());
+            Logger::Error("Routine on '" + OwnerName(record) +
+                          "' ended by an exception: " + e.what());
         } catch (...) {
             Logger::Error("Routine on '" + OwnerName(record) + "' ended by an exception");
         }
@@ -145,14 +148,21 @@ void Resume(Record& record) {
 bool Due(Record& record) {
     const bool laterFrame = Time::FrameCount() > record.sinceFrame;
     switch (record.kind) {
-        case Kind::NextFrame: return laterFrame;
-        case Kind::Seconds: return laterFrame && Time::TimeSinceStart() >= record.until - kSlack;
-        case Kind::Realtime: return laterFrame && Time::UnscaledTime() >= record.until - kSlack;
-        case Kind::Until: return laterFrame && record.predicate();
-        case Kind::While: return laterFrame && !record.predicate();
-        case Kind::EndOfFrame: return false;
+        case Kind::NextFrame:
+            return laterFrame;
+        case Kind::Seconds:
+            return laterFrame && Time::TimeSinceStart() >= record.until - kSlack;
+        case Kind::Realtime:
+            return laterFrame && Time::UnscaledTime() >= record.until - kSlack;
+        case Kind::Until:
+            return laterFrame && record.predicate();
+        case Kind::While:
+            return laterFrame && !record.predicate();
+        case Kind::EndOfFrame:
+            return false;
         case Kind::Handle:
-        case Kind::Nested: return Find(record.awaited) == nullptr;
+        case Kind::Nested:
+            return Find(record.awaited) == nullptr;
     }
     return false;
 }
@@ -165,7 +175,8 @@ void Pass(Pick due) {
         if (!record->finished && !record->running && due(*record)) Resume(*record);
     }
     if (s.passDepth == 0 && s.holes) {
-        std::erase_if(s.records, [](const std::unique_ptr<Record>& r) { return r->finished && !r->running; });
+        std::erase_if(s.records,
+                      [](const std::unique_ptr<Record>& r) { return r->finished && !r->running; });
         s.holes = false;
     }
 }
@@ -195,7 +206,8 @@ bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunning(*this
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     if (!routine.Valid()) return {};
     if (!owner.IsActiveAndEnabled()) {
-        Logger::Error("Routine could not be started: '" + owner.Name() + "' is inactive or disabled");
+        Logger::Error("Routine could not be started: '" + owner.Name() +
+                      "' is inactive or disabled");
         return {};
     }
     Record& record = Add(owner, routine.Release(), 0);
@@ -215,10 +227,12 @@ void RoutineScheduler::StopAll(const Behaviour& owner) {
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) { return Find(handle.id) != nullptr; }
 
-void RoutineScheduler::Invoke(Behaviour& owner, std::function<void()> call, float delay, float repeatRate) {
+void RoutineScheduler::Invoke(Behaviour& owner, std::function<void()> call, float delay,
+                              float repeatRate) {
     if (!call) return;
-    State().calls.push_back({&owner, std::move(call), Time::TimeSinceStart() + (delay > 0.0f ? delay : 0.0f),
-                             repeatRate, false});
+    State().calls.push_back({&owner, std::move(call),
+                             Time::TimeSinceStart() + (delay > 0.0f ? delay : 0.0f), repeatRate,
+                             false});
 }
 
 void RoutineScheduler::CancelInvokes(const Behaviour& owner) {

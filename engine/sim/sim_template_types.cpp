@@ -37,72 +37,110 @@ std::string FullName(const char* name) { return std::string("engine::") + name; 
 
 void SimTemplateTypes::Register() {
     TypeRegistry::Register<Collider, Behaviour>("Collider", FullName("Collider"));
-    TypeRegistry::Register<AnimatorStateBehaviour>("AnimatorStateBehaviour", FullName("AnimatorStateBehaviour"));
+    TypeRegistry::Register<AnimatorStateBehaviour>("AnimatorStateBehaviour",
+                                                   FullName("AnimatorStateBehaviour"));
 
-    TemplateFields::Register<BoxCollider, Behaviour, Collider>("BoxCollider", [](FieldReader& r, BoxCollider& c) {
-        ColliderFields(r, c);
-        r.Property("size", c, &BoxCollider::Size, &BoxCollider::Size);
-    }, FullName("BoxCollider"));
-    TemplateFields::Register<SphereCollider, Behaviour, Collider>("SphereCollider", [](FieldReader& r, SphereCollider& c) {
-        ColliderFields(r, c);
-        r.Property("radius", c, &SphereCollider::Radius, &SphereCollider::Radius);
-    }, FullName("SphereCollider"));
-    TemplateFields::Register<CapsuleCollider, Behaviour, Collider>("CapsuleCollider", [](FieldReader& r, CapsuleCollider& c) {
-        ColliderFields(r, c);
-        r.Property("radius", c, &CapsuleCollider::Radius, &CapsuleCollider::Radius);
-        r.Property("height", c, &CapsuleCollider::Height, &CapsuleCollider::Height);
-        r.Property("direction", c, &CapsuleCollider::Direction, &CapsuleCollider::Direction);
-    }, FullName("CapsuleCollider"));
+    TemplateFields::Register<BoxCollider, Behaviour, Collider>(
+        "BoxCollider",
+        [](FieldReader& r, BoxCollider& c) {
+            ColliderFields(r, c);
+            r.Property("size", c, &BoxCollider::Size, &BoxCollider::Size);
+        },
+        FullName("BoxCollider"));
+    TemplateFields::Register<SphereCollider, Behaviour, Collider>(
+        "SphereCollider",
+        [](FieldReader& r, SphereCollider& c) {
+            ColliderFields(r, c);
+            r.Property("radius", c, &SphereCollider::Radius, &SphereCollider::Radius);
+        },
+        FullName("SphereCollider"));
+    TemplateFields::Register<CapsuleCollider, Behaviour, Collider>(
+        "CapsuleCollider",
+        [](FieldReader& r, CapsuleCollider& c) {
+            ColliderFields(r, c);
+            r.Property("radius", c, &CapsuleCollider::Radius, &CapsuleCollider::Radius);
+            r.Property("height", c, &CapsuleCollider::Height, &CapsuleCollider::Height);
+            r.Property("direction", c, &CapsuleCollider::Direction, &CapsuleCollider::Direction);
+        },
+        FullName("CapsuleCollider"));
     TemplateFields::Register<CharacterController, Behaviour, Collider>(
-        "CharacterController", [](FieldReader& r, CharacterController& c) {
+        "CharacterController",
+        [](FieldReader& r, CharacterController& c) {
             r.Property<Collider, Vector3>("center", c, &Collider::Center, &Collider::Center);
             r.Property("radius", c, &CharacterController::Radius, &CharacterController::Radius);
             r.Property("height", c, &CharacterController::Height, &CharacterController::Height);
-            r.Property("skinWidth", c, &CharacterController::SkinWidth, &CharacterController::SkinWidth);
-        }, FullName("CharacterController"));
-    TemplateFields::Register<Rigidbody, Behaviour>("Rigidbody", [](FieldReader& r, Rigidbody& b) {
-        r.Property("isKinematic", b, &Rigidbody::IsKinematic, &Rigidbody::IsKinematic);
-        r.Property("useGravity", b, &Rigidbody::UseGravity, &Rigidbody::UseGravity);
-    }, FullName("Rigidbody"));
+            r.Property("skinWidth", c, &CharacterController::SkinWidth,
+                       &CharacterController::SkinWidth);
+        },
+        FullName("CharacterController"));
+    TemplateFields::Register<Rigidbody, Behaviour>(
+        "Rigidbody",
+        [](FieldReader& r, Rigidbody& b) {
+            r.Property("isKinematic", b, &Rigidbody::IsKinematic, &Rigidbody::IsKinematic);
+            r.Property("useGravity", b, &Rigidbody::UseGravity, &Rigidbody::UseGravity);
+        },
+        FullName("Rigidbody"));
 
-    TemplateFields::Register<Animator, Behaviour>("Animator", [](FieldReader& r, Animator& a) {
-        std::string controller;
-        r.Field("controller", controller);
-        if (!controller.empty()) a.Controller(AnimatorController::Load(controller));
-        r.Property("speed", a, &Animator::Speed, &Animator::Speed);
-    }, FullName("Animator"));
-    TemplateFields::Register<AnimationEventRelay, Behaviour>("AnimationEventRelay", [](FieldReader&, AnimationEventRelay&) {},
-                                                            FullName("AnimationEventRelay"));
+    TemplateFields::Register<Animator, Behaviour>(
+        "Animator",
+        [](FieldReader& r, Animator& a) {
+            std::string controller;
+            r.Field("controller", controller);
+            if (!controller.empty()) a.Controller(AnimatorController::Load(controller));
+            r.Property("speed", a, &Animator::Speed, &Animator::Speed);
+        },
+        FullName("Animator"));
+    TemplateFields::Register<AnimationEventRelay, Behaviour>(
+        "AnimationEventRelay", [](FieldReader&, AnimationEventRelay&) {},
+        FullName("AnimationEventRelay"));
 
-    TemplateFields::Register<NavFloor, Behaviour>("NavFloor", [](FieldReader& r, NavFloor& f) {
-        r.Property("size", f, &NavFloor::Size, &NavFloor::Size);
-    }, FullName("NavFloor"));
-    TemplateFields::Register<NavObstacle, Behaviour>("NavObstacle", [](FieldReader&, NavObstacle&) {},
-                                                    FullName("NavObstacle"));
-    TemplateFields::Register<NavPenaltyRegion, Behaviour>("NavPenaltyRegion", [](FieldReader& r, NavPenaltyRegion& g) {
-        std::vector<Vector3> points = g.Points();
-        r.Field("points", points);
-        g.Points(std::move(points));
-        r.Property("penalty", g, &NavPenaltyRegion::Penalty, &NavPenaltyRegion::Penalty);
-        r.Property("tag", g, &NavPenaltyRegion::Tag, &NavPenaltyRegion::Tag);
-        r.Property("applyOnStart", g, &NavPenaltyRegion::ApplyOnStart, &NavPenaltyRegion::ApplyOnStart);
-    }, FullName("NavPenaltyRegion"));
-    TemplateFields::Register<Seeker, Behaviour>("Seeker", [](FieldReader& r, Seeker& s) {
-        std::vector<int> penalties;
-        r.Field("tagPenalties", penalties);
-        const int count = static_cast<int>(penalties.size());
-        if (count > NavTagPenalties::kTagCount)
-            throw std::runtime_error("Seeker tagPenalties: " + std::to_string(count) + " given, at most " +
-                                     std::to_string(NavTagPenalties::kTagCount) + " tags");
-        for (int tag = 0; tag < count; ++tag) s.TagPenalties().Penalty(tag, penalties[static_cast<std::size_t>(tag)]);
-    }, FullName("Seeker"));
-    TemplateFields::Register<PathFollower, Behaviour>("PathFollower", [](FieldReader& r, PathFollower& f) {
-        r.Property("maxSpeed", f, &PathFollower::MaxSpeed, &PathFollower::MaxSpeed);
-        r.Property("canMove", f, &PathFollower::CanMove, &PathFollower::CanMove);
-        r.Property("enableRotation", f, &PathFollower::EnableRotation, &PathFollower::EnableRotation);
-        r.Property("rotationSpeed", f, &PathFollower::RotationSpeed, &PathFollower::RotationSpeed);
-        r.Property("endReachedDistance", f, &PathFollower::EndReachedDistance, &PathFollower::EndReachedDistance);
-    }, FullName("PathFollower"));
+    TemplateFields::Register<NavFloor, Behaviour>(
+        "NavFloor",
+        [](FieldReader& r, NavFloor& f) {
+            r.Property("size", f, &NavFloor::Size, &NavFloor::Size);
+        },
+        FullName("NavFloor"));
+    TemplateFields::Register<NavObstacle, Behaviour>(
+        "NavObstacle", [](FieldReader&, NavObstacle&) {}, FullName("NavObstacle"));
+    TemplateFields::Register<NavPenaltyRegion, Behaviour>(
+        "NavPenaltyRegion",
+        [](FieldReader& r, NavPenaltyRegion& g) {
+            std::vector<Vector3> points = g.Points();
+            r.Field("points", points);
+            g.Points(std::move(points));
+            r.Property("penalty", g, &NavPenaltyRegion::Penalty, &NavPenaltyRegion::Penalty);
+            r.Property("tag", g, &NavPenaltyRegion::Tag, &NavPenaltyRegion::Tag);
+            r.Property("applyOnStart", g, &NavPenaltyRegion::ApplyOnStart,
+                       &NavPenaltyRegion::ApplyOnStart);
+        },
+        FullName("NavPenaltyRegion"));
+    TemplateFields::Register<Seeker, Behaviour>(
+        "Seeker",
+        [](FieldReader& r, Seeker& s) {
+            std::vector<int> penalties;
+            r.Field("tagPenalties", penalties);
+            const int count = static_cast<int>(penalties.size());
+            if (count > NavTagPenalties::kTagCount)
+                throw std::runtime_error("Seeker tagPenalties: " + std::to_string(count) +
+                                         " given, at most " +
+                                         std::to_string(NavTagPenalties::kTagCount) + " tags");
+            for (int tag = 0; tag < count; ++tag)
+                s.TagPenalties().Penalty(tag, penalties[static_cast<std::size_t>(tag)]);
+        },
+        FullName("Seeker"));
+    TemplateFields::Register<PathFollower, Behaviour>(
+        "PathFollower",
+        [](FieldReader& r, PathFollower& f) {
+            r.Property("maxSpeed", f, &PathFollower::MaxSpeed, &PathFollower::MaxSpeed);
+            r.Property("canMove", f, &PathFollower::CanMove, &PathFollower::CanMove);
+            r.Property("enableRotation", f, &PathFollower::EnableRotation,
+                       &PathFollower::EnableRotation);
+            r.Property("rotationSpeed", f, &PathFollower::RotationSpeed,
+                       &PathFollower::RotationSpeed);
+            r.Property("endReachedDistance", f, &PathFollower::EndReachedDistance,
+                       &PathFollower::EndReachedDistance);
+        },
+        FullName("PathFollower"));
 }
 
 }  // namespace engine

@@ -32,7 +32,8 @@ float Time::DeltaTime() { return s_InFixedStep ? s_FixedDelta : s_DeltaTime; }
 
 void Time::TimeScale(float scale) {
     if (!(scale >= 0.0f) || std::isinf(scale)) {
-        Logger::Error("Time scale must be a finite number 0 or above, got " + std::to_string(scale));
+        Logger::Error("Time scale must be a finite number 0 or above, got " +
+                      std::to_string(scale));
         return;
     }
     s_TimeScale = scale;
@@ -51,7 +52,8 @@ double Time::RealtimeSinceStartup() {
 }
 
 int Time::BeginFrame(double realSeconds) {
-    const double unscaled = s_FixedFrameDelta > 0.0f ? s_FixedFrameDelta : (realSeconds > 0.0 ? realSeconds : 0.0);
+    const double unscaled =
+        s_FixedFrameDelta > 0.0f ? s_FixedFrameDelta : (realSeconds > 0.0 ? realSeconds : 0.0);
     ++s_FrameCount;
     s_UnscaledDelta = static_cast<float>(unscaled);
     s_UnscaledTime += unscaled;

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void JumpTween::Setup(Transform& transform, Vector3 end, float power, int jumps, float duration, bool local) {
+void JumpTween::Setup(Transform& transform, Vector3 end, float power, int jumps, float duration,
+                      bool local) {
     Init(duration, &transform);
     m_Transform = &transform;
     m_End = end;
@@ -13,7 +14,9 @@ void JumpTween::Setup(Transform& transform, Vector3 end, float power, int jumps,
     m_Local = local;
 }
 
-void JumpTween::Begin() { m_From = m_Local ? m_Transform->LocalPosition() : m_Transform->Position(); }
+void JumpTween::Begin() {
+    m_From = m_Local ? m_Transform->LocalPosition() : m_Transform->Position();
+}
 
 void JumpTween::Apply(float eased, float linear) {
     Vector3 p = m_End;
@@ -23,8 +26,10 @@ void JumpTween::Apply(float eased, float linear) {
         const float u = hops - std::floor(hops);
         p.y += m_Power * 4.0f * u * (1.0f - u);
     }
-    if (m_Local) m_Transform->LocalPosition(p);
-    else m_Transform->Position(p);
+    if (m_Local)
+        m_Transform->LocalPosition(p);
+    else
+        m_Transform->Position(p);
 }
 
 void JumpTween::Recycle() {

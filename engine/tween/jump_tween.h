@@ -13,7 +13,8 @@ public:
     static constexpr int kPool = 1;
 
     JumpTween() = default;
-    void Setup(Transform& transform, Vector3 end, float power, int jumps, float duration, bool local);
+    void Setup(Transform& transform, Vector3 end, float power, int jumps, float duration,
+               bool local);
 
 protected:
     void Begin() override;

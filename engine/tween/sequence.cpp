@@ -64,8 +64,10 @@ void Sequence::Apply(float eased, float) {
     if (local < m_Previous && GetLoopType() == LoopType::Restart) m_Previous = -1.0f;  // a new loop
     for (Item& item : m_Items) {
         const float childTime = local - item.start;
-        if (childTime < Length(*item.tween)) item.tween->m_Completed = false;  // back inside on a new loop
-        if (childTime >= 0.0f || item.tween->m_Begun) item.tween->Goto(std::clamp(childTime, 0.0f, Length(*item.tween)));
+        if (childTime < Length(*item.tween))
+            item.tween->m_Completed = false;  // back inside on a new loop
+        if (childTime >= 0.0f || item.tween->m_Begun)
+            item.tween->Goto(std::clamp(childTime, 0.0f, Length(*item.tween)));
     }
     if (local > m_Previous)
         for (Callback& c : m_Callbacks)

@@ -9,8 +9,8 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 }
 
-void ShakeTween::Setup(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
-                       bool fadeOut, std::uint32_t seed) {
+void ShakeTween::Setup(Transform& transform, float duration, Vector3 strength, int vibrato,
+                       float randomness, bool fadeOut, std::uint32_t seed) {
     Init(duration, &transform);
     m_Transform = &transform;
     m_Strength = strength;
@@ -29,7 +29,8 @@ float ShakeTween::NextUnit() {
 
 void ShakeTween::Begin() {
     m_Origin = m_Transform->LocalPosition();
-    m_Count = std::clamp(static_cast<int>(static_cast<float>(m_Vibrato) * Duration()), 2, kMaxPoints);
+    m_Count =
+        std::clamp(static_cast<int>(static_cast<float>(m_Vibrato) * Duration()), 2, kMaxPoints);
     float yaw = NextUnit() * 360.0f;
     float pitch = (NextUnit() * 2.0f - 1.0f) * 90.0f;
     for (int i = 0; i < m_Count - 1; ++i) {
@@ -38,7 +39,8 @@ void ShakeTween::Begin() {
             pitch = -pitch + (NextUnit() * 2.0f - 1.0f) * m_Randomness * 0.5f;
             pitch = std::clamp(pitch, -90.0f, 90.0f);
         }
-        const float fade = m_FadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(m_Count) : 1.0f;
+        const float fade =
+            m_FadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(m_Count) : 1.0f;
         const float cp = std::cos(pitch * kDegToRad);
         const Vector3 direction{std::sin(yaw * kDegToRad) * cp, std::sin(pitch * kDegToRad),
                                 std::cos(yaw * kDegToRad) * cp};
@@ -54,9 +56,11 @@ void ShakeTween::Apply(float eased, float) {
     }
     const float along = eased * static_cast<float>(m_Count);
     const int index = std::min(static_cast<int>(along), m_Count - 1);
-    const Vector3 from = index == 0 ? Vector3::zero() : m_Points[static_cast<std::size_t>(index - 1)];
+    const Vector3 from =
+        index == 0 ? Vector3::zero() : m_Points[static_cast<std::size_t>(index - 1)];
     const Vector3 to = m_Points[static_cast<std::size_t>(index)];
-    m_Transform->LocalPosition(m_Origin + Vector3::LerpUnclamped(from, to, along - static_cast<float>(index)));
+    m_Transform->LocalPosition(m_Origin +
+                               Vector3::LerpUnclamped(from, to, along - static_cast<float>(index)));
 }
 
 void ShakeTween::Recycle() {

@@ -18,8 +18,8 @@ public:
     static constexpr int kMaxPoints = 64;
 
     ShakeTween() = default;
-    void Setup(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
-               std::uint32_t seed);
+    void Setup(Transform& transform, float duration, Vector3 strength, int vibrato,
+               float randomness, bool fadeOut, std::uint32_t seed);
 
 protected:
     void Begin() override;

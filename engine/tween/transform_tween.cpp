@@ -12,9 +12,15 @@ void TransformTween::Setup(Transform& transform, Kind kind, Vector3 end, float d
 void TransformTween::Begin() {
     Transform& t = *m_Transform;
     switch (m_Kind) {
-        case Kind::Move: m_From = t.Position(); break;
-        case Kind::LocalMove: m_From = t.LocalPosition(); break;
-        case Kind::Scale: m_From = t.LocalScale(); break;
+        case Kind::Move:
+            m_From = t.Position();
+            break;
+        case Kind::LocalMove:
+            m_From = t.LocalPosition();
+            break;
+        case Kind::Scale:
+            m_From = t.LocalScale();
+            break;
         case Kind::Rotate:
             m_FromRotation = t.Rotation();
             m_EndRotation = Quaternion::Euler(m_End);
@@ -27,7 +33,8 @@ void TransformTween::Begin() {
         case Kind::LookDirection: {
             m_FromRotation = t.Rotation();
             const Vector3 direction = m_Kind == Kind::LookAt ? m_End - t.Position() : m_End;
-            m_EndRotation = direction.SqrMagnitude() > 1e-10f ? Quaternion::LookRotation(direction) : m_FromRotation;
+            m_EndRotation = direction.SqrMagnitude() > 1e-10f ? Quaternion::LookRotation(direction)
+                                                              : m_FromRotation;
             break;
         }
     }
@@ -36,15 +43,23 @@ void TransformTween::Begin() {
 void TransformTween::Apply(float eased, float) {
     Transform& t = *m_Transform;
     switch (m_Kind) {
-        case Kind::Move: t.Position(eased >= 1.0f ? m_End : Vector3::LerpUnclamped(m_From, m_End, eased)); break;
+        case Kind::Move:
+            t.Position(eased >= 1.0f ? m_End : Vector3::LerpUnclamped(m_From, m_End, eased));
+            break;
         case Kind::LocalMove:
             t.LocalPosition(eased >= 1.0f ? m_End : Vector3::LerpUnclamped(m_From, m_End, eased));
             break;
-        case Kind::Scale: t.LocalScale(eased >= 1.0f ? m_End : Vector3::LerpUnclamped(m_From, m_End, eased)); break;
+        case Kind::Scale:
+            t.LocalScale(eased >= 1.0f ? m_End : Vector3::LerpUnclamped(m_From, m_End, eased));
+            break;
         case Kind::Rotate:
         case Kind::LookAt:
-        case Kind::LookDirection: t.Rotation(Quaternion::SlerpUnclamped(m_FromRotation, m_EndRotation, eased)); break;
-        case Kind::LocalRotate: t.LocalRotation(Quaternion::SlerpUnclamped(m_FromRotation, m_EndRotation, eased)); break;
+        case Kind::LookDirection:
+            t.Rotation(Quaternion::SlerpUnclamped(m_FromRotation, m_EndRotation, eased));
+            break;
+        case Kind::LocalRotate:
+            t.LocalRotation(Quaternion::SlerpUnclamped(m_FromRotation, m_EndRotation, eased));
+            break;
     }
 }
 

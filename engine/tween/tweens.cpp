@@ -20,7 +20,8 @@ bool Tweens::s_Updating = false;
 
 void Tweens::EnsureHooked() {
     if (!FrameLoop::IsRegistered(FramePhase::Tweens, "tweens"))
-        FrameLoop::Register(FramePhase::Tweens, "tweens", [] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+        FrameLoop::Register(FramePhase::Tweens, "tweens",
+                            [] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
 }
 
 template <class T>
@@ -47,8 +48,10 @@ void Tweens::Adopt(Tween& tween) {
     tween.m_Nested = true;
     const auto it = std::find(s_Playing.begin(), s_Playing.end(), &tween);
     if (it == s_Playing.end()) return;
-    if (s_Updating) *it = nullptr;  // Sweep drops the hole
-    else s_Playing.erase(it);
+    if (s_Updating)
+        *it = nullptr;  // Sweep drops the hole
+    else
+        s_Playing.erase(it);
 }
 
 void Tweens::Release(Tween& tween) {
@@ -57,39 +60,46 @@ void Tweens::Release(Tween& tween) {
 }
 
 namespace {
-TransformTween& MakeTransform(TransformTween& t, Transform& transform, TransformTween::Kind kind, Vector3 end,
-                              float duration) {
+TransformTween& MakeTransform(TransformTween& t, Transform& transform, TransformTween::Kind kind,
+                              Vector3 end, float duration) {
     t.Setup(transform, kind, end, duration);
     return t;
 }
 }  // namespace
 
 Tween& Tweens::Move(Transform& transform, Vector3 end, float duration) {
-    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::Move, end, duration);
+    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::Move, end,
+                         duration);
 }
 
 Tween& Tweens::LocalMove(Transform& transform, Vector3 end, float duration) {
-    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::LocalMove, end, duration);
+    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::LocalMove, end,
+                         duration);
 }
 
 Tween& Tweens::Rotate(Transform& transform, Vector3 endEuler, float duration) {
-    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::Rotate, endEuler, duration);
+    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::Rotate,
+                         endEuler, duration);
 }
 
 Tween& Tweens::LocalRotate(Transform& transform, Vector3 endEuler, float duration) {
-    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::LocalRotate, endEuler, duration);
+    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::LocalRotate,
+                         endEuler, duration);
 }
 
 Tween& Tweens::LookAt(Transform& transform, Vector3 worldPoint, float duration) {
-    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::LookAt, worldPoint, duration);
+    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::LookAt,
+                         worldPoint, duration);
 }
 
 Tween& Tweens::LookDirection(Transform& transform, Vector3 direction, float duration) {
-    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::LookDirection, direction, duration);
+    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::LookDirection,
+                         direction, duration);
 }
 
 Tween& Tweens::Scale(Transform& transform, Vector3 end, float duration) {
-    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::Scale, end, duration);
+    return MakeTransform(Acquire<TransformTween>(), transform, TransformTween::Kind::Scale, end,
+                         duration);
 }
 
 Tween& Tweens::Scale(Transform& transform, float end, float duration) {
@@ -102,39 +112,44 @@ Tween& Tweens::Jump(Transform& transform, Vector3 end, float power, int jumps, f
     return t;
 }
 
-Tween& Tweens::LocalJump(Transform& transform, Vector3 end, float power, int jumps, float duration) {
+Tween& Tweens::LocalJump(Transform& transform, Vector3 end, float power, int jumps,
+                         float duration) {
     JumpTween& t = Acquire<JumpTween>();
     t.Setup(transform, end, power, jumps, duration, true);
     return t;
 }
 
-Tween& Tweens::ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
-                             bool fadeOut) {
+Tween& Tweens::ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato,
+                             float randomness, bool fadeOut) {
     ShakeTween& t = Acquire<ShakeTween>();
     s_NextSeed = s_NextSeed * 1664525u + 1013904223u;
     t.Setup(transform, duration, strength, vibrato, randomness, fadeOut, s_NextSeed);
     return t;
 }
 
-Tween& Tweens::ShakePosition(Transform& transform, float duration, float strength, int vibrato, float randomness,
-                             bool fadeOut) {
-    return ShakePosition(transform, duration, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut);
+Tween& Tweens::ShakePosition(Transform& transform, float duration, float strength, int vibrato,
+                             float randomness, bool fadeOut) {
+    return ShakePosition(transform, duration, Vector3{strength, strength, strength}, vibrato,
+                         randomness, fadeOut);
 }
 
-Tween& Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration,
-                  const void* target, const Object* owner) {
+Tween& Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+                  float duration, const void* target, const Object* owner) {
     ValueTween& t = Acquire<ValueTween>();
     t.Setup(std::move(getter), std::move(setter), end, duration, target, owner);
     return t;
 }
 
-Tween& Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
-                  const void* target, const Object* owner) {
-    return To([get = std::move(getter)] { return Vector3{get ? get() : 0.0f, 0.0f, 0.0f}; },
-              [set = std::move(setter)](Vector3 v) {
-                  if (set) set(v.x);
-              },
-              Vector3{end, 0.0f, 0.0f}, duration, target, owner);
+Tween& Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end,
+                  float duration, const void* target, const Object* owner) {
+    return To(
+        [get = std::move(getter)] {
+            return Vector3{get ? get() : 0.0f, 0.0f, 0.0f};
+        },
+        [set = std::move(setter)](Vector3 v) {
+            if (set) set(v.x);
+        },
+        Vector3{end, 0.0f, 0.0f}, duration, target, owner);
 }
 
 Tween& Tweens::Fade(CanvasGroup& group, float endAlpha, float duration) {
@@ -144,7 +159,10 @@ Tween& Tweens::Fade(CanvasGroup& group, float endAlpha, float duration) {
 
 Tween& Tweens::AnchorPos(RectTransform& rect, Vector2 end, float duration) {
     RectTransform* r = &rect;
-    return To([r] { return Vector3(r->AnchoredPosition()); }, [r](Vector3 p) { r->AnchoredPosition(Vector2{p.x, p.y}); },
+    return To([r] { return Vector3(r->AnchoredPosition()); },
+              [r](Vector3 p) {
+                  r->AnchoredPosition(Vector2{p.x, p.y});
+              },
               Vector3(end), duration, r, r);
 }
 
@@ -169,8 +187,9 @@ void Tweens::KillAll(bool complete) {
 }
 
 bool Tweens::IsTweening(const void* target) {
-    return std::any_of(s_Playing.begin(), s_Playing.end(),
-                       [target](const Tween* t) { return t && !t->Finished() && t->Target() == target; });
+    return std::any_of(s_Playing.begin(), s_Playing.end(), [target](const Tween* t) {
+        return t && !t->Finished() && t->Target() == target;
+    });
 }
 
 int Tweens::PlayingCount() {
@@ -195,8 +214,10 @@ void Tweens::Sweep() {
     for (std::size_t i = 0; i < s_Playing.size(); ++i) {
         Tween* t = s_Playing[i];
         if (t == nullptr) continue;
-        if (t->Finished()) Release(*t);
-        else s_Playing[kept++] = t;
+        if (t->Finished())
+            Release(*t);
+        else
+            s_Playing[kept++] = t;
     }
     s_Playing.resize(kept);
 }

@@ -33,17 +33,19 @@ public:
     static Tween& Scale(Transform& transform, Vector3 end, float duration);
     static Tween& Scale(Transform& transform, float end, float duration);
     static Tween& Jump(Transform& transform, Vector3 end, float power, int jumps, float duration);
-    static Tween& LocalJump(Transform& transform, Vector3 end, float power, int jumps, float duration);
-    static Tween& ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
-                                float randomness = 90.0f, bool fadeOut = true);
-    static Tween& ShakePosition(Transform& transform, float duration, float strength = 1.0f, int vibrato = 10,
-                                float randomness = 90.0f, bool fadeOut = true);
+    static Tween& LocalJump(Transform& transform, Vector3 end, float power, int jumps,
+                            float duration);
+    static Tween& ShakePosition(Transform& transform, float duration, Vector3 strength,
+                                int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+    static Tween& ShakePosition(Transform& transform, float duration, float strength = 1.0f,
+                                int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
     // Any value through a getter and a setter. With an owner (the object the setter writes to)
     // the tween stops once the owner is destroyed, and kills by the owner reach it.
-    static Tween& To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration,
-                     const void* target = nullptr, const Object* owner = nullptr);
-    static Tween& To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
-                     const void* target = nullptr, const Object* owner = nullptr);
+    static Tween& To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                     Vector3 end, float duration, const void* target = nullptr,
+                     const Object* owner = nullptr);
+    static Tween& To(std::function<float()> getter, std::function<void(float)> setter, float end,
+                     float duration, const void* target = nullptr, const Object* owner = nullptr);
     // UI: a canvas group's alpha and a rect transform's anchored position (targets: the group
     // and the rect transform).
     static Tween& Fade(CanvasGroup& group, float endAlpha, float duration);

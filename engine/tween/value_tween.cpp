@@ -4,8 +4,8 @@
 
 namespace engine {
 
-void ValueTween::Setup(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                       float duration, const void* target, const Object* owner) {
+void ValueTween::Setup(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                       Vector3 end, float duration, const void* target, const Object* owner) {
     Init(duration, target != nullptr ? target : owner);
     m_Owner = owner;
     m_Guarded = owner != nullptr;

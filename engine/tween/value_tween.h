@@ -17,8 +17,8 @@ public:
 
     ValueTween() = default;
     // With an owner, the tween stops silently once the owner is destroyed.
-    void Setup(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration,
-               const void* target, const Object* owner);
+    void Setup(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+               float duration, const void* target, const Object* owner);
 
 protected:
     void Begin() override;

@@ -24,7 +24,8 @@ void Collect(const Transform* t, std::vector<Graphic*>& out) {
     const GameObject* object = t->GetGameObject();
     if (!object->ActiveInHierarchy()) return;
     for (const auto& component : object->Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->IsActiveAndEnabled())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+            graphic != nullptr && graphic->IsActiveAndEnabled())
             out.push_back(graphic);
     for (const Transform* child : t->Children()) Collect(child, out);
 }
@@ -38,8 +39,12 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 
 Canvas::Canvas() { Registry().push_back(this); }
 Canvas::Canvas(const Canvas& other)
-    : Behaviour(other), renderMode_(other.renderMode_), worldCamera_(other.worldCamera_),
-      sortingOrder_(other.sortingOrder_), planeDistance_(other.planeDistance_), scaleFactor_(other.scaleFactor_) {
+    : Behaviour(other),
+      renderMode_(other.renderMode_),
+      worldCamera_(other.worldCamera_),
+      sortingOrder_(other.sortingOrder_),
+      planeDistance_(other.planeDistance_),
+      scaleFactor_(other.scaleFactor_) {
     Registry().push_back(this);
 }
 Canvas::~Canvas() { std::erase(Registry(), this); }
@@ -57,13 +62,16 @@ bool Canvas::IsRootCanvas() const {
 Canvas* Canvas::RootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (const Transform* t = GetTransform()->Parent(); t != nullptr; t = t->Parent())
-        if (Canvas* above = t->GetGameObject()->GetComponent<Canvas>(); above != nullptr && above->Enabled()) root = above;
+        if (Canvas* above = t->GetGameObject()->GetComponent<Canvas>();
+            above != nullptr && above->Enabled())
+            root = above;
     return root;
 }
 
 bool Canvas::DrawsAsOverlay() const {
     return renderMode_ == RenderMode::ScreenSpaceOverlay ||
-           (renderMode_ == RenderMode::ScreenSpaceCamera && (!worldCamera_ || !worldCamera_->IsActiveAndEnabled()));
+           (renderMode_ == RenderMode::ScreenSpaceCamera &&
+            (!worldCamera_ || !worldCamera_->IsActiveAndEnabled()));
 }
 
 Camera* Canvas::EventCamera() const {
@@ -76,12 +84,15 @@ void Canvas::UpdateLayout() {
     if (!IsRootCanvas()) return;
     RectTransform* rect = GetGameObject()->GetOrAddComponent<RectTransform>();
     if (renderMode_ != RenderMode::WorldSpace) {
-        const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-        if (const CanvasScaler* scaler = GetGameObject()->GetComponent<CanvasScaler>(); scaler != nullptr && scaler->Enabled())
+        const Vector2 screen(static_cast<float>(Screen::Width()),
+                             static_cast<float>(Screen::Height()));
+        if (const CanvasScaler* scaler = GetGameObject()->GetComponent<CanvasScaler>();
+            scaler != nullptr && scaler->Enabled())
             scaleFactor_ = scaler->ScaleFactorFor(screen);
         if (scaleFactor_ <= 0.0f) scaleFactor_ = 1.0f;
         Transform* t = GetTransform();
-        const Vector3 parentScale = t->Parent() != nullptr ? t->Parent()->LossyScale() : Vector3::one();
+        const Vector3 parentScale =
+            t->Parent() != nullptr ? t->Parent()->LossyScale() : Vector3::one();
         Vector3 position{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
         Quaternion rotation = Quaternion::identity();
         float unit = scaleFactor_;
@@ -93,7 +104,8 @@ void Canvas::UpdateLayout() {
         }
         // Only real changes are written: each write makes every transform below recompute.
         const Vector3 scale = Divide(Vector3::one() * unit, parentScale);
-        if (t->Position() != position || t->Rotation() != rotation) t->SetPositionAndRotation(position, rotation);
+        if (t->Position() != position || t->Rotation() != rotation)
+            t->SetPositionAndRotation(position, rotation);
         if (t->LocalScale() != scale) t->LocalScale(scale);
         if (rect->AnchorMin() != Vector2::zero()) rect->AnchorMin(Vector2::zero());
         if (rect->AnchorMax() != Vector2::zero()) rect->AnchorMax(Vector2::zero());
@@ -120,7 +132,8 @@ void Canvas::RootCanvases(std::vector<Canvas*>& out) {
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) out.push_back(canvas);
     // Insertion sort: stable, and no scratch memory for the handful of canvases there are.
     for (std::size_t i = 1; i < out.size(); ++i)
-        for (std::size_t j = i; j > 0 && out[j - 1]->sortingOrder_ > out[j]->sortingOrder_; --j) std::swap(out[j - 1], out[j]);
+        for (std::size_t j = i; j > 0 && out[j - 1]->sortingOrder_ > out[j]->sortingOrder_; --j)
+            std::swap(out[j - 1], out[j]);
 }
 
 }  // namespace engine

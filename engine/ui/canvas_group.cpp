@@ -39,7 +39,10 @@ void ForEachGroup(const Transform* transform, Visit visit) {
 CanvasGroup::CanvasGroup() { Groups().push_back(this); }
 
 CanvasGroup::CanvasGroup(const CanvasGroup& other)
-    : Behaviour(other), alpha_(other.alpha_), interactable_(other.interactable_), blocksRaycasts_(other.blocksRaycasts_),
+    : Behaviour(other),
+      alpha_(other.alpha_),
+      interactable_(other.interactable_),
+      blocksRaycasts_(other.blocksRaycasts_),
       ignoreParentGroups_(other.ignoreParentGroups_) {
     Groups().push_back(this);
 }

@@ -32,7 +32,8 @@ bool Handles(const Component* component) {
 // The first object from `from` upwards with a live handler of this kind.
 template <class Handler>
 GameObject* HandlerObject(GameObject* from) {
-    for (Transform* t = from != nullptr ? from->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
+    for (Transform* t = from != nullptr ? from->GetTransform() : nullptr; t != nullptr;
+         t = t->Parent()) {
         GameObject* object = t->GetGameObject();
         if (!object->ActiveInHierarchy()) continue;
         for (const auto& component : object->Components())
@@ -46,7 +47,8 @@ void Execute(GameObject* target, int id, Call call) {
     if (target == nullptr || !Object::IsAlive(target, id) || !target->ActiveInHierarchy()) return;
     std::vector<Handler*> handlers;
     for (const auto& component : target->Components())
-        if (Handles<Handler>(component.get())) handlers.push_back(dynamic_cast<Handler*>(component.get()));
+        if (Handles<Handler>(component.get()))
+            handlers.push_back(dynamic_cast<Handler*>(component.get()));
     for (Handler* h : handlers) call(*h);
 }
 
@@ -58,7 +60,9 @@ EventSystem::EventSystem() = default;
 EventSystem::EventSystem(const EventSystem& other) : Behaviour(other) {}
 EventSystem::~EventSystem() { std::erase(LiveSystems(), this); }
 
-EventSystem* EventSystem::Current() { return LiveSystems().empty() ? nullptr : LiveSystems().back(); }
+EventSystem* EventSystem::Current() {
+    return LiveSystems().empty() ? nullptr : LiveSystems().back();
+}
 
 void EventSystem::OnEnable() {
     std::erase(LiveSystems(), this);
@@ -92,8 +96,10 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
     // Later canvases draw over earlier ones of the same sorting order, so they are hit first.
     for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
         const Canvas* canvas = *it;
-        const GraphicRaycaster* raycaster = canvas->GetGameObject()->GetComponent<GraphicRaycaster>();
-        if (raycaster != nullptr && raycaster->IsActiveAndEnabled()) raycaster->Raycast(screenPoint, results);
+        const GraphicRaycaster* raycaster =
+            canvas->GetGameObject()->GetComponent<GraphicRaycaster>();
+        if (raycaster != nullptr && raycaster->IsActiveAndEnabled())
+            raycaster->Raycast(screenPoint, results);
     }
     // Insertion sort: stable and allocation-free for the few hits under a point.
     auto above = [](const RaycastResult& a, const RaycastResult& b) {
@@ -102,7 +108,8 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
         return a.depth > b.depth;
     };
     for (std::size_t i = 1; i < results.size(); ++i)
-        for (std::size_t j = i; j > 0 && above(results[j], results[j - 1]); --j) std::swap(results[j], results[j - 1]);
+        for (std::size_t j = i; j > 0 && above(results[j], results[j - 1]); --j)
+            std::swap(results[j], results[j - 1]);
 }
 
 GameObject* EventSystem::TopHit(Vector2 position, bool& overUi) const {
@@ -125,7 +132,8 @@ void EventSystem::Press(Pointer& p, Vector2 position) {
     p.pressId = IdOf(p.pressTarget);
     p.dragId = IdOf(p.dragTarget);
     p.data.pointerPress = p.pressTarget;
-    Execute<IPointerDownHandler>(p.downTarget, p.downId, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
+    Execute<IPointerDownHandler>(p.downTarget, p.downId,
+                                 [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
 }
 
 void EventSystem::Move(Pointer& p, Vector2 position) {
@@ -139,11 +147,13 @@ void EventSystem::Release(Pointer& p, Vector2 position) {
     if (!p.pressed) return;
     p.data.delta = position - p.data.position;
     p.data.position = position;
-    Execute<IPointerUpHandler>(p.downTarget, p.downId, [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
+    Execute<IPointerUpHandler>(p.downTarget, p.downId,
+                               [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
     bool overUi = false;
     GameObject* under = HandlerObject<IPointerClickHandler>(TopHit(position, overUi));
     if (under != nullptr && under == p.pressTarget)
-        Execute<IPointerClickHandler>(p.pressTarget, p.pressId, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
+        Execute<IPointerClickHandler>(p.pressTarget, p.pressId,
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
     p.pressed = false;
     p.pressTarget = p.downTarget = p.dragTarget = nullptr;
 }
@@ -153,7 +163,8 @@ void EventSystem::Hover(GameObject* hit) {
     if (target == hovered_) return;
     auto mark = [](GameObject* object, bool hovered) {
         for (const auto& component : object->Components())
-            if (auto* selectable = dynamic_cast<Selectable*>(component.get())) selectable->Hovered(hovered);
+            if (auto* selectable = dynamic_cast<Selectable*>(component.get()))
+                selectable->Hovered(hovered);
     };
     if (hovered_ != nullptr && Object::IsAlive(hovered_, hoveredId_)) mark(hovered_, false);
     hovered_ = target;
@@ -173,11 +184,19 @@ void EventSystem::Process() {
             TopHit(touch.position, overUi);
             over_.emplace_back(touch.fingerId, overUi);
             switch (touch.phase) {
-            case TouchPhase::Began: Press(p, touch.position); break;
-            case TouchPhase::Moved:
-            case TouchPhase::Stationary: Move(p, touch.position); break;
-            case TouchPhase::Ended: Release(p, touch.position); break;
-            case TouchPhase::Canceled: p.pressed = false; break;
+                case TouchPhase::Began:
+                    Press(p, touch.position);
+                    break;
+                case TouchPhase::Moved:
+                case TouchPhase::Stationary:
+                    Move(p, touch.position);
+                    break;
+                case TouchPhase::Ended:
+                    Release(p, touch.position);
+                    break;
+                case TouchPhase::Canceled:
+                    p.pressed = false;
+                    break;
             }
             p.data.pointerId = touch.fingerId;
         }
@@ -200,7 +219,8 @@ void EventSystem::Process() {
 }
 
 void EventSystem::ProcessCurrent() {
-    if (EventSystem* current = Current(); current != nullptr && current->IsActiveAndEnabled()) current->Process();
+    if (EventSystem* current = Current(); current != nullptr && current->IsActiveAndEnabled())
+        current->Process();
 }
 
 }  // namespace engine

@@ -45,7 +45,7 @@ private:
         GameObject* pressTarget = nullptr;  // click handler of the press
         GameObject* downTarget = nullptr;   // pointer-down handler of the press
         GameObject* dragTarget = nullptr;
-        int pressId = 0;                    // instance ids, to tell a destroyed target
+        int pressId = 0;  // instance ids, to tell a destroyed target
         int downId = 0;
         int dragId = 0;
         bool pressed = false;

@@ -10,7 +10,9 @@
 namespace engine {
 
 RectTransform* Graphic::GetRectTransform() const {
-    if (rect_ != nullptr && rect_->GetGameObject() == GetGameObject() && Object::IsAlive(rect_, rectId_)) return rect_;
+    if (rect_ != nullptr && rect_->GetGameObject() == GetGameObject() &&
+        Object::IsAlive(rect_, rectId_))
+        return rect_;
     rect_ = GetGameObject()->GetOrAddComponent<RectTransform>();
     rectId_ = rect_->GetInstanceID();
     return rect_;
@@ -19,14 +21,17 @@ RectTransform* Graphic::GetRectTransform() const {
 Canvas* Graphic::GetCanvas() const { return GetGameObject()->GetComponentInParent<Canvas>(); }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
-    return RectTransformUtility::RectangleContainsScreenPoint(*GetRectTransform(), screenPoint, eventCamera);
+    return RectTransformUtility::RectangleContainsScreenPoint(*GetRectTransform(), screenPoint,
+                                                              eventCamera);
 }
 
 UiVertex Graphic::MakeVertex(Vector2 position, Vector2 uv, Color color) {
-    return UiVertex{{position.x, position.y, 0.0f}, {uv.x, uv.y}, {color.r, color.g, color.b, color.a}};
+    return UiVertex{
+        {position.x, position.y, 0.0f}, {uv.x, uv.y}, {color.r, color.g, color.b, color.a}};
 }
 
-void Graphic::AddQuad(std::vector<UiVertex>& out, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, Color color) {
+void Graphic::AddQuad(std::vector<UiVertex>& out, Vector2 min, Vector2 max, Vector2 uvMin,
+                      Vector2 uvMax, Color color) {
     const UiVertex a = MakeVertex(min, uvMin, color);
     const UiVertex b = MakeVertex({max.x, min.y}, {uvMax.x, uvMin.y}, color);
     const UiVertex c = MakeVertex(max, uvMax, color);
@@ -47,7 +52,8 @@ void Graphic::BuildMesh(std::vector<UiVertex>& out) const {
     PopulateMesh(out, color);
     const Matrix4x4& toWorld = GetTransform()->LocalToWorldMatrix();
     for (std::size_t i = first; i < out.size(); ++i) {
-        const Vector3 p = toWorld.MultiplyPoint3x4({out[i].position[0], out[i].position[1], out[i].position[2]});
+        const Vector3 p =
+            toWorld.MultiplyPoint3x4({out[i].position[0], out[i].position[1], out[i].position[2]});
         out[i].position[0] = p.x;
         out[i].position[1] = p.y;
         out[i].position[2] = p.z;

@@ -38,7 +38,8 @@ public:
 protected:
     // Appends triangles in the rect's local space with `color`.
     virtual void PopulateMesh(std::vector<UiVertex>& out, Color color) const;
-    static void AddQuad(std::vector<UiVertex>& out, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, Color color);
+    static void AddQuad(std::vector<UiVertex>& out, Vector2 min, Vector2 max, Vector2 uvMin,
+                        Vector2 uvMax, Color color);
     static UiVertex MakeVertex(Vector2 position, Vector2 uv, Color color);
 
 private:

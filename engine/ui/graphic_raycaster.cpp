@@ -18,12 +18,14 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     std::vector<Graphic*>& graphics = scratch_;
     graphics.clear();
     canvas->CollectGraphics(graphics);
-    const float cameraDepth = camera != nullptr ? camera->Depth() : std::numeric_limits<float>::max();
+    const float cameraDepth =
+        camera != nullptr ? camera->Depth() : std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < graphics.size(); ++i) {
         Graphic* g = graphics[i];
         if (!g->RaycastTarget() || !CanvasGroup::BlocksRaycastsAt(g->GetTransform())) continue;
         if (!g->Raycast(screenPoint, camera)) continue;
-        results.push_back({g->GetGameObject(), g, canvas->SortingOrder(), cameraDepth, static_cast<int>(i)});
+        results.push_back(
+            {g->GetGameObject(), g, canvas->SortingOrder(), cameraDepth, static_cast<int>(i)});
     }
 }
 

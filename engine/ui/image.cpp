@@ -14,7 +14,9 @@ constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 
 void Image::FillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
-const Texture* Image::MainTexture() const { return sprite_ != nullptr ? sprite_->GetTexture() : nullptr; }
+const Texture* Image::MainTexture() const {
+    return sprite_ != nullptr ? sprite_->GetTexture() : nullptr;
+}
 
 void Image::SetNativeSize() {
     if (sprite_ == nullptr) return;
@@ -39,7 +41,9 @@ Vector2 Image::UvMax() const {
 
 Rect Image::DrawRect() const {
     Rect r = GetRectTransform()->GetRect();
-    if (!preserveAspect_ || sprite_ == nullptr || sprite_->TextureRect().height <= 0 || r.height <= 0) return r;
+    if (!preserveAspect_ || sprite_ == nullptr || sprite_->TextureRect().height <= 0 ||
+        r.height <= 0)
+        return r;
     const float spriteAspect = sprite_->TextureRect().width / sprite_->TextureRect().height;
     const float rectAspect = r.width / r.height;
     const Vector2 pivot = GetRectTransform()->Pivot();
@@ -74,18 +78,25 @@ void Image::AddSliced(std::vector<UiVertex>& out, Color color) const {
     const Vector4 border = sprite_->Border();  // left, bottom, right, top in pixels
     const Rect pixels = sprite_->TextureRect();
     // Borders shrink together when the rect is smaller than they are.
-    const float sx = border.x + border.z > r.width && border.x + border.z > 0 ? r.width / (border.x + border.z) : 1.0f;
-    const float sy = border.y + border.w > r.height && border.y + border.w > 0 ? r.height / (border.y + border.w) : 1.0f;
+    const float sx = border.x + border.z > r.width && border.x + border.z > 0
+                         ? r.width / (border.x + border.z)
+                         : 1.0f;
+    const float sy = border.y + border.w > r.height && border.y + border.w > 0
+                         ? r.height / (border.y + border.w)
+                         : 1.0f;
     const float xs[4] = {r.XMin(), r.XMin() + border.x * sx, r.XMax() - border.z * sx, r.XMax()};
     const float ys[4] = {r.YMin(), r.YMin() + border.y * sy, r.YMax() - border.w * sy, r.YMax()};
     const Vector2 uv0 = UvMin(), uv1 = UvMax();
     const Vector2 uvSize = uv1 - uv0;
-    const float us[4] = {uv0.x, uv0.x + uvSize.x * border.x / pixels.width, uv1.x - uvSize.x * border.z / pixels.width, uv1.x};
-    const float vs[4] = {uv0.y, uv0.y + uvSize.y * border.y / pixels.height, uv1.y - uvSize.y * border.w / pixels.height, uv1.y};
+    const float us[4] = {uv0.x, uv0.x + uvSize.x * border.x / pixels.width,
+                         uv1.x - uvSize.x * border.z / pixels.width, uv1.x};
+    const float vs[4] = {uv0.y, uv0.y + uvSize.y * border.y / pixels.height,
+                         uv1.y - uvSize.y * border.w / pixels.height, uv1.y};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
-            AddQuad(out, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, color);
+            AddQuad(out, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]},
+                    {us[x + 1], vs[y + 1]}, color);
         }
 }
 
@@ -113,20 +124,24 @@ void Image::AddRadialFill(std::vector<UiVertex>& out, Color color) const {
     const Vector2 half = r.Size() * 0.5f;
     if (half.x <= 0 || half.y <= 0) return;
     const Vector2 uv0 = UvMin(), uv1 = UvMax();
-    const float startAngles[4] = {270.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left (counter-clockwise from +x)
+    const float startAngles[4] = {270.0f, 0.0f, 90.0f,
+                                  180.0f};  // bottom, right, top, left (counter-clockwise from +x)
     const float start = startAngles[std::clamp(fillOrigin_, 0, 3)];
     const float sweep = 360.0f * fillAmount_ * (fillClockwise_ ? -1.0f : 1.0f);
 
     std::vector<float> angles;
     const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 5.0f)));
-    for (int i = 0; i <= steps; ++i) angles.push_back(start + sweep * static_cast<float>(i) / static_cast<float>(steps));
+    for (int i = 0; i <= steps; ++i)
+        angles.push_back(start + sweep * static_cast<float>(i) / static_cast<float>(steps));
     // Corners inside the sweep, so the clipped outline follows the rect exactly.
     const float lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
     for (float corner : {45.0f, 135.0f, 225.0f, 315.0f})
         for (float c = corner - 720.0f; c <= hi; c += 360.0f)
             if (c > lo && c < hi) angles.push_back(c);
-    if (sweep < 0) std::sort(angles.rbegin(), angles.rend());
-    else std::sort(angles.begin(), angles.end());
+    if (sweep < 0)
+        std::sort(angles.rbegin(), angles.rend());
+    else
+        std::sort(angles.begin(), angles.end());
 
     auto edgePoint = [&](float degrees) {
         // Unit square corners sit at 45 degrees, then the square is stretched to the rect.

@@ -8,7 +8,9 @@ namespace engine {
 RectTransform* RectTransform::ParentRect() const {
     const Transform* parent = GetTransform()->Parent();
     if (parent == nullptr) return nullptr;
-    if (parent == parentSeen_ && parentRect_ != nullptr && Object::IsAlive(parentRect_, parentRectId_)) return parentRect_;
+    if (parent == parentSeen_ && parentRect_ != nullptr &&
+        Object::IsAlive(parentRect_, parentRectId_))
+        return parentRect_;
     parentSeen_ = parent;
     parentRect_ = parent->GetGameObject()->GetComponent<RectTransform>();
     parentRectId_ = parentRect_ != nullptr ? parentRect_->GetInstanceID() : 0;
@@ -106,8 +108,8 @@ void RectTransform::OffsetMax(Vector2 value) {
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
     const Rect r = GetRect();
-    return {Vector3(r.XMin(), r.YMin(), 0), Vector3(r.XMin(), r.YMax(), 0), Vector3(r.XMax(), r.YMax(), 0),
-            Vector3(r.XMax(), r.YMin(), 0)};
+    return {Vector3(r.XMin(), r.YMin(), 0), Vector3(r.XMin(), r.YMax(), 0),
+            Vector3(r.XMax(), r.YMax(), 0), Vector3(r.XMax(), r.YMin(), 0)};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

@@ -8,12 +8,15 @@
 
 namespace engine {
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                              const Camera* camera, Vector3& worldPoint) {
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                              Vector2 screenPoint,
+                                                              const Camera* camera,
+                                                              Vector3& worldPoint) {
     Vector3 origin{screenPoint.x, screenPoint.y, -100.0f};
     Vector3 direction = Vector3::forward();
     if (camera != nullptr) {
-        origin = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->NearClipPlane()});
+        origin =
+            camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->NearClipPlane()});
         direction = camera->Orthographic()
                         ? camera->GetTransform()->Forward()
                         : (origin - camera->GetTransform()->Position()).Normalized();
@@ -27,8 +30,10 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                              const Camera* camera, Vector2& localPoint) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                              Vector2 screenPoint,
+                                                              const Camera* camera,
+                                                              Vector2& localPoint) {
     if (camera == nullptr) {
         // Screen space is world space and the ray runs along z: only the x and y rows of
         // the rect's matrix matter, a 2 x 2 system.
@@ -47,8 +52,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
-                                                        const Camera* camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect,
+                                                        Vector2 screenPoint, const Camera* camera) {
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
     const Rect r = rect.GetRect();

@@ -19,8 +19,12 @@ std::vector<Selectable*>& Registry() {
 Selectable::Selectable() { Registry().push_back(this); }
 
 Selectable::Selectable(const Selectable& other)
-    : Behaviour(other), interactable_(other.interactable_), targetGraphic_(other.targetGraphic_),
-      normalColor_(other.normalColor_), highlightedColor_(other.highlightedColor_), pressedColor_(other.pressedColor_),
+    : Behaviour(other),
+      interactable_(other.interactable_),
+      targetGraphic_(other.targetGraphic_),
+      normalColor_(other.normalColor_),
+      highlightedColor_(other.highlightedColor_),
+      pressedColor_(other.pressedColor_),
       disabledColor_(other.disabledColor_) {
     Registry().push_back(this);
 }
@@ -43,7 +47,9 @@ void Selectable::Interactable(bool value) {
     UpdateTint();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::InteractableAt(GetTransform()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::InteractableAt(GetTransform());
+}
 
 void Selectable::OnPointerDown(const PointerEventData&) {
     if (IsInteractable()) pressed_ = true;
@@ -54,7 +60,10 @@ void Selectable::OnPointerUp(const PointerEventData&) { pressed_ = false; }
 void Selectable::UpdateTint() {
     Graphic* target = targetGraphic_.Get();
     if (target == nullptr) return;
-    const Color tint = !IsInteractable() ? disabledColor_ : pressed_ ? pressedColor_ : hovered_ ? highlightedColor_ : normalColor_;
+    const Color tint = !IsInteractable() ? disabledColor_
+                       : pressed_        ? pressedColor_
+                       : hovered_        ? highlightedColor_
+                                         : normalColor_;
     target->Tint(tint);
 }
 

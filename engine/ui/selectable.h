@@ -4,8 +4,8 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
-#include "engine/ui/graphic.h"
 #include "engine/math/color.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/i_pointer_down_handler.h"
 #include "engine/ui/i_pointer_up_handler.h"
 

@@ -9,10 +9,11 @@ namespace engine {
 namespace {
 
 bool Same(const TextSettings& a, const TextSettings& b) {
-    return a.width == b.width && a.height == b.height && a.fontSize == b.fontSize && a.bold == b.bold &&
-           a.alignment == b.alignment && a.wrap == b.wrap && a.lineSpacing == b.lineSpacing &&
-           a.richText == b.richText && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
-           a.color.a == b.color.a && a.pixelScale == b.pixelScale;
+    return a.width == b.width && a.height == b.height && a.fontSize == b.fontSize &&
+           a.bold == b.bold && a.alignment == b.alignment && a.wrap == b.wrap &&
+           a.lineSpacing == b.lineSpacing && a.richText == b.richText && a.color.r == b.color.r &&
+           a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
+           a.pixelScale == b.pixelScale;
 }
 
 }  // namespace
@@ -40,8 +41,12 @@ TextSettings Text::Settings() const {
     return s;
 }
 
-float Text::PreferredWidth() const { return TextLayout::Build(text_, Settings(), false).PreferredWidth(); }
-float Text::PreferredHeight() const { return TextLayout::Build(text_, Settings(), false).PreferredHeight(); }
+float Text::PreferredWidth() const {
+    return TextLayout::Build(text_, Settings(), false).PreferredWidth();
+}
+float Text::PreferredHeight() const {
+    return TextLayout::Build(text_, Settings(), false).PreferredHeight();
+}
 
 const Texture* Text::MainTexture() const { return &GlyphAtlas::Instance().AtlasTexture(); }
 
@@ -49,10 +54,13 @@ void Text::PopulateMesh(std::vector<UiVertex>& out, Color color) const {
     if (text_.empty()) return;
     const TextSettings settings = Settings();
     const std::uint64_t generation = GlyphAtlas::Instance().Generation();
-    if (!cache_ || cache_->generation != generation || cache_->text != text_ || !Same(cache_->settings, settings)) {
+    if (!cache_ || cache_->generation != generation || cache_->text != text_ ||
+        !Same(cache_->settings, settings)) {
         TextLayout layout = TextLayout::Build(text_, settings, true);
-        if (GlyphAtlas::Instance().Generation() != layout.AtlasGeneration() || layout.AtlasGeneration() != generation)
-            layout = TextLayout::Build(text_, settings, true);  // the atlas started over while laying out
+        if (GlyphAtlas::Instance().Generation() != layout.AtlasGeneration() ||
+            layout.AtlasGeneration() != generation)
+            layout = TextLayout::Build(text_, settings,
+                                       true);  // the atlas started over while laying out
         cache_ = Cache{text_, settings, GlyphAtlas::Instance().Generation(), std::move(layout)};
     }
     const Rect r = GetRectTransform()->GetRect();
@@ -62,9 +70,12 @@ void Text::PopulateMesh(std::vector<UiVertex>& out, Color color) const {
     const float alpha = own.a > 0.0f ? color.a / own.a : 0.0f;
     const Color tint = Tint();
     for (const LaidGlyph& g : cache_->layout.Glyphs()) {
-        const Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b, g.color.a * alpha};
-        if (verticalOverflow_ == VerticalWrapMode::Truncate && origin.y + g.y0 < r.YMin() - 0.5f) continue;
-        AddQuad(out, origin + Vector2(g.x0, g.y0), origin + Vector2(g.x1, g.y1), {g.u0, g.v0}, {g.u1, g.v1}, c);
+        const Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b,
+                      g.color.a * alpha};
+        if (verticalOverflow_ == VerticalWrapMode::Truncate && origin.y + g.y0 < r.YMin() - 0.5f)
+            continue;
+        AddQuad(out, origin + Vector2(g.x0, g.y0), origin + Vector2(g.x1, g.y1), {g.u0, g.v0},
+                {g.u1, g.v1}, c);
     }
 }
 

@@ -16,13 +16,6 @@
 #include "app/transition_data.h"
 #include "app/ui_transition.h"
 #include "app/world_change_request.h"
-#include "framework/core/entity/i_entity_group.h"
-#include "framework/core/entity/i_entity_manager.h"
-#include "framework/core/fsm/i_fsm.h"
-#include "framework/core/pool/reference_pool.h"
-#include "framework/runtime/components/fsm_component.h"
-#include "framework/runtime/ui/ui_component.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
 #include "engine/assets/resources.h"
@@ -32,16 +25,23 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
-#include "framework/runtime/entity/entity.h"
-#include "framework/runtime/entity/entity_component.h"
 #include "engine/nav/pathfinder.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/time/time.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/core/entity/i_entity_group.h"
+#include "framework/core/entity/i_entity_manager.h"
+#include "framework/core/fsm/i_fsm.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/runtime/components/fsm_component.h"
 #include "framework/runtime/components/procedure_component.h"
+#include "framework/runtime/entity/entity.h"
+#include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/ui/ui_component.h"
+#include "framework/support/log_capture.h"
 #include "scene/world_entity.h"
 #include "world/data_world.h"
-#include "framework/support/log_capture.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ protected:
         engine::Resources::SetRoot(SALON_ASSETS_DIR);
         engine::Scene::SetActive(scene.get());
         AppTypes::Register();
-        startScene = engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
+        startScene =
+            engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
     }
     void TearDown() override {
         scene.reset();
@@ -83,9 +84,11 @@ protected:
     // Runs until battle (at most `limit` frames); one "<procedure> <loading shown>" per frame.
     std::vector<std::string> RunToBattle(int limit) {
         std::vector<std::string> frames;
-        for (int i = 0; i < limit && (frames.empty() || frames.back().rfind("Battle", 0) != 0); ++i) {
+        for (int i = 0; i < limit && (frames.empty() || frames.back().rfind("Battle", 0) != 0);
+             ++i) {
             engine::FrameLoop::RunFrame(platform);
-            frames.push_back(Current() + (Lauch::App->LoadingBg->ActiveSelf() ? " shown" : " hidden"));
+            frames.push_back(Current() +
+                             (Lauch::App->LoadingBg->ActiveSelf() ? " shown" : " hidden"));
         }
         return frames;
     }
@@ -105,8 +108,8 @@ TEST_F(StartupFlowTest, LaunchReachesBattleThroughEveryStepWithTheLoadingScreenU
     std::vector<std::string> steps;
     for (const std::string& frame : frames)
         if (steps.empty() || steps.back() != frame) steps.push_back(frame);
-    EXPECT_EQ(steps, (std::vector<std::string>{"Launch shown", "Splash shown", "Preload shown", "Main shown",
-                                               "Battle hidden"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"Launch shown", "Splash shown", "Preload shown",
+                                               "Main shown", "Battle hidden"}));
     EXPECT_GE(frames.size(), 5u);
 
     auto* main = Lauch::Procedure->GetProcedure<ProcedureMain>();
@@ -115,7 +118,8 @@ TEST_F(StartupFlowTest, LaunchReachesBattleThroughEveryStepWithTheLoadingScreenU
     EXPECT_EQ(main->entity->worldId, 1);
     EXPECT_EQ(main->entity->CachedTransform()->Position(), engine::Vector3::zero());
     EXPECT_EQ(Lauch::Entity->EntityGroupCount(), 11);
-    for (const std::string& line : log.Lines()) EXPECT_EQ(line.rfind("Error", 0), std::string::npos) << line;
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.rfind("Error", 0), std::string::npos) << line;
     EXPECT_TRUE(engine::Pathfinder::IsScanned());
     EXPECT_FALSE(Lauch::Procedure->GetProcedure<ProcedurePreload>()->isHideLoading)
         << "the data step keeps the loading screen for main to hide";
@@ -172,12 +176,15 @@ TEST_F(StartupFlowTest, AWorldChangeCoversTheScreenClearsTheOldWorldAndUncoversO
 
         auto* curtain = Lauch::UI->GetUIForm<UITransition>();
         ASSERT_NE(curtain, nullptr);
-        // Frame by frame: where the procedure is, whether the change ran, whether the curtain is open.
+        // Frame by frame: where the procedure is, whether the change ran, whether the curtain is
+        // open.
         std::vector<std::string> trail;
         for (int i = 0; i < 200 && Lauch::UI->GetUIForm<UITransition>() != nullptr; ++i) {
             engine::FrameLoop::RunFrame(platform);
-            const bool covered = curtain->left->AnchoredPosition().x > -1.f && curtain->right->AnchoredPosition().x < 1.f;
-            const std::string step = Current() + (changes > 0 ? " changed" : "") + (covered ? " covered" : "");
+            const bool covered = curtain->left->AnchoredPosition().x > -1.f &&
+                                 curtain->right->AnchoredPosition().x < 1.f;
+            const std::string step =
+                Current() + (changes > 0 ? " changed" : "") + (covered ? " covered" : "");
             if (trail.empty() || trail.back() != step) trail.push_back(step);
             if (Current() != "Transition") {
                 EXPECT_EQ(machine->GetData(WorldChangeRequest::TransitionAction), nullptr);
@@ -204,7 +211,6 @@ TEST_F(StartupFlowTest, AWorldChangeCoversTheScreenClearsTheOldWorldAndUncoversO
     }
 }
 
-
 TEST_F(StartupFlowTest, NextAndLastWorldChangesShowTheWorldTheDataNowNames) {
     RunToBattle(120);
     auto* main = Lauch::Procedure->GetProcedure<ProcedureMain>();
@@ -212,7 +218,8 @@ TEST_F(StartupFlowTest, NextAndLastWorldChangesShowTheWorldTheDataNowNames) {
         void (*request)();
         const char* asset;
         int world;
-    } steps[] = {{&WorldChangeRequest::ToNextWorld, "World2", 2}, {&WorldChangeRequest::ToLastWorld, "World1", 1}};
+    } steps[] = {{&WorldChangeRequest::ToNextWorld, "World2", 2},
+                 {&WorldChangeRequest::ToLastWorld, "World1", 1}};
     for (const auto& step : steps) {
         step.request();
         for (int i = 0; i < 200 && Lauch::UI->GetUIForm<UITransition>() != nullptr; ++i)

@@ -28,15 +28,16 @@ std::string Capture(const std::string& command, int& status) {
 
 class SalonStartup : public ::testing::Test {
 protected:
-    SalonStartup() : dir(fs::temp_directory_path() / ("salon-startup-" + std::to_string(::getpid()))) {
+    SalonStartup()
+        : dir(fs::temp_directory_path() / ("salon-startup-" + std::to_string(::getpid()))) {
         fs::create_directories(dir);
     }
     ~SalonStartup() override { fs::remove_all(dir); }
     std::string Path(const char* name) const { return (dir / name).string(); }
     std::string SaveValue(const std::string& key) {
         int status = -1;
-        std::string value =
-            Capture(std::string(SALON_BIN_DIR) + "/salon-save " + Path("S.db") + " get " + key, status);
+        std::string value = Capture(
+            std::string(SALON_BIN_DIR) + "/salon-save " + Path("S.db") + " get " + key, status);
         while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
         return status == 0 ? value : "<missing: " + value + ">";
     }
@@ -54,9 +55,10 @@ std::size_t TableFileCount() {
 
 TEST_F(SalonStartup, HeadlessRunLogsTheStartupStepsInOrderAndSavesTheFrameworkKeys) {
     int status = -1;
-    const std::string output = Capture(std::string(SALON_BIN_DIR) + "/salon --headless --frames 30 --save " +
-                                           Path("S.db") + " --log " + Path("L.txt") + " --assets " + SALON_ASSETS_DIR,
-                                       status);
+    const std::string output =
+        Capture(std::string(SALON_BIN_DIR) + "/salon --headless --frames 30 --save " +
+                    Path("S.db") + " --log " + Path("L.txt") + " --assets " + SALON_ASSETS_DIR,
+                status);
     ASSERT_EQ(status, 0) << output;
     std::ifstream file(Path("L.txt"));
     std::stringstream text;
@@ -64,12 +66,18 @@ TEST_F(SalonStartup, HeadlessRunLogsTheStartupStepsInOrderAndSavesTheFrameworkKe
     const std::string log = text.str();
 
     const std::vector<std::string> steps = {
-        "INFO ProcedureLaunch star", "INFO ProcedureSplash loading", "INFO ProcedurePreload loading",
-        "INFO load tableCount:" + std::to_string(TableFileCount()) + "\n", "INFO Load DataGood", "INFO load end"};
+        "INFO ProcedureLaunch star",
+        "INFO ProcedureSplash loading",
+        "INFO ProcedurePreload loading",
+        "INFO load tableCount:" + std::to_string(TableFileCount()) + "\n",
+        "INFO Load DataGood",
+        "INFO load end"};
     std::size_t at = 0;
     for (const std::string& step : steps) {
         const std::size_t found = log.find(step, at);
-        ASSERT_NE(found, std::string::npos) << "'" << step << "' missing after offset " << at << " in\n" << log;
+        ASSERT_NE(found, std::string::npos)
+            << "'" << step << "' missing after offset " << at << " in\n"
+            << log;
         at = found + step.size();
     }
     EXPECT_NE(log.find("INFO Init DataGood"), std::string::npos);

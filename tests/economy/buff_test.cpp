@@ -45,7 +45,9 @@ TEST_F(BuffTest, AddedTimeStartsFromNowOrFromTheRunningEnd) {
         EXPECT_EQ(fresh.CheckActive(BuffType::Speed), c.storedEnd > 0) << c.name;
         fresh.AddBuffTime(BuffType::Speed, c.add);
         EXPECT_TRUE(fresh.CheckActive(BuffType::Speed)) << c.name;
-        EXPECT_DOUBLE_EQ(UtcTicks::TotalSeconds(fresh.GetEndTime(BuffType::Speed) - Now()), c.expectedLeft) << c.name;
+        EXPECT_DOUBLE_EQ(UtcTicks::TotalSeconds(fresh.GetEndTime(BuffType::Speed) - Now()),
+                         c.expectedLeft)
+            << c.name;
         EXPECT_EQ(engine::PlayerPrefs::GetString("<Root>.Buff_Speed.FinishTime"),
                   std::to_string(fresh.GetEndTime(BuffType::Speed)));
     }

@@ -13,7 +13,8 @@ namespace {
 using Loomkit::UtcTicks;
 
 // 2026-12-30 10:00 UTC.
-constexpr std::int64_t kMorning = UtcTicks::UnixEpochTicks + 1798624800LL * UtcTicks::TicksPerSecond;
+constexpr std::int64_t kMorning =
+    UtcTicks::UnixEpochTicks + 1798624800LL * UtcTicks::TicksPerSecond;
 
 class DayResetDataTest : public ::testing::Test {
 protected:

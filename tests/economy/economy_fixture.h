@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "engine/prefs/player_prefs.h"
-#include "framework/core/events/event_handler.h"
-#include "framework/core/data/i_data_node_manager.h"
-#include "framework/core/events/i_event_manager.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/data/i_data_node_manager.h"
+#include "framework/core/events/event_handler.h"
+#include "framework/core/events/i_event_manager.h"
 #include "framework/core/utility/utc_ticks.h"
 #include "framework/support/log_capture.h"
 
 namespace economytest {
 
 // 2026-12-30 10:00 UTC.
-constexpr std::int64_t kMorning = Loomkit::UtcTicks::UnixEpochTicks + 1798624800LL * Loomkit::UtcTicks::TicksPerSecond;
+constexpr std::int64_t kMorning =
+    Loomkit::UtcTicks::UnixEpochTicks + 1798624800LL * Loomkit::UtcTicks::TicksPerSecond;
 
 // An empty store, a fresh framework, a UTC clock that only moves when told, and the log.
 class EconomyTest : public ::testing::Test {
@@ -39,8 +40,12 @@ protected:
     void Advance(double seconds) { SetNow(m_Now + Loomkit::UtcTicks::FromSeconds(seconds)); }
     std::int64_t Now() const { return m_Now; }
 
-    static Loomkit::IDataNodeManager& Nodes() { return *Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>(); }
-    static Loomkit::IEventManager& Events() { return *Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>(); }
+    static Loomkit::IDataNodeManager& Nodes() {
+        return *Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>();
+    }
+    static Loomkit::IEventManager& Events() {
+        return *Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
+    }
     // Delivers the queued events.
     static void Step() { Loomkit::LoomkitEntry::Update(0, 0); }
 
@@ -50,9 +55,10 @@ protected:
         auto seen = std::make_shared<std::vector<T>>();
         m_Recorded.push_back(seen);
         std::vector<T>* list = seen.get();
-        Events().Subscribe(T::EventId(), Loomkit::GameEventHandler::Bind(list, [list](void*, Loomkit::GameEventArgs& e) {
-                               list->push_back(static_cast<T&>(e));
-                           }));
+        Events().Subscribe(T::EventId(), Loomkit::GameEventHandler::Bind(
+                                             list, [list](void*, Loomkit::GameEventArgs& e) {
+                                                 list->push_back(static_cast<T&>(e));
+                                             }));
         return *list;
     }
 

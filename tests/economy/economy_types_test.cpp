@@ -12,7 +12,8 @@ namespace {
 TEST(EconomyTypesTest, EveryDataModuleIsCreatableByItsName) {
     EconomyTypes::Register();
     EconomyTypes::Register();
-    for (const std::string name : {"DataGood", "GameBuff::DataBuff", "DataBuff", "DataOffLine", "DataFlyGold", "DataSystem", "DataSignIn", "DataSpin"}) {
+    for (const std::string name : {"DataGood", "GameBuff::DataBuff", "DataBuff", "DataOffLine",
+                                   "DataFlyGold", "DataSystem", "DataSignIn", "DataSpin"}) {
         EXPECT_NE(engine::TypeRegistry::Create<Loomkit::Data>(name), nullptr) << name;
     }
 }

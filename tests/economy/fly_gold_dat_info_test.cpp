@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "economy/show_fly_gold_state_change_event.h"
-#include "framework/core/events/i_event_manager.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/events/i_event_manager.h"
 #include "framework/core/pool/reference_pool.h"
 
 namespace {
@@ -15,9 +15,10 @@ TEST(FlyGoldDatInfoTest, OnlyRealChangesAreAnnouncedAndTheyAreQueued) {
     auto* events = Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
     std::vector<FlyState> seen;
     int token = 0;
-    const auto handler = Loomkit::GameEventHandler::Bind(&token, [&](void*, Loomkit::GameEventArgs& e) {
-        seen.push_back(static_cast<ShowFlyGoldStateChangeEvent&>(e).Data()->State());
-    });
+    const auto handler =
+        Loomkit::GameEventHandler::Bind(&token, [&](void*, Loomkit::GameEventArgs& e) {
+            seen.push_back(static_cast<ShowFlyGoldStateChangeEvent&>(e).Data()->State());
+        });
     events->Subscribe(ShowFlyGoldStateChangeEvent::EventId(), handler);
 
     FlyGoldDatInfo* info = FlyGoldDatInfo::Create(7, 3.0f);

@@ -15,11 +15,12 @@ using economytest::EconomyTest;
 class FlyGoldTest : public EconomyTest {
 protected:
     FlyGoldWorldInfo* WorldRecord(float flyNextTime) {
-        return FlyGoldWorldInfo::Create("FlyGoldWorld_1", nullptr, flyNextTime, [this] { return canFly; },
-                                        [this](const std::string& key) {
-                                            asked.push_back(key);
-                                            return FlyGoldDatInfo::Create(++nextReward, 2.0f);
-                                        });
+        return FlyGoldWorldInfo::Create(
+            "FlyGoldWorld_1", nullptr, flyNextTime, [this] { return canFly; },
+            [this](const std::string& key) {
+                asked.push_back(key);
+                return FlyGoldDatInfo::Create(++nextReward, 2.0f);
+            });
     }
     bool canFly = true;
     int nextReward = 0;
@@ -33,7 +34,8 @@ TEST_F(FlyGoldTest, ARewardAppearsEveryIntervalWhileNoneIsOnScreen) {
         float dt;
         std::size_t rewards;
     };
-    const Step steps[] = {{0.5f, 0}, {0.5f, 1}, {5.0f, 1}};  // the flying reward holds the next one back
+    const Step steps[] = {
+        {0.5f, 0}, {0.5f, 1}, {5.0f, 1}};  // the flying reward holds the next one back
     for (const Step& step : steps) {
         record->OnUpdate(step.dt);
         EXPECT_EQ(record->FlyRewardList().size(), step.rewards);

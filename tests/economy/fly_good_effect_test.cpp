@@ -21,7 +21,8 @@ TEST(ShowFlyGoodEffectEventArgTest, TheThreeFormsFillWhatTheyAreNotGiven) {
     const Case cases[] = {
         {ShowFlyGoodEffectEventArg::Create(GoodType::Gold, from, to, 3), from, 3},
         {ShowFlyGoodEffectEventArg::Create(GoodType::Gold, from, to), from, 10},
-        {ShowFlyGoodEffectEventArg::Create(GoodType::Gold, to), engine::Vector2(375, 667), 10},  // whole pixels
+        {ShowFlyGoodEffectEventArg::Create(GoodType::Gold, to), engine::Vector2(375, 667),
+         10},  // whole pixels
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.e->GetGoodType(), GoodType::Gold);

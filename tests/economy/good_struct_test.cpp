@@ -37,12 +37,11 @@ TEST(GoodStructTest, MixingKindsIsRefusedWithTheKindNames) {
     const auto messageOf = [](auto operation) {
         try {
             operation();
-        } catch (const std::invalid_argument& e) {
-            return std::string(e.what());
-        }
+        } catch (const std::invalid_argument& e) { return std::string(e.what()); }
         return std::string("no error");
     };
-    EXPECT_EQ(messageOf([&] { (void)(gold + diamond); }), "GoodType:Gold!=GoodType:Diamond cant add");
+    EXPECT_EQ(messageOf([&] { (void)(gold + diamond); }),
+              "GoodType:Gold!=GoodType:Diamond cant add");
     EXPECT_EQ(messageOf([&] { (void)(diamond - gold); }), "GoodType:Diamond!=GoodType:Gold");
 }
 

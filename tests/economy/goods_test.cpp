@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "economy/data_good.h"
+#include "economy/economy_fixture.h"
 #include "economy/good_info.h"
 #include "economy/show_goods_change_event_args.h"
-#include "economy/economy_fixture.h"
-#include "framework/core/utility/big_number.h"
 #include "framework/core/data/i_data_manager.h"
+#include "framework/core/utility/big_number.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ using economytest::EconomyTest;
 class GoodsTest : public EconomyTest {
 protected:
     GoodInfo* WorldGold(double defaultCount = 0) {
-        return GoodInfo::Create("Gold_1", GoodType::Gold, defaultCount, Nodes().GetOrAddNode("World1"));
+        return GoodInfo::Create("Gold_1", GoodType::Gold, defaultCount,
+                                Nodes().GetOrAddNode("World1"));
     }
 };
 
@@ -30,8 +31,8 @@ TEST_F(GoodsTest, ChangesAreAnnouncedOnTheNextEventStepWithWhatChanged) {
         const char* changeType;
     };
     const Case cases[] = {
-        {20, false, -30, -10, ""},     // never clamped
-        {75, true, 500, 500, "Set"},   // a set carries the new total
+        {20, false, -30, -10, ""},    // never clamped
+        {75, true, 500, 500, "Set"},  // a set carries the new total
         {10, false, 2.5, 12.5, "Pile"},
     };
     auto& seen = Record<ShowGoodsChangeEventArgs>();
@@ -78,7 +79,8 @@ TEST_F(GoodsTest, PlayerGoodsAreFoundAtTheRootOnlyWhenTheirKindIsCreated) {
         auto* goods = modules->AddData<DataGood>();
         goods->Init();
         WorldGold(5);
-        EXPECT_EQ(goods->GetGoodInfo(GoodType::Gold, "Gold_1"), nullptr) << "goods under a world are not the player's";
+        EXPECT_EQ(goods->GetGoodInfo(GoodType::Gold, "Gold_1"), nullptr)
+            << "goods under a world are not the player's";
         EXPECT_EQ(goods->GetGoodInfo(GoodType::NoAdTick, "") != nullptr, adTick);
         goods->AddGoodCount(GoodType::NoAdTick, 3);
         EXPECT_EQ(goods->CheckEnoughCount(GoodType::NoAdTick, 3), adTick);

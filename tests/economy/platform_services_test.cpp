@@ -13,8 +13,8 @@ namespace {
 struct CapturedLines {
     std::vector<std::string> lines;
     static void Add(engine::LogLevel level, std::string_view message, void* context) {
-        static_cast<CapturedLines*>(context)->lines.push_back(std::string(engine::Logger::LevelName(level)) + " " +
-                                                              std::string(message));
+        static_cast<CapturedLines*>(context)->lines.push_back(
+            std::string(engine::Logger::LevelName(level)) + " " + std::string(message));
     }
 };
 

@@ -40,7 +40,10 @@ TEST_F(RecordsTest, LevelsStopAtTheMaximum) {
         int expected;
     };
     const Case cases[] = {
-        {8, 10, 3, 10}, {9, 10, 1, 10}, {10, 10, 1, 10}, {5, GrowUpdata::NoMaxLevel, 2, 7},
+        {8, 10, 3, 10},
+        {9, 10, 1, 10},
+        {10, 10, 1, 10},
+        {5, GrowUpdata::NoMaxLevel, 2, 7},
         {GrowUpdata::NoMaxLevel - 1, GrowUpdata::NoMaxLevel, 5, GrowUpdata::NoMaxLevel},
     };
     for (const Case& c : cases) {
@@ -78,7 +81,8 @@ TEST_F(RecordsTest, ALevelBoughtAtOncePaysOnlyWhenAffordableAndBelowTheMaximum) 
     };
     for (const Case& c : cases) {
         gold->SetCount(c.gold);
-        auto* record = GrowUpdataWithGood::Create("HR_Level_HireInfo", c.level, c.maxLevel, world, Value, LevelCost, gold);
+        auto* record = GrowUpdataWithGood::Create("HR_Level_HireInfo", c.level, c.maxLevel, world,
+                                                  Value, LevelCost, gold);
         EXPECT_EQ(record->CheckCanLevelUp(), c.expectedLevel != c.level);
         record->UpLevel();
         EXPECT_EQ(record->Level(), c.expectedLevel);
@@ -88,7 +92,8 @@ TEST_F(RecordsTest, ALevelBoughtAtOncePaysOnlyWhenAffordableAndBelowTheMaximum) 
 }
 
 TEST_F(RecordsTest, TwoAdsMakeAFreeLevel) {
-    auto* record = GrowUpdataWithGoodTakeAd::Create("Staff", 0, 5, world, Value, LevelCost, gold, 2);
+    auto* record =
+        GrowUpdataWithGoodTakeAd::Create("Staff", 0, 5, world, Value, LevelCost, gold, 2);
     EXPECT_FALSE(record->UpLevelByAd());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("<Root>.World1.Staff_adCount"), 1);
     EXPECT_TRUE(record->UpLevelByAd());
@@ -112,7 +117,8 @@ TEST_F(RecordsTest, InstalmentsPayWhatRemainsAndTheTwoRecordsDifferOnOverLargePa
     const Case cases[] = {
         {"level, part payment", false, 200, 50, 150, 80, false, nullptr},
         {"level, more than remains", false, 200, 90, 130, 0, true, nullptr},
-        {"level, more than the good", false, 60, 90, 60, 30, false, "Error: gold:90 but goodInfo:60 is not enough"},
+        {"level, more than the good", false, 60, 90, 60, 30, false,
+         "Error: gold:90 but goodInfo:60 is not enough"},
         {"unlock, part payment", true, 200, 50, 150, 80, false, nullptr},
         {"unlock, more than remains", true, 200, 90, 130, 100, true, nullptr},
         {"unlock, more than the good", true, 60, 90, 0, 90, false, nullptr},
@@ -130,8 +136,9 @@ TEST_F(RecordsTest, InstalmentsPayWhatRemainsAndTheTwoRecordsDifferOnOverLargePa
             done = record->Unlocked();
             getGold = record->GetGold().Value();
         } else {
-            auto* record = GrowUpProgressGood::Create("WorldLevel", 0, GrowUpdata::NoMaxLevel, world, Value,
-                                                      [](int, GoodType kind) { return GoodStruct(kind, 100); }, gold);
+            auto* record = GrowUpProgressGood::Create(
+                "WorldLevel", 0, GrowUpdata::NoMaxLevel, world, Value,
+                [](int, GoodType kind) { return GoodStruct(kind, 100); }, gold);
             record->GetGold().Value(30);
             record->AddGetGold(c.payment);
             done = record->Level() == 1;
@@ -142,9 +149,7 @@ TEST_F(RecordsTest, InstalmentsPayWhatRemainsAndTheTwoRecordsDifferOnOverLargePa
         EXPECT_EQ(done, c.done) << c.name;
         const bool logged = log.Lines().size() > logBefore;
         EXPECT_EQ(logged, c.error != nullptr) << c.name;
-        if (c.error && logged) {
-            EXPECT_EQ(log.Lines().back(), c.error) << c.name;
-        }
+        if (c.error && logged) { EXPECT_EQ(log.Lines().back(), c.error) << c.name; }
         engine::PlayerPrefs::DeleteAll();
     }
 }
@@ -154,7 +159,8 @@ TEST_F(RecordsTest, PaidProgressIsSavedBesideTheRecord) {
     auto* unlock = UnlockDataProgressGood::Create("CashierUnlock", false, world, UnlockCost, gold);
     unlock->AddGetGold(40);
     EXPECT_EQ(engine::PlayerPrefs::GetString("<Root>.World1.CashierUnlock_GetGold"), "40");
-    EXPECT_EQ(engine::PlayerPrefs::HasKey("<Root>.World1.CashierUnlock"), false) << "still locked, never assigned";
+    EXPECT_EQ(engine::PlayerPrefs::HasKey("<Root>.World1.CashierUnlock"), false)
+        << "still locked, never assigned";
 }
 
 TEST_F(RecordsTest, AnUnlockThatCameAnotherWayShowsTheCostAsPaid) {

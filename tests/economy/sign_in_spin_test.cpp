@@ -3,12 +3,12 @@
 #include <set>
 #include <string>
 
+#include "economy/config/sign_in_config_info.h"
+#include "economy/config/spin_config_info.h"
 #include "economy/data_sign_in.h"
 #include "economy/data_spin.h"
 #include "economy/economy_fixture.h"
 #include "economy/economy_types.h"
-#include "economy/config/sign_in_config_info.h"
-#include "economy/config/spin_config_info.h"
 #include "engine/core/random.h"
 #include "framework/core/table/i_data_table_manager.h"
 #include "framework/runtime/data/data_table_asset.h"
@@ -25,8 +25,8 @@ protected:
         EconomyTest::SetUp();
         EconomyTypes::Register();
         for (const char* file : {"SignInConfig", "SpinConfig"}) {
-            const auto asset =
-                LoomkitRuntime::DataTableAsset::ReadFile(std::string(SALON_ASSETS_DIR) + "/Config/" + file + ".json");
+            const auto asset = LoomkitRuntime::DataTableAsset::ReadFile(
+                std::string(SALON_ASSETS_DIR) + "/Config/" + file + ".json");
             LoomkitRuntime::DataTableLoader::LoadDataTable(Tables(), &asset);
         }
     }
@@ -57,7 +57,8 @@ TEST_F(SignInSpinTest, SignInsCycleThroughTheTableAndTheLastDayShowsUntilTomorro
         int countAfter;
         int dayAfter;
     };
-    const Day days[] = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6}, {7, 0, 7}, {1, 1, 1}};
+    const Day days[] = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4},
+                        {5, 5, 5}, {6, 6, 6}, {7, 0, 7}, {1, 1, 1}};
     for (const Day& day : days) {
         EXPECT_EQ(signIn.GetSiginState(), DataSignIn::SiginState::Init);
         EXPECT_EQ(signIn.CurrentSiginDay(), day.dayBefore);
@@ -69,7 +70,8 @@ TEST_F(SignInSpinTest, SignInsCycleThroughTheTableAndTheLastDayShowsUntilTomorro
         Advance(12 * 3600);
     }
     EXPECT_EQ(engine::PlayerPrefs::GetInt("SiginDayInfo"), 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("lastSigininTime"), std::to_string(Now() - 24 * 3600 * UtcTicks::TicksPerSecond));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("lastSigininTime"),
+              std::to_string(Now() - 24 * 3600 * UtcTicks::TicksPerSecond));
 }
 
 TEST_F(SignInSpinTest, SigningInTwiceADayWarnsButStillCounts) {

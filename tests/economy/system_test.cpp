@@ -51,7 +51,9 @@ protected:
         engine::RatingPrompt::Install(nullptr);
     }
     static bool Muted(const char* group) {
-        return Loomkit::LoomkitEntry::GetModule<Loomkit::ISoundManager>()->GetSoundGroup(group)->Mute();
+        return Loomkit::LoomkitEntry::GetModule<Loomkit::ISoundManager>()
+            ->GetSoundGroup(group)
+            ->Mute();
     }
     void SettingsTestSupport() {
         helperObject = engine::GameObject::Create("Setting Helper");
@@ -63,7 +65,8 @@ protected:
     engine::GameObject* helperObject = nullptr;
 
     std::vector<engine::HapticPreset> played;
-    struct GroupHelper final : Loomkit::ISoundGroupHelper {} groupHelper;
+    struct GroupHelper final : Loomkit::ISoundGroupHelper {
+    } groupHelper;
 };
 
 TEST_F(SystemTest, OnlyTheVeryFirstLaunchIsAFirstLogin) {
@@ -98,12 +101,14 @@ TEST_F(SystemTest, VibrationPlaysPresetsOnlyWhileOnAndTheRatingGoesToThePrompt) 
     DataSystem system;
     system.Init();
     system.Load();
-    EXPECT_EQ(played, std::vector<engine::HapticPreset>{engine::HapticPreset::Selection}) << "once at start";
+    EXPECT_EQ(played, std::vector<engine::HapticPreset>{engine::HapticPreset::Selection})
+        << "once at start";
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("isVibration"));
     system.PlayVibrate(engine::HapticPreset::Success);
     system.SetVibration();
     system.PlayVibrate(engine::HapticPreset::Failure);
-    EXPECT_EQ(played, (std::vector<engine::HapticPreset>{engine::HapticPreset::Selection, engine::HapticPreset::Success}));
+    EXPECT_EQ(played, (std::vector<engine::HapticPreset>{engine::HapticPreset::Selection,
+                                                         engine::HapticPreset::Success}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("isVibration", -1), 0);
     system.GoToLike();
     EXPECT_EQ(shown, 1);

@@ -8,8 +8,8 @@
 
 #include "engine/animation/animation_event_relay.h"
 #include "engine/animation/animator_state_behaviour.h"
-#include "engine/core/type_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_registry.h"
 #include "engine/object_fixture.h"
 
 namespace engine {
@@ -43,7 +43,9 @@ class EventLog : public AnimationEventTarget {
 public:
     std::vector<std::pair<int, std::string>> heard;
     int step = 0;
-    void OnModelAnimationEvent(Transform&, const std::string& name) override { heard.emplace_back(step, name); }
+    void OnModelAnimationEvent(Transform&, const std::string& name) override {
+        heard.emplace_back(step, name);
+    }
 };
 
 class AnimatorTest : public ObjectTest {
@@ -78,7 +80,8 @@ TEST_F(AnimatorTest, FloatParameterWalksIdleToWalkAndBackThroughTransitions) {
     EXPECT_FALSE(animator->IsInTransition());
     EXPECT_EQ(animator->CurrentStateName(), "walk");
     EXPECT_EQ(animator->NextStateName(), "");
-    EXPECT_NEAR(leg->LocalPosition().y, 0.5f, 1e-4f) << "a quarter second into the half-second walk";
+    EXPECT_NEAR(leg->LocalPosition().y, 0.5f, 1e-4f)
+        << "a quarter second into the half-second walk";
     EXPECT_NEAR(leg->LocalEulerAngles().y, 45.0f, 1e-2f);
     animator->SetFloat("Speed", 0.0f);
     Run(3);
@@ -100,7 +103,8 @@ TEST_F(AnimatorTest, TriggerIsConsumedOnceAndExitTimeLeavesTheState) {
 
 TEST_F(AnimatorTest, EventsFireOncePerLoopOnTheStepThatReachesThem) {
     Run(20);  // 2.5 s of the 1 s idle loop, event at 0.5 s
-    const std::vector<std::pair<int, std::string>> expected = {{4, "Blink"}, {12, "Blink"}, {20, "Blink"}};
+    const std::vector<std::pair<int, std::string>> expected = {
+        {4, "Blink"}, {12, "Blink"}, {20, "Blink"}};
     EXPECT_EQ(events.heard, expected);
     events.heard.clear();
     animator->SetTrigger("idle");
@@ -151,17 +155,20 @@ TEST_F(AnimatorTest, StateBehavioursHearEnterUpdateAndExitAcrossATransition) {
     notices.clear();
     animator->SetFloat("Speed", 1.0f);
     Run(3);  // the transition starts, goes on, ends
-    EXPECT_EQ(notices, (std::vector<std::string>{"enter W", "update I", "update W", "update I", "update W", "exit I",
-                                                 "update W"}));
+    EXPECT_EQ(notices, (std::vector<std::string>{"enter W", "update I", "update W", "update I",
+                                                 "update W", "exit I", "update W"}));
     g_Notices = nullptr;
     TypeRegistry::Unregister("Probe");
 
-    const char* unknown = R"({"states": [ {"name": "a", "behaviours": [ {"type": "NoSuchBehaviour"} ]} ]})";
+    const char* unknown =
+        R"({"states": [ {"name": "a", "behaviours": [ {"type": "NoSuchBehaviour"} ]} ]})";
     try {
         animator->Controller(AnimatorController::Parse(unknown, "unknown.json"));
         ADD_FAILURE() << "an unknown behaviour was accepted";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("unknown.json: state 'a': behaviour 'NoSuchBehaviour'"), std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("unknown.json: state 'a': behaviour 'NoSuchBehaviour'"),
+            std::string::npos)
             << e.what();
     }
 }
@@ -175,7 +182,8 @@ TEST(AnimatorController, MalformedAssetsNameFileAndPlace) {
         {"[1]", "test.json: /: expected an object"},
         {R"({"states": []})", "/states: expected at least one state"},
         {R"({"states": [{"name": "a", "clip": "missing"}]})", "/states/0/clip"},
-        {R"({"parameters": [{"name": "p", "type": "double"}], "states": [{"name": "a"}]})", "/parameters/0/type"},
+        {R"({"parameters": [{"name": "p", "type": "double"}], "states": [{"name": "a"}]})",
+         "/parameters/0/type"},
         {R"({"parameters": [{"name": "p", "type": "float"}], "states": [{"name": "a"}],
              "transitions": [{"from": "a", "to": "a", "conditions": [{"parameter": "p", "mode": "bigger"}]}]})",
          "/transitions/0/conditions/0/mode"},

@@ -28,7 +28,8 @@ private:
 };
 
 TEST(Application, RunsTheFramesCommitsTheSaveAndDestroysInOrder) {
-    const fs::path save = fs::temp_directory_path() / ("salon-app-" + std::to_string(::getpid()) + ".db");
+    const fs::path save =
+        fs::temp_directory_path() / ("salon-app-" + std::to_string(::getpid()) + ".db");
     fs::remove(save);
     Application::SetStartup([](Scene&) {
         GameObject* first = GameObject::Create("first");
@@ -63,7 +64,8 @@ public:
 };
 
 TEST(Application, SigusrOneRaisesTheLowMemoryNoticeAtTheNextFrame) {
-    const fs::path save = fs::temp_directory_path() / ("salon-lowmem-" + std::to_string(::getpid()) + ".db");
+    const fs::path save =
+        fs::temp_directory_path() / ("salon-lowmem-" + std::to_string(::getpid()) + ".db");
     fs::remove(save);
     static std::vector<int> noticeFrames;
     noticeFrames.clear();

@@ -31,7 +31,8 @@ TEST_F(CameraTest, WorldScreenRoundTripAtAnAngle) {
         for (const Vector3& p : points) {
             const Vector3 screen = camera->WorldToScreenPoint(p);
             const Vector3 back = camera->ScreenToWorldPoint(screen);
-            EXPECT_NEAR(back.x, p.x, 1e-3f) << (orthographic ? "ortho " : "perspective ") << p.ToString();
+            EXPECT_NEAR(back.x, p.x, 1e-3f)
+                << (orthographic ? "ortho " : "perspective ") << p.ToString();
             EXPECT_NEAR(back.y, p.y, 1e-3f) << p.ToString();
             EXPECT_NEAR(back.z, p.z, 1e-3f) << p.ToString();
         }

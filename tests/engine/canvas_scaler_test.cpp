@@ -22,11 +22,11 @@ struct ScreenCase {
 
 TEST_F(CanvasScalerTest, ExpandKeepsTheWholeReferenceVisible) {
     const ScreenCase cases[] = {
-        {540, 960, 960.0f / 1334.0f},    // the default window: height decides
+        {540, 960, 960.0f / 1334.0f},  // the default window: height decides
         {1080, 1920, 1920.0f / 1334.0f},
-        {1334, 750, 750.0f / 1334.0f},    // landscape: height decides
-        {1000, 1334, 1.0f},               // wider than the reference: height decides
-        {375, 1334, 0.5f},                // narrower: width decides
+        {1334, 750, 750.0f / 1334.0f},  // landscape: height decides
+        {1000, 1334, 1.0f},             // wider than the reference: height decides
+        {375, 1334, 0.5f},              // narrower: width decides
     };
     GameObject* root = GameObject::Create("canvas");
     root->AddComponent<Canvas>();

@@ -104,7 +104,8 @@ TEST_F(CloneTest, CloningAComponentReturnsItsCounterpartUnderTheParent) {
     EXPECT_EQ(holder->GetTransform(), copy->GetTransform()->Parent());
     EXPECT_EQ(Vector3(11, 0, 0), copy->GetTransform()->Position());
 
-    GameObject* placed = Object::Instantiate(original, Vector3{0, 5, 0}, Quaternion::Euler(0, 90, 0));
+    GameObject* placed =
+        Object::Instantiate(original, Vector3{0, 5, 0}, Quaternion::Euler(0, 90, 0));
     EXPECT_EQ(Vector3(0, 5, 0), placed->GetTransform()->Position());
     EXPECT_EQ(Vector3::right(), placed->GetTransform()->Forward());
 }

@@ -74,20 +74,33 @@ struct OrderCase {
 TEST_F(EventSystemTest, ClickGoesToTheTopmostInteractableTarget) {
     const OrderCase cases[] = {
         {"later sibling is on top", [](Button*, Button*) {}, {"front"}},
-        {"sibling index moves it below", [](Button*, Button* front) { front->GetTransform()->SetSiblingIndex(0); }, {"back"}},
+        {"sibling index moves it below",
+         [](Button*, Button* front) { front->GetTransform()->SetSiblingIndex(0); },
+         {"back"}},
         {"inactive front lets the click through",
-         [](Button*, Button* front) { front->GetGameObject()->SetActive(false); }, {"back"}},
+         [](Button*, Button* front) { front->GetGameObject()->SetActive(false); },
+         {"back"}},
         {"non-interactable front takes the click and does nothing",
-         [](Button*, Button* front) { front->Interactable(false); }, {}},
+         [](Button*, Button* front) { front->Interactable(false); },
+         {}},
         {"disabled button component: the image still swallows",
-         [](Button*, Button* front) { front->Enabled(false); }, {}},
+         [](Button*, Button* front) { front->Enabled(false); },
+         {}},
         {"group not blocking raycasts lets it through",
-         [](Button*, Button* front) { front->GetGameObject()->AddComponent<CanvasGroup>()->BlocksRaycasts(false); },
+         [](Button*, Button* front) {
+             front->GetGameObject()->AddComponent<CanvasGroup>()->BlocksRaycasts(false);
+         },
          {"back"}},
         {"non-interactable group: taken, not clicked",
-         [](Button*, Button* front) { front->GetGameObject()->AddComponent<CanvasGroup>()->Interactable(false); }, {}},
+         [](Button*, Button* front) {
+             front->GetGameObject()->AddComponent<CanvasGroup>()->Interactable(false);
+         },
+         {}},
         {"image not a raycast target lets it through",
-         [](Button*, Button* front) { front->GetGameObject()->GetComponent<Image>()->RaycastTarget(false); }, {"back"}},
+         [](Button*, Button* front) {
+             front->GetGameObject()->GetComponent<Image>()->RaycastTarget(false);
+         },
+         {"back"}},
     };
     for (const OrderCase& c : cases) {
         scene = std::make_unique<Scene>("case");
@@ -138,15 +151,26 @@ struct GestureCase {
 TEST_F(EventSystemTest, ClickIsPressAndReleaseOnTheSameTarget) {
     using K = InputEventKind;
     const GestureCase cases[] = {
-        {"press and release inside", {{{K::MouseDown, 0, 270, 480, 0}}, {{K::MouseUp, 0, 300, 500, 0}}}, 1},
+        {"press and release inside",
+         {{{K::MouseDown, 0, 270, 480, 0}}, {{K::MouseUp, 0, 300, 500, 0}}},
+         1},
         {"both in one frame", {{{K::MouseDown, 0, 270, 480, 0}, {K::MouseUp, 0, 270, 480, 0}}}, 1},
         {"release outside", {{{K::MouseDown, 0, 270, 480, 0}}, {{K::MouseUp, 0, 20, 20, 0}}}, 0},
-        {"press outside, release inside", {{{K::MouseDown, 0, 20, 20, 0}}, {{K::MouseUp, 0, 270, 480, 0}}}, 0},
+        {"press outside, release inside",
+         {{{K::MouseDown, 0, 20, 20, 0}}, {{K::MouseUp, 0, 270, 480, 0}}},
+         0},
         {"out and back while held",
-         {{{K::MouseDown, 0, 270, 480, 0}}, {{K::MouseMove, 0, 20, 20, 0}}, {{K::MouseUp, 0, 280, 470, 0}}}, 1},
+         {{{K::MouseDown, 0, 270, 480, 0}},
+          {{K::MouseMove, 0, 20, 20, 0}},
+          {{K::MouseUp, 0, 280, 470, 0}}},
+         1},
         {"right button", {{{K::MouseDown, 1, 270, 480, 0}}, {{K::MouseUp, 1, 270, 480, 0}}}, 0},
         {"a finger", {{{K::TouchDown, 3, 270, 480, 0}}, {{K::TouchUp, 3, 275, 485, 0}}}, 1},
-        {"a finger sliding off", {{{K::TouchDown, 3, 270, 480, 0}}, {{K::TouchMove, 3, 10, 10, 0}}, {{K::TouchUp, 3, 10, 10, 0}}}, 0},
+        {"a finger sliding off",
+         {{{K::TouchDown, 3, 270, 480, 0}},
+          {{K::TouchMove, 3, 10, 10, 0}},
+          {{K::TouchUp, 3, 10, 10, 0}}},
+         0},
     };
     Canvas* canvas = MakeCanvas(0);
     MakeButton(canvas->GetTransform(), "button");

@@ -25,17 +25,19 @@ public:
 
 TEST_F(FrameLoopTest, PhasesRunInFrameOrderAroundBehaviours) {
     std::vector<std::string> log;
-    const FramePhase phases[] = {FramePhase::Commit,   FramePhase::Render,     FramePhase::EndOfFrame,
-                                 FramePhase::Tweens,   FramePhase::Animators,  FramePhase::Routines,
-                                 FramePhase::Input,    FramePhase::FixedStep};
+    const FramePhase phases[] = {FramePhase::Commit, FramePhase::Render,    FramePhase::EndOfFrame,
+                                 FramePhase::Tweens, FramePhase::Animators, FramePhase::Routines,
+                                 FramePhase::Input,  FramePhase::FixedStep};
     for (FramePhase phase : phases)
-        FrameLoop::Register(phase, "probe", [&log, phase] { log.push_back(FramePhaseName(phase)); });
+        FrameLoop::Register(phase, "probe",
+                            [&log, phase] { log.push_back(FramePhaseName(phase)); });
     GameObject::Create("o")->AddComponent<Updater>()->log = &log;
     Time::FixedFrameDelta(0.02f);
     FrameLoop::RunFrame(platform);
-    EXPECT_EQ((std::vector<std::string>{"Input", "FixedStep", "Update", "Routines", "Tweens", "Animators",
-                                        "LateUpdate", "EndOfFrame", "Render", "Commit"}),
-              log);
+    EXPECT_EQ(
+        (std::vector<std::string>{"Input", "FixedStep", "Update", "Routines", "Tweens", "Animators",
+                                  "LateUpdate", "EndOfFrame", "Render", "Commit"}),
+        log);
     EXPECT_THROW(FrameLoop::Register(FramePhase::Input, "probe", [] {}), std::logic_error);
     EXPECT_TRUE(FrameLoop::Unregister(FramePhase::Input, "probe"));
     EXPECT_FALSE(FrameLoop::IsRegistered(FramePhase::Input, "probe"));
@@ -101,7 +103,8 @@ TEST_F(FrameLoopTest, WithoutFocusOnlyRunningInBackgroundStepsFrames) {
     const Case cases[] = {{false, false, 0}, {false, true, 3}, {true, false, 3}};
     Time::FixedFrameDelta(0.1f);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "background " << c.runInBackground << ", focused " << c.focused);
+        SCOPED_TRACE(testing::Message()
+                     << "background " << c.runInBackground << ", focused " << c.focused);
         std::vector<std::string> log;
         Updater* updater = GameObject::Create("o")->AddComponent<Updater>();
         updater->log = &log;
@@ -109,7 +112,8 @@ TEST_F(FrameLoopTest, WithoutFocusOnlyRunningInBackgroundStepsFrames) {
         AppSettings::Focused(c.focused);
         PollLimitedPlatform window(3);
         EXPECT_EQ(c.frames, FrameLoop::Run(window, {}));
-        EXPECT_EQ(c.frames, static_cast<long long>(log.size()) / 2) << "Update and LateUpdate per frame";
+        EXPECT_EQ(c.frames, static_cast<long long>(log.size()) / 2)
+            << "Update and LateUpdate per frame";
         EXPECT_EQ(3 - c.frames, window.waits);
         Object::DestroyImmediate(updater->GetGameObject());
     }

@@ -33,8 +33,10 @@ Bounds Extent(const std::vector<UiVertex>& vertices) {
 float Area(const std::vector<UiVertex>& v) {
     float area = 0;
     for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
-        const float ax = v[i + 1].position[0] - v[i].position[0], ay = v[i + 1].position[1] - v[i].position[1];
-        const float bx = v[i + 2].position[0] - v[i].position[0], by = v[i + 2].position[1] - v[i].position[1];
+        const float ax = v[i + 1].position[0] - v[i].position[0],
+                    ay = v[i + 1].position[1] - v[i].position[1];
+        const float bx = v[i + 2].position[0] - v[i].position[0],
+                    by = v[i + 2].position[1] - v[i].position[1];
         area += std::fabs(ax * by - ay * bx);
     }
     return area * 0.5f;
@@ -66,13 +68,55 @@ TEST_F(ImageTest, FillsCoverTheirShareOfTheRect) {
         float area;
     };
     const Case cases[] = {
-        {"horizontal from the left", Image::FillMethod::Horizontal, Image::Left, true, 0.3f, {-100, -50, -40, 50}, 6000},
-        {"horizontal from the right", Image::FillMethod::Horizontal, Image::Right, true, 0.25f, {50, -50, 100, 50}, 5000},
-        {"vertical from the top", Image::FillMethod::Vertical, Image::Top, true, 0.5f, {-100, 0, 100, 50}, 10000},
-        {"radial half clockwise from the top", Image::FillMethod::Radial360, Image::RadialTop, true, 0.5f, {0, -50, 100, 50}, 10000},
-        {"radial half counter-clockwise from the top", Image::FillMethod::Radial360, Image::RadialTop, false, 0.5f, {-100, -50, 0, 50}, 10000},
-        {"radial quarter clockwise from the right", Image::FillMethod::Radial360, Image::RadialRight, true, 0.25f, {0, -50, 100, 0}, 5000},
-        {"radial full", Image::FillMethod::Radial360, Image::RadialBottom, true, 1.0f, {-100, -50, 100, 50}, 20000},
+        {"horizontal from the left",
+         Image::FillMethod::Horizontal,
+         Image::Left,
+         true,
+         0.3f,
+         {-100, -50, -40, 50},
+         6000},
+        {"horizontal from the right",
+         Image::FillMethod::Horizontal,
+         Image::Right,
+         true,
+         0.25f,
+         {50, -50, 100, 50},
+         5000},
+        {"vertical from the top",
+         Image::FillMethod::Vertical,
+         Image::Top,
+         true,
+         0.5f,
+         {-100, 0, 100, 50},
+         10000},
+        {"radial half clockwise from the top",
+         Image::FillMethod::Radial360,
+         Image::RadialTop,
+         true,
+         0.5f,
+         {0, -50, 100, 50},
+         10000},
+        {"radial half counter-clockwise from the top",
+         Image::FillMethod::Radial360,
+         Image::RadialTop,
+         false,
+         0.5f,
+         {-100, -50, 0, 50},
+         10000},
+        {"radial quarter clockwise from the right",
+         Image::FillMethod::Radial360,
+         Image::RadialRight,
+         true,
+         0.25f,
+         {0, -50, 100, 0},
+         5000},
+        {"radial full",
+         Image::FillMethod::Radial360,
+         Image::RadialBottom,
+         true,
+         1.0f,
+         {-100, -50, 100, 50},
+         20000},
     };
     for (const Case& c : cases) {
         Image* image = MakeImage();
@@ -109,9 +153,7 @@ TEST_F(ImageTest, SlicedKeepsTheBorderUnscaled) {
     EXPECT_EQ(xs, (std::vector<float>{-100, -76, 76, 100}));
     // The inner edge of the left border sits at 24 of 64 texels.
     for (const UiVertex& v : mesh) {
-        if (v.position[0] == -76) {
-            EXPECT_NEAR(v.uv[0], 24.0f / 64.0f, 1e-5f);
-        }
+        if (v.position[0] == -76) { EXPECT_NEAR(v.uv[0], 24.0f / 64.0f, 1e-5f); }
     }
     // A rect thinner than both borders shares its height between them.
     image->GetRectTransform()->SizeDelta({200, 30});

@@ -34,18 +34,27 @@ protected:
         out << m.x << ',' << m.y << ' ' << Input::GetMouseButtonDown(0) << Input::GetMouseButton(0)
             << Input::GetMouseButtonUp(0) << ' ' << Input::GetAxis("Mouse ScrollWheel");
         for (const Touch& t : Input::Touches())
-            out << " [" << t.fingerId << ' ' << static_cast<int>(t.phase) << ' ' << t.position.x << ',' << t.position.y << ']';
+            out << " [" << t.fingerId << ' ' << static_cast<int>(t.phase) << ' ' << t.position.x
+                << ',' << t.position.y << ']';
         return out.str();
     }
-    std::string path = (std::filesystem::temp_directory_path() / ("input-" + std::to_string(::getpid()) + ".txt")).string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("input-" + std::to_string(::getpid()) + ".txt"))
+            .string();
 };
 
 TEST_F(InputTest, RecordThenReplayGivesTheSameFrames) {
     ScriptInputBackend* script = UseScript();
     const std::vector<std::pair<int, InputEvent>> events = {
-        {1, {K::MouseMove, 0, 10.5f, 20.25f, 0}}, {2, {K::MouseDown, 0, 11, 21, 0}}, {4, {K::MouseMove, 0, 40, 60, 0}},
-        {5, {K::MouseUp, 0, 41, 61, 0}},         {5, {K::Scroll, 0, 0, 0, -2}},      {7, {K::TouchDown, 2, 100, 200, 0}},
-        {8, {K::TouchMove, 2, 110, 190, 0}},     {8, {K::TouchDown, 5, 300, 300, 0}}, {10, {K::TouchUp, 2, 111, 189, 0}},
+        {1, {K::MouseMove, 0, 10.5f, 20.25f, 0}},
+        {2, {K::MouseDown, 0, 11, 21, 0}},
+        {4, {K::MouseMove, 0, 40, 60, 0}},
+        {5, {K::MouseUp, 0, 41, 61, 0}},
+        {5, {K::Scroll, 0, 0, 0, -2}},
+        {7, {K::TouchDown, 2, 100, 200, 0}},
+        {8, {K::TouchMove, 2, 110, 190, 0}},
+        {8, {K::TouchDown, 5, 300, 300, 0}},
+        {10, {K::TouchUp, 2, 111, 189, 0}},
         {11, {K::TouchCancel, 5, 300, 300, 0}},
     };
     for (const auto& [frame, e] : events) script->Schedule(frame, e);
@@ -80,17 +89,17 @@ TEST_F(InputTest, TouchPhasesAndMouseEdgesOverFrames) {
         bool down, held, up;
     };
     const Expected frames[] = {
-        {1, TouchPhase::Began, true, true, false},       {1, TouchPhase::Stationary, false, true, false},
-        {1, TouchPhase::Moved, false, false, true},      {1, TouchPhase::Ended, false, false, false},
+        {1, TouchPhase::Began, true, true, false},
+        {1, TouchPhase::Stationary, false, true, false},
+        {1, TouchPhase::Moved, false, false, true},
+        {1, TouchPhase::Ended, false, false, false},
         {0, TouchPhase::Began, false, false, false},
     };
     for (int i = 0; i < 5; ++i) {
         Input::Update(i + 1);
         const Expected& e = frames[i];
         ASSERT_EQ(Input::TouchCount(), e.touches) << "frame " << i + 1;
-        if (e.touches > 0) {
-            EXPECT_EQ(Input::GetTouch(0).phase, e.phase) << "frame " << i + 1;
-        }
+        if (e.touches > 0) { EXPECT_EQ(Input::GetTouch(0).phase, e.phase) << "frame " << i + 1; }
         EXPECT_EQ(Input::GetMouseButtonDown(0), e.down) << "frame " << i + 1;
         EXPECT_EQ(Input::GetMouseButton(0), e.held) << "frame " << i + 1;
         EXPECT_EQ(Input::GetMouseButtonUp(0), e.up) << "frame " << i + 1;

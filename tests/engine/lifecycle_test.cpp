@@ -69,7 +69,8 @@ TEST_F(LifecycleTest, InactiveParentHoldsBackAwakeUntilActivated) {
     EXPECT_TRUE(Take().empty());
 
     parent->SetActive(true);
-    EXPECT_EQ((Journal{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"}), Take());
+    EXPECT_EQ((Journal{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"}),
+              Take());
     parent->SetActive(false);
     EXPECT_EQ((Journal{"parent.OnDisable", "child.OnDisable"}), Take());
     Frame();
@@ -78,8 +79,8 @@ TEST_F(LifecycleTest, InactiveParentHoldsBackAwakeUntilActivated) {
     parent->SetActive(true);
     Take();
     Frame();
-    EXPECT_EQ((Journal{"parent.Start", "child.Start", "child.Update", "parent.Update", "child.LateUpdate",
-                       "parent.LateUpdate"}),
+    EXPECT_EQ((Journal{"parent.Start", "child.Start", "child.Update", "parent.Update",
+                       "child.LateUpdate", "parent.LateUpdate"}),
               Take());
 }
 
@@ -128,8 +129,8 @@ TEST_F(LifecycleTest, DestroyingSceneDisablesThenDestroysInOrder) {
     GameObject::Create("second")->AddComponent<Probe>("second");
     Take();
     scene.reset();
-    EXPECT_EQ((Journal{"first.OnDisable", "firstChild.OnDisable", "first.OnDestroy", "firstChild.OnDestroy",
-                       "second.OnDisable", "second.OnDestroy"}),
+    EXPECT_EQ((Journal{"first.OnDisable", "firstChild.OnDisable", "first.OnDestroy",
+                       "firstChild.OnDestroy", "second.OnDisable", "second.OnDestroy"}),
               Take());
 }
 
@@ -166,8 +167,8 @@ TEST_F(LifecycleTest, StartThatThrowsLeavesTheRestOfItsBatchToStartNextFrame) {
     EXPECT_THROW(Frame(), std::runtime_error);
     EXPECT_TRUE(Take().empty());
     Frame();
-    EXPECT_EQ((Journal{"after.Start", "other.Start", "after.Update", "other.Update", "after.LateUpdate",
-                       "other.LateUpdate"}),
+    EXPECT_EQ((Journal{"after.Start", "other.Start", "after.Update", "other.Update",
+                       "after.LateUpdate", "other.LateUpdate"}),
               Take());
     // Nothing of the broken batch may be visited again once its objects are gone.
     Object::Destroy(other);

@@ -34,7 +34,8 @@ TEST(DeviceLanguage, ReadsLocaleNames) {
         {"", SystemLanguage::English},
         {"xx_YY", SystemLanguage::Unknown},
     };
-    for (const auto& c : cases) EXPECT_EQ(DeviceLanguage::FromLocale(c.locale), c.language) << c.locale;
+    for (const auto& c : cases)
+        EXPECT_EQ(DeviceLanguage::FromLocale(c.locale), c.language) << c.locale;
 }
 
 TEST(DeviceLanguage, LcAllThenLcMessagesThenLangAndTheOverrideFirst) {

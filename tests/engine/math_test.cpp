@@ -37,9 +37,10 @@ TEST(Quaternion, EulerAnglesRoundTripInPositiveDegrees) {
     struct Case {
         Vector3 in, out;
     } cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},         {{10, 20, 30}, {10, 20, 30}},     {{-10, 0, 0}, {350, 0, 0}},
-        {{0, 370, 0}, {0, 10, 0}},      {{45, 135, 300}, {45, 135, 300}}, {{0, -90, 0}, {0, 270, 0}},
-        {{89, 10, 5}, {89, 10, 5}},     {{300, 200, 100}, {300, 200, 100}},
+        {{0, 0, 0}, {0, 0, 0}},           {{10, 20, 30}, {10, 20, 30}},
+        {{-10, 0, 0}, {350, 0, 0}},       {{0, 370, 0}, {0, 10, 0}},
+        {{45, 135, 300}, {45, 135, 300}}, {{0, -90, 0}, {0, 270, 0}},
+        {{89, 10, 5}, {89, 10, 5}},       {{300, 200, 100}, {300, 200, 100}},
         {{90, 30, 0}, {90, 30, 0}},  // straight down: all the turn about Y goes to Y
     };
     for (const auto& c : cases) {
@@ -53,10 +54,13 @@ TEST(Quaternion, LookRotationInverseAndSlerp) {
     const Quaternion look = Quaternion::LookRotation({1, 0, 1});
     ExpectNear(Vector3{0, 45, 0}, look.EulerAngles(), 1e-2f);
     ExpectNear(Vector3::forward(), Quaternion::Inverse(look) * (look * Vector3::forward()));
-    const Quaternion half = Quaternion::Slerp(Quaternion::identity(), Quaternion::Euler(0, 90, 0), 0.5f);
+    const Quaternion half =
+        Quaternion::Slerp(Quaternion::identity(), Quaternion::Euler(0, 90, 0), 0.5f);
     ExpectNear(Vector3{0, 45, 0}, half.EulerAngles(), 1e-2f);
-    EXPECT_NEAR(90.0f, Quaternion::Angle(Quaternion::identity(), Quaternion::Euler(0, 90, 0)), 1e-3f);
-    ExpectNear(Vector3::up(), Quaternion::FromToRotation(Vector3::right(), Vector3::up()) * Vector3::right());
+    EXPECT_NEAR(90.0f, Quaternion::Angle(Quaternion::identity(), Quaternion::Euler(0, 90, 0)),
+                1e-3f);
+    ExpectNear(Vector3::up(),
+               Quaternion::FromToRotation(Vector3::right(), Vector3::up()) * Vector3::right());
 }
 
 TEST(Matrix4x4, TrsInverseTakesPointsBack) {

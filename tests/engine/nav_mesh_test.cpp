@@ -13,9 +13,7 @@ using engine::Vector3;
 
 namespace {
 
-float Distance(const Vector3& a, const Vector3& b) {
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
+float Distance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 float Length(const std::vector<Vector3>& path) {
     float total = 0;
@@ -56,7 +54,10 @@ float Clearance(const std::vector<Vector3>& path, float minX, float minZ, float 
 }
 
 std::vector<Vector3> Square(float cx, float cz, float half) {
-    return {{cx + half, 0, cz + half}, {cx + half, 0, cz - half}, {cx - half, 0, cz - half}, {cx - half, 0, cz + half}};
+    return {{cx + half, 0, cz + half},
+            {cx + half, 0, cz - half},
+            {cx - half, 0, cz - half},
+            {cx - half, 0, cz + half}};
 }
 
 }  // namespace
@@ -69,8 +70,10 @@ TEST(NavMesh, PathGoesAroundAnObstacleThroughTheGap) {
     std::vector<Vector3> path;
     ASSERT_TRUE(mesh.FindPath({5, 0, 5}, {35, 0, 5}, {}, path));
     EXPECT_LT(Distance(path.back(), {35, 0, 5}), 0.1f);
-    EXPECT_GE(Clearance(path, 19, 0, 21, 16), 1.1f - 0.25f) << "path passes closer to the wall than the agent radius";
-    for (const Vector3& corner : path) EXPECT_NEAR(corner.y, 0, 1e-4f) << "corners lie on the floor";
+    EXPECT_GE(Clearance(path, 19, 0, 21, 16), 1.1f - 0.25f)
+        << "path passes closer to the wall than the agent radius";
+    for (const Vector3& corner : path)
+        EXPECT_NEAR(corner.y, 0, 1e-4f) << "corners lie on the floor";
     EXPECT_GT(Length(path), 2 * std::hypot(15.0f, 12.0f));
 }
 
@@ -87,15 +90,18 @@ TEST(NavMesh, PenaltyRegionIsAvoidedOnlyWhenACheapWayAroundExists) {
     for (const Case& c : cases) {
         NavMesh mesh;
         mesh.AddFloor({0, 0, 0}, {60, 0, 30});
-        const std::vector<Vector3> region = {
-            {35, 0, 15 + c.regionHalfZ}, {35, 0, 15 - c.regionHalfZ}, {25, 0, 15 - c.regionHalfZ}, {25, 0, 15 + c.regionHalfZ}};
+        const std::vector<Vector3> region = {{35, 0, 15 + c.regionHalfZ},
+                                             {35, 0, 15 - c.regionHalfZ},
+                                             {25, 0, 15 - c.regionHalfZ},
+                                             {25, 0, 15 + c.regionHalfZ}};
         mesh.AddRegion(region, 5000);
         mesh.Build();
         std::vector<Vector3> path;
         ASSERT_TRUE(mesh.FindPath({10, 0, 15}, {50, 0, 15}, {}, path)) << c.name;
         EXPECT_LT(Distance(path.back(), {50, 0, 15}), 0.1f) << c.name;
         const float shrink = 0.3f;  // cell rounding at the footprint edge
-        EXPECT_EQ(!Enters(path, 25 + shrink, 15 - c.regionHalfZ + shrink, 35 - shrink, 15 + c.regionHalfZ - shrink),
+        EXPECT_EQ(!Enters(path, 25 + shrink, 15 - c.regionHalfZ + shrink, 35 - shrink,
+                          15 + c.regionHalfZ - shrink),
                   c.expectAvoided)
             << c.name;
     }
@@ -115,7 +121,8 @@ TEST(NavMesh, TagPenaltyOfTheAgentSteersAroundTaggedGround) {
         penalties.Penalty(2, c.tagTwoPenalty);
         std::vector<Vector3> path;
         ASSERT_TRUE(mesh.FindPath({10, 0, 15}, {50, 0, 15}, penalties, path));
-        EXPECT_EQ(!Enters(path, 25.3f, 10.3f, 34.7f, 19.7f), c.expectAvoided) << "tag-2 penalty " << c.tagTwoPenalty;
+        EXPECT_EQ(!Enters(path, 25.3f, 10.3f, 34.7f, 19.7f), c.expectAvoided)
+            << "tag-2 penalty " << c.tagTwoPenalty;
     }
 }
 

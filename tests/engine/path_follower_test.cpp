@@ -78,7 +78,8 @@ TEST_F(PathFollowerTest, ScanOverFramesThenWalkAroundTheWallAtMaxSpeed) {
     EXPECT_NEAR(walker->Velocity().Magnitude(), 10.0f, 1e-3f);
     const int frames2 = WalkTo(*walker, {35, 0, 5});
     ASSERT_GT(frames2, 0);
-    EXPECT_NEAR(static_cast<float>(frames2 + 1), length / 10.0f * 60.0f, 1.5f) << "10 units a second along the path";
+    EXPECT_NEAR(static_cast<float>(frames2 + 1), length / 10.0f * 60.0f, 1.5f)
+        << "10 units a second along the path";
     EXPECT_LT(Vector3::Distance(walker->GetTransform()->Position(), {35, 0, 5}), 0.1f);
     EXPECT_GT(length, 2 * std::hypot(15.0f, 12.0f)) << "went round the wall";
     EXPECT_EQ(walker->RemainingDistance(), 0.0f);
@@ -124,7 +125,8 @@ TEST_F(PathFollowerTest, PenaltyRegionAndTagSteerTheSeekerAround) {
         walker->Destination({35, 0, 10});
         walker->SearchPath();
         bool crosses = false;
-        for (const Vector3& corner : walker->Path()) crosses |= std::abs(corner.z - 10) < 0.5f && corner.x > 16 && corner.x < 24;
+        for (const Vector3& corner : walker->Path())
+            crosses |= std::abs(corner.z - 10) < 0.5f && corner.x > 16 && corner.x < 24;
         const bool around = walker->Path().size() > 2 && !crosses;
         EXPECT_EQ(around, c.expectAround) << "penalty " << c.penalty << " tag " << c.tag;
         Object::DestroyImmediate(station);

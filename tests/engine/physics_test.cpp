@@ -108,7 +108,8 @@ TEST_F(PhysicsTest, DisablingEitherSideWhileInsideSendsExitAndReenablingEntersAg
 
     log.clear();
     Object::DestroyImmediate(player);
-    EXPECT_EQ(log, (Log{"pad exit player", "player exit pad"})) << "the collider leaves before the behaviours die";
+    EXPECT_EQ(log, (Log{"pad exit player", "player exit pad"}))
+        << "the collider leaves before the behaviours die";
     EXPECT_EQ(Step(), Log{});
     EXPECT_EQ(Physics::ContactCount(), 0);
 }
@@ -120,9 +121,11 @@ TEST_F(PhysicsTest, TwoOverlappingTriggersReportInTheOrderTheyCameIn) {
     body->AddComponent<SphereCollider>()->Radius(0.5f);
     body->AddComponent<Rigidbody>();
     body->AddComponent<Recorder>()->log = &log;
-    EXPECT_EQ(Step(), (Log{"b-first enter crate", "crate enter b-first", "a-second enter crate", "crate enter a-second"}));
+    EXPECT_EQ(Step(), (Log{"b-first enter crate", "crate enter b-first", "a-second enter crate",
+                           "crate enter a-second"}));
     body->GetTransform()->Position({2.5f, 0, 0});
-    EXPECT_EQ(Step(), (Log{"b-first stay crate", "crate stay b-first", "a-second exit crate", "crate exit a-second"}));
+    EXPECT_EQ(Step(), (Log{"b-first stay crate", "crate stay b-first", "a-second exit crate",
+                           "crate exit a-second"}));
 }
 
 TEST_F(PhysicsTest, StayArrivesOnEveryFixedStepOfTheFrame) {
@@ -142,7 +145,8 @@ TEST_F(PhysicsTest, SolidCollidersAndTriggersOnTheSameObjectDoNotTouchThemselves
     own->IsTrigger(true);
     GameObject* wall = GameObject::Create("wall");
     wall->AddComponent<BoxCollider>()->Size({10, 10, 10});
-    EXPECT_EQ(Step(), Log{}) << "solid colliders raise no trigger calls; an object does not trigger itself";
+    EXPECT_EQ(Step(), Log{})
+        << "solid colliders raise no trigger calls; an object does not trigger itself";
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <string>
 
 namespace {
 
@@ -54,9 +54,11 @@ TEST(PrefStore, KilledWhileWritingEveryFrameKeepsTheLastCommittedFrame) {
         close(fds[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "child status " << status;
 
-        EXPECT_EQ(engine::SqliteConnection(file, engine::SqliteOpenMode::ReadOnly).QueryText("PRAGMA integrity_check"),
+        EXPECT_EQ(engine::SqliteConnection(file, engine::SqliteOpenMode::ReadOnly)
+                      .QueryText("PRAGMA integrity_check"),
                   "ok");
         engine::PrefStore store(file, engine::DamagedSave::Refuse);
         const int frame = store.GetInt("frame", -1);

@@ -24,7 +24,8 @@ struct LogCapture {
     LogCapture() { engine::Logger::SetCapture(&Collect, this); }
     ~LogCapture() { engine::Logger::SetCapture(nullptr, nullptr); }
     static void Collect(engine::LogLevel level, std::string_view message, void* self) {
-        if (level == engine::LogLevel::Error) static_cast<LogCapture*>(self)->errors.emplace_back(message);
+        if (level == engine::LogLevel::Error)
+            static_cast<LogCapture*>(self)->errors.emplace_back(message);
     }
     std::vector<std::string> errors;
 };
@@ -47,9 +48,15 @@ void ExpectHolds(const PrefStore& store, const std::string& key, const PrefValue
     ASSERT_TRUE(store.HasKey(key)) << key;
     EXPECT_EQ(store.Get(key), value) << key;
     switch (value.Type()) {
-        case engine::PrefType::Int: EXPECT_EQ(store.GetInt(key, -1), value.AsInt()) << key; break;
-        case engine::PrefType::Float: EXPECT_EQ(store.Get(key), PrefValue::Float(store.GetFloat(key, -1))); break;
-        case engine::PrefType::String: EXPECT_EQ(store.GetString(key, "default"), value.AsString()) << key; break;
+        case engine::PrefType::Int:
+            EXPECT_EQ(store.GetInt(key, -1), value.AsInt()) << key;
+            break;
+        case engine::PrefType::Float:
+            EXPECT_EQ(store.Get(key), PrefValue::Float(store.GetFloat(key, -1)));
+            break;
+        case engine::PrefType::String:
+            EXPECT_EQ(store.GetString(key, "default"), value.AsString()) << key;
+            break;
     }
 }
 
@@ -88,9 +95,12 @@ TEST(PrefStore, NaNSurvivesAndMissingKeysGiveTheDefault) {
 
 TEST(PrefStore, WritingAnotherTypeReplacesTheKey) {
     const std::vector<std::pair<PrefValue, PrefValue>> changes = {
-        {PrefValue::Int(1), PrefValue::Float(2.5f)},       {PrefValue::Int(1), PrefValue::String("one")},
-        {PrefValue::Float(2.5f), PrefValue::Int(3)},       {PrefValue::Float(2.5f), PrefValue::String("x")},
-        {PrefValue::String("7"), PrefValue::Int(7)},       {PrefValue::String("7"), PrefValue::Float(7.0f)},
+        {PrefValue::Int(1), PrefValue::Float(2.5f)},
+        {PrefValue::Int(1), PrefValue::String("one")},
+        {PrefValue::Float(2.5f), PrefValue::Int(3)},
+        {PrefValue::Float(2.5f), PrefValue::String("x")},
+        {PrefValue::String("7"), PrefValue::Int(7)},
+        {PrefValue::String("7"), PrefValue::Float(7.0f)},
     };
     ScratchFolder folder("prefs-types");
     const std::string file = folder.File("save.db");
@@ -102,8 +112,10 @@ TEST(PrefStore, WritingAnotherTypeReplacesTheKey) {
             store.Set("key", after);
             ExpectHolds(store, "key", after);
             // The old type's getter no longer finds a value.
-            EXPECT_EQ(store.GetInt("key", -9), after.Type() == engine::PrefType::Int ? after.AsInt() : -9);
-            EXPECT_EQ(store.GetString("key", "d"), after.Type() == engine::PrefType::String ? after.AsString() : "d");
+            EXPECT_EQ(store.GetInt("key", -9),
+                      after.Type() == engine::PrefType::Int ? after.AsInt() : -9);
+            EXPECT_EQ(store.GetString("key", "d"),
+                      after.Type() == engine::PrefType::String ? after.AsString() : "d");
         }
         PrefStore reopened(file);
         ExpectHolds(reopened, "key", after);
@@ -152,7 +164,8 @@ TEST(PrefStore, WritesReachTheFileAtCommitNotBefore) {
 std::string DatabaseWithClobberedPage(const std::string& file) {
     {
         PrefStore store(file);
-        for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(40, 'v'));
+        for (int i = 0; i < 400; ++i)
+            store.SetString("key" + std::to_string(i), std::string(40, 'v'));
     }
     std::string bytes = ScratchFolder::Read(file);
     for (std::size_t i = 4096 + 8; i < bytes.size(); i += 3) bytes[i] = '\x5a';
@@ -172,7 +185,8 @@ TEST(PrefStore, DamagedFileIsKeptAsideAndANewStoreStarts) {
     using MakeDamaged = std::function<std::string(const std::string& file)>;
     const std::vector<std::pair<std::string, MakeDamaged>> damaged = {
         {"text", [](const std::string&) { return std::string("this is not a database\n"); }},
-        {"truncated database", [&](const std::string&) { return sqliteHeader + std::string(84, '\x7f'); }},
+        {"truncated database",
+         [&](const std::string&) { return sqliteHeader + std::string(84, '\x7f'); }},
         {"clobbered page", DatabaseWithClobberedPage},
         {"another prefs table", DatabaseWithAnotherPrefsTable},
     };

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
@@ -50,7 +50,8 @@ protected:
 };
 
 TEST_F(PresentationTemplateTypesTest, FormTemplatesCarryWidgetsCamerasAndTheirReferences) {
-    ASSERT_TRUE(ImageFile::SavePng((root / "Sprites/panel.png").string(), 2, 2, std::vector<std::uint8_t>(16, 255)));
+    ASSERT_TRUE(ImageFile::SavePng((root / "Sprites/panel.png").string(), 2, 2,
+                                   std::vector<std::uint8_t>(16, 255)));
     Write("Templates/Form.json", R"({
       "name": "Form",
       "components": [
@@ -86,9 +87,11 @@ TEST_F(PresentationTemplateTypesTest, FormTemplatesCarryWidgetsCamerasAndTheirRe
     ASSERT_NE(canvas, nullptr);
     Transform* eye = form->GetTransform()->Find("Eye");
     EXPECT_EQ(canvas->GetRenderMode(), RenderMode::ScreenSpaceCamera);
-    EXPECT_EQ(canvas->WorldCamera(), eye->GetGameObject()->GetComponent<Camera>()) << "points into the clone";
+    EXPECT_EQ(canvas->WorldCamera(), eye->GetGameObject()->GetComponent<Camera>())
+        << "points into the clone";
     EXPECT_EQ(canvas->SortingOrder(), 3);
-    EXPECT_EQ(form->GetComponent<CanvasScaler>()->MatchMode(), CanvasScaler::ScreenMatchMode::Expand);
+    EXPECT_EQ(form->GetComponent<CanvasScaler>()->MatchMode(),
+              CanvasScaler::ScreenMatchMode::Expand);
 
     auto* camera = eye->GetGameObject()->GetComponent<Camera>();
     EXPECT_TRUE(camera->Orthographic());
@@ -121,8 +124,9 @@ TEST_F(PresentationTemplateTypesTest, FormTemplatesCarryWidgetsCamerasAndTheirRe
     auto* toggle = panel->Find("Check")->GetGameObject()->GetComponent<Toggle>();
     EXPECT_FALSE(toggle->IsOn());
     EXPECT_EQ(toggle->Mark(), label);
-    EXPECT_EQ(form->GetTransform()->Find("Box")->GetGameObject()->GetComponent<MeshRenderer>()->Mesh(),
-              PrimitiveType::Capsule);
+    EXPECT_EQ(
+        form->GetTransform()->Find("Box")->GetGameObject()->GetComponent<MeshRenderer>()->Mesh(),
+        PrimitiveType::Capsule);
 }
 
 TEST_F(PresentationTemplateTypesTest, UnknownEnumNamesAndMissingSpritesAreClearErrors) {
@@ -139,7 +143,8 @@ TEST_F(PresentationTemplateTypesTest, UnknownEnumNamesAndMissingSpritesAreClearE
     int n = 0;
     for (const Case& c : cases) {
         const std::string name = "Broken" + std::to_string(n++);
-        Write("Templates/" + name + ".json", std::string(R"({"name": "B", "components": [)") + c.fields + "]}");
+        Write("Templates/" + name + ".json",
+              std::string(R"({"name": "B", "components": [)") + c.fields + "]}");
         try {
             Resources::LoadTemplate("Templates/" + name);
             ADD_FAILURE() << c.fields << " was accepted";

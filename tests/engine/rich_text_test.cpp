@@ -20,10 +20,11 @@ std::string Encode(const std::u32string& text) {
 std::vector<std::string> Describe(const std::vector<TextRun>& runs) {
     std::vector<std::string> out;
     for (const TextRun& r : runs)
-        out.push_back(Encode(r.text) + "|" + std::to_string(static_cast<int>(r.color.r * 255 + 0.5f)) + " " +
+        out.push_back(Encode(r.text) + "|" +
+                      std::to_string(static_cast<int>(r.color.r * 255 + 0.5f)) + " " +
                       std::to_string(static_cast<int>(r.color.g * 255 + 0.5f)) + " " +
-                      std::to_string(static_cast<int>(r.color.b * 255 + 0.5f)) + "|" + (r.bold ? "b" : "-") + "|" +
-                      std::to_string(r.size));
+                      std::to_string(static_cast<int>(r.color.b * 255 + 0.5f)) + "|" +
+                      (r.bold ? "b" : "-") + "|" + std::to_string(r.size));
     return out;
 }
 
@@ -43,7 +44,8 @@ TEST(RichTextTest, TagsOpenAndCloseStyles) {
         {"<size=0>no</size>", {"<size=0>no</size>|0 0 0|-|20"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Describe(RichText::Parse(c.text, {0, 0, 0, 1}, 20, false, true)), c.runs) << c.text;
+        EXPECT_EQ(Describe(RichText::Parse(c.text, {0, 0, 0, 1}, 20, false, true)), c.runs)
+            << c.text;
     EXPECT_EQ(Describe(RichText::Parse("<b>x</b>", {0, 0, 0, 1}, 20, false, false)),
               std::vector<std::string>{"<b>x</b>|0 0 0|-|20"});
 }
@@ -55,7 +57,8 @@ TEST(RichTextTest, BrokenUtf8BecomesReplacementCharacters) {
 }
 
 TEST(TextLayoutTest, WrapsAtSpacesWithinTheWidth) {
-    if (!FontLibrary::Instance().Available()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    if (!FontLibrary::Instance().Available())
+        GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
     TextSettings s;
     s.fontSize = 20;
     const float word = TextLayout::Build("word", s, false).PreferredWidth();

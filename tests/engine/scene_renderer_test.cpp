@@ -82,11 +82,14 @@ class SceneRendererTest : public ObjectTest {
 protected:
     void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr)
-            GTEST_SKIP() << "No X display (DISPLAY unset): the real-window test needs Xvfb; run it through ./test";
+            GTEST_SKIP() << "No X display (DISPLAY unset): the real-window test needs Xvfb; run it "
+                            "through ./test";
         ASSERT_TRUE(platform.Open("render test", {540, 960}, false));
     }
     std::string TempPng(const std::string& name) const {
-        return (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".png")).string();
+        return (std::filesystem::temp_directory_path() /
+                (name + "-" + std::to_string(::getpid()) + ".png"))
+            .string();
     }
     LeakCheckPause pause;
     SdlPlatform platform;
@@ -108,7 +111,8 @@ TEST_F(SceneRendererTest, PanelTextAndRadialFillLandWhereTheirRectsSay) {
     camera->BackgroundColor({0.2f, 0.4f, 0.8f, 1.0f});
     camera->GetTransform()->Position({0, 5, -5});
     camera->GetTransform()->EulerAngles({45, 0, 0});
-    GameObject::Create("box")->AddComponent<MeshRenderer>(PrimitiveType::Cube, Color(1, 0.8f, 0.2f, 1));
+    GameObject::Create("box")->AddComponent<MeshRenderer>(PrimitiveType::Cube,
+                                                          Color(1, 0.8f, 0.2f, 1));
 
     GameObject* root = GameObject::Create("canvas");
     root->AddComponent<Canvas>();  // overlay: canvas units are screen pixels / scale
@@ -143,9 +147,12 @@ TEST_F(SceneRendererTest, PanelTextAndRadialFillLandWhereTheirRectsSay) {
     const float s = 540.0f / 750.0f;
     auto sx = [&](float x) { return static_cast<int>(270 + x * s); };
     auto sy = [&](float y) { return static_cast<int>(480 + y * s); };
-    EXPECT_GT(frame.CountDark(sx(-200), sy(110), sx(200), sy(190)), 300) << "no text inside the label's rect";
-    EXPECT_EQ(frame.CountDark(sx(-290), sy(40), sx(290), sy(100)), 0) << "dark pixels below the label's rect";
-    EXPECT_EQ(frame.CountDark(sx(-290), sy(200), sx(290), sy(240)), 0) << "dark pixels above the label's rect";
+    EXPECT_GT(frame.CountDark(sx(-200), sy(110), sx(200), sy(190)), 300)
+        << "no text inside the label's rect";
+    EXPECT_EQ(frame.CountDark(sx(-290), sy(40), sx(290), sy(100)), 0)
+        << "dark pixels below the label's rect";
+    EXPECT_EQ(frame.CountDark(sx(-290), sy(200), sx(290), sy(240)), 0)
+        << "dark pixels above the label's rect";
 
     // A quarter fill clockwise from the top is the upper right quarter.
     const Pixel upperRight = frame.At(sx(50), sy(-50));

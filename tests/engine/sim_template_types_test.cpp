@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/animation/animator.h"
 #include "engine/assets/resources.h"
@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(SimTemplateTypesTest, TemplatesCarryTheSimulationComponentsAndTheirFields) {
-    Write("Animators/Walker.json", R"({"states": [{"name": "idle"}, {"name": "walk"}], "defaultState": "walk"})");
+    Write("Animators/Walker.json",
+          R"({"states": [{"name": "idle"}, {"name": "walk"}], "defaultState": "walk"})");
     Write("Templates/Walker.json", R"({
       "name": "Walker",
       "components": [

@@ -23,7 +23,8 @@ TEST(SpriteTest, BordersComeFromTheFoldersListUnlessGiven) {
 }
 
 TEST(SpriteTest, MissingOrBrokenPicturesLoadAsNothing) {
-    const auto dir = std::filesystem::temp_directory_path() / ("sprites-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("sprites-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "broken.png") << "not a png";
     EXPECT_EQ(Sprite::Load((dir / "broken.png").string()), nullptr);

@@ -59,8 +59,9 @@ class TemplateTest : public ObjectTest {
 protected:
     TemplateTest() {
         RegisterSeat();
-        root = fs::temp_directory_path() / ("salon-templates-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("salon-templates-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "Templates");
         Resources::SetRoot(root.string());
@@ -146,36 +147,51 @@ TEST_F(TemplateTest, MalformedTemplatesNameFileJsonPathAndExpectation) {
         const char* message;
     } cases[] = {
         {R"({"name": 5})", "Templates/Bad.json: /name: expected a text"},
-        {R"({"nmae": "x"})", "Templates/Bad.json: /nmae: expected a key of a game object (name, active, layer, tag, "
-                             "transform, components, children, template, overrides), got \"nmae\""},
-        {R"({"layer": "Nowhere"})", "Templates/Bad.json: /layer: expected a known layer name, got \"Nowhere\""},
-        {R"({"transform": {"position": [1, 2]}})", "Templates/Bad.json: /transform/position: expected [x, y, z]"},
+        {R"({"nmae": "x"})",
+         "Templates/Bad.json: /nmae: expected a key of a game object (name, active, layer, tag, "
+         "transform, components, children, template, overrides), got \"nmae\""},
+        {R"({"layer": "Nowhere"})",
+         "Templates/Bad.json: /layer: expected a known layer name, got \"Nowhere\""},
+        {R"({"transform": {"position": [1, 2]}})",
+         "Templates/Bad.json: /transform/position: expected [x, y, z]"},
         {R"({"components": [{"type": "Missing"}]})",
-         "Templates/Bad.json: /components/0/type: expected a registered component type, got \"Missing\""},
+         "Templates/Bad.json: /components/0/type: expected a registered component type, got "
+         "\"Missing\""},
         {R"({"components": [{"type": "Seat", "fields": {"capacity": "many"}}]})",
          "Templates/Bad.json: /components/0/fields/capacity: expected a whole number, got a text"},
         {R"({"components": [{"type": "Seat", "fields": {"mood": "Happy"}}]})",
-         "Templates/Bad.json: /components/0/fields/mood: expected one of Calm, Angry, got \"Happy\""},
+         "Templates/Bad.json: /components/0/fields/mood: expected one of Calm, Angry, got "
+         "\"Happy\""},
         {R"({"components": [{"type": "Seat", "fields": {"tint": "#12"}}]})",
-         "Templates/Bad.json: /components/0/fields/tint: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"#12\""},
+         "Templates/Bad.json: /components/0/fields/tint: expected a colour \"#RRGGBB\" or "
+         "\"#RRGGBBAA\", got \"#12\""},
         {R"({"components": [{"type": "Seat", "fields": {"prices": [1, "2"]}}]})",
          "Templates/Bad.json: /components/0/fields/prices/1: expected a whole number, got a text"},
         {R"({"components": [{"type": "Seat", "fields": {"colour": 1}}]})",
-         "Templates/Bad.json: /components/0/fields/colour: expected a field of Seat (capacity, speed, vip, label, "
-         "offset, tint, mood, prices, places, point, exit, neighbour, stops, spawn), got \"colour\""},
+         "Templates/Bad.json: /components/0/fields/colour: expected a field of Seat (capacity, "
+         "speed, vip, label, "
+         "offset, tint, mood, prices, places, point, exit, neighbour, stops, spawn), got "
+         "\"colour\""},
         {R"({"components": [{"type": "Seat", "fields": {"point": {"ref": "Nope"}}}]})",
-         "Templates/Bad.json: /components/0/fields/point: expected a path to an object of the template, none at \"Nope\""},
+         "Templates/Bad.json: /components/0/fields/point: expected a path to an object of the "
+         "template, none at \"Nope\""},
         {R"({"components": [{"type": "Seat", "fields": {"neighbour": {"ref": "Kid"}}}], "children": [{"name": "Kid"}]})",
-         "Templates/Bad.json: /components/0/fields/neighbour: expected an object with a Seat at \"Kid\""},
+         "Templates/Bad.json: /components/0/fields/neighbour: expected an object with a Seat at "
+         "\"Kid\""},
         {R"({"components": [{"type": "Seat", "fields": {"point": {"ref": "../.."}}}]})",
-         "Templates/Bad.json: /components/0/fields/point: expected a path to an object of the template, none at \"../..\""},
+         "Templates/Bad.json: /components/0/fields/point: expected a path to an object of the "
+         "template, none at \"../..\""},
         {R"({"children": [{"template": "Templates/Good", "overrides": {"Nope": {"active": false}}}]})",
-         "Templates/Bad.json: /children/0/overrides/Nope: expected a path to an object of the template, none at \"Nope\""},
+         "Templates/Bad.json: /children/0/overrides/Nope: expected a path to an object of the "
+         "template, none at \"Nope\""},
         {R"({"children": [{"template": "../secret"}]})",
-         "Templates/Bad.json: /children/0/template: expected a safe asset path: asset path '../secret' may not contain '.' or '..'"},
+         "Templates/Bad.json: /children/0/template: expected a safe asset path: asset path "
+         "'../secret' may not contain '.' or '..'"},
         {R"({"children": [{"template": "Templates/Loop"}]})",
-         "Templates/Loop.json: /children/0/template: expected a template that does not include itself (Templates/Loop.json)"},
-        {R"({"name": "x",})", "Templates/Bad.json: /: expected valid JSON (syntax error at line 1)"},
+         "Templates/Loop.json: /children/0/template: expected a template that does not include "
+         "itself (Templates/Loop.json)"},
+        {R"({"name": "x",})",
+         "Templates/Bad.json: /: expected valid JSON (syntax error at line 1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -184,9 +200,7 @@ TEST_F(TemplateTest, MalformedTemplatesNameFileJsonPathAndExpectation) {
         try {
             Resources::LoadTemplate("Templates/Bad");
             ADD_FAILURE() << "no error";
-        } catch (const TemplateError& error) {
-            EXPECT_EQ(c.message, std::string(error.what()));
-        }
+        } catch (const TemplateError& error) { EXPECT_EQ(c.message, std::string(error.what())); }
     }
 }
 
@@ -196,7 +210,8 @@ TEST_F(TemplateTest, LoadAllInFileNameOrderAndPathsStayInside) {
     Write("Config/c/d.json", "3");
     Write("Config/.hidden", "x");
     std::vector<std::string> names;
-    for (const TextAsset* asset : Resources::LoadAll("Config")) names.push_back(asset->name + "=" + asset->text);
+    for (const TextAsset* asset : Resources::LoadAll("Config"))
+        names.push_back(asset->name + "=" + asset->text);
     EXPECT_EQ((std::vector<std::string>{"a=1", "b=2", "d=3"}), names);
     ASSERT_NE(nullptr, Resources::Load("Config/b"));
     EXPECT_EQ("Config/b.json", Resources::Load("Config/b")->path);

@@ -1,6 +1,6 @@
+#include "engine/core/transform.h"
 #include "engine/core/game_object.h"
 #include "engine/object_fixture.h"
-#include "engine/core/transform.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,8 @@ protected:
     }
     // Runs whole seconds in frames of dt on both clocks.
     static void Run(float seconds, float dt = 1.0f / 60.0f) {
-        for (int i = 0, n = static_cast<int>(std::lround(seconds / dt)); i < n; ++i) Tweens::Update(dt, dt);
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / dt)); i < n; ++i)
+            Tweens::Update(dt, dt);
     }
     Transform& Make(Vector3 at = Vector3::zero()) {
         Transform& t = *GameObject::Create("moved")->GetTransform();
@@ -69,14 +70,14 @@ TEST_F(TweensTest, LoopsRestartOrYoyo) {
         {LoopType::Yoyo, 2, 3.0f, 0.0f},     // an even count ends at the start
         {LoopType::Yoyo, 3, 3.0f, 10.0f},    // an odd count ends at the end
         {LoopType::Restart, 2, 1.5f, 5.0f},  // half way again from the start
-        {LoopType::Restart, 2, 3.0f, 10.0f},
-        {LoopType::Yoyo, -1, 10.5f, 5.0f},  // endless
+        {LoopType::Restart, 2, 3.0f, 10.0f}, {LoopType::Yoyo, -1, 10.5f, 5.0f},  // endless
     };
     for (const Case& c : cases) {
         Transform& t = Make();
         Tweens::Move(t, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
         Run(c.at, 0.05f);
-        EXPECT_NEAR(t.Position().x, c.expectedX, 1e-3f) << static_cast<int>(c.type) << " x" << c.loops << " at " << c.at;
+        EXPECT_NEAR(t.Position().x, c.expectedX, 1e-3f)
+            << static_cast<int>(c.type) << " x" << c.loops << " at " << c.at;
         Tweens::KillAll();
     }
 }
@@ -141,8 +142,10 @@ TEST_F(TweensTest, ValueTweenStopsWithItsOwnerAndIsKilledThroughIt) {
     GameObject* owner = GameObject::Create("panel");
     float alpha = 1.0f;
     float kept = 0.0f;
-    Tweens::To([&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 1.0f, nullptr, owner).SetEase(Ease::Linear);
-    Tweens::To([&] { return kept; }, [&](float v) { kept = v; }, 2.0f, 1.0f, nullptr, owner).SetEase(Ease::Linear);
+    Tweens::To([&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 1.0f, nullptr, owner)
+        .SetEase(Ease::Linear);
+    Tweens::To([&] { return kept; }, [&](float v) { kept = v; }, 2.0f, 1.0f, nullptr, owner)
+        .SetEase(Ease::Linear);
     Run(0.5f, 0.05f);
     EXPECT_NEAR(alpha, 0.5f, 1e-4f);
     EXPECT_EQ(Tweens::Kill(owner, true), 2);
@@ -183,7 +186,9 @@ TEST_F(TweensTest, SequenceRunsAppendedJoinedIntervalsAndCallbacksInOrder) {
     Transform& b = Make();
     std::vector<std::string> log;
     Sequence& s = Tweens::NewSequence();
-    s.Append(Tweens::Move(a, {1, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { log.push_back("a"); }))
+    s.Append(Tweens::Move(a, {1, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+         log.push_back("a");
+     }))
         .Join(Tweens::Scale(b, 2.0f, 0.5f).OnComplete([&] { log.push_back("b"); }))
         .AppendInterval(0.5f)
         .AppendCallback([&] { log.push_back("callback"); })

@@ -56,9 +56,7 @@ TEST_F(TypeRegistryTest, RefusesUnknownAbstractForeignAndDuplicateNames) {
         try {
             TypeRegistry::Create<Shape>(c.name);
             ADD_FAILURE() << c.name;
-        } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(c.message, error.what());
-        }
+        } catch (const std::invalid_argument& error) { EXPECT_STREQ(c.message, error.what()); }
     }
     EXPECT_THROW((TypeRegistry::Register<Unrelated>("Square")), std::logic_error);
 }

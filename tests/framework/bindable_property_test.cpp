@@ -41,7 +41,8 @@ TEST_F(BindablePropertyTest, FloatingPointNotANumberCountsAsUnchanged) {
         double from, to;
         int notifications;
     };
-    const Case cases[] = {{nan, nan, 0}, {1.0, nan, 1}, {nan, 1.0, 1}, {0.5, 0.5, 0}, {0.0, -0.0, 0}};
+    const Case cases[] = {
+        {nan, nan, 0}, {1.0, nan, 1}, {nan, 1.0, 1}, {0.5, 0.5, 0}, {0.0, -0.0, 0}};
     for (const Case& c : cases) {
         auto* property = BindableProperty<double>::Create(c.from);
         int notifications = 0;

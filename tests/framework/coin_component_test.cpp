@@ -15,8 +15,8 @@
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/base/loomkit_entry.h"
-#include "framework/runtime/utility/coin_fly_info.h"
 #include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/utility/coin_fly_info.h"
 
 using LoomkitRuntime::CoinComponent;
 using LoomkitRuntime::CoinFlyInfo;
@@ -29,7 +29,8 @@ protected:
         engine::Time::Reset();
         engine::Time::FixedFrameDelta(0.125f);
         engine::Random::InitState(1);
-        entities = engine::GameObject::Create("Entity")->AddComponent<LoomkitRuntime::EntityComponent>();
+        entities =
+            engine::GameObject::Create("Entity")->AddComponent<LoomkitRuntime::EntityComponent>();
         engine::FrameLoop::RunFrame(platform);
         entities->AddEntityGroup<CoinComponent>();
         coinTemplate = engine::GameObject::Create("Gold");
@@ -59,10 +60,11 @@ protected:
 TEST_F(CoinComponentTest, FliesOutThenInAndLandsOnce) {
     int landings = 0;
     engine::GameObject* landedObject = nullptr;
-    CoinFlyInfo* info = CoinFlyInfo::Create({100, 50, 0}, {300, 900, 0}, 0.5f, 0.25f, [&](engine::GameObject* coin) {
-        ++landings;
-        landedObject = coin;
-    });
+    CoinFlyInfo* info = CoinFlyInfo::Create({100, 50, 0}, {300, 900, 0}, 0.5f, 0.25f,
+                                            [&](engine::GameObject* coin) {
+                                                ++landings;
+                                                landedObject = coin;
+                                            });
     CoinComponent* coin = entities->ShowEntity<CoinComponent>("coin", coinTemplate, std::any(info));
     ASSERT_NE(coin, nullptr);
     ASSERT_NE(coin->m_RectTransform, nullptr);

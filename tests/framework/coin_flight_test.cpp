@@ -37,7 +37,8 @@ TEST(CoinFlight, OutwardAndInwardLegsOnScaledTime) {
     EXPECT_FALSE(flight.Step(0.125f, at));
     EXPECT_NEAR(at.x, (10 + bend2.x) / 2, 1e-3) << "InOutSine is halfway at half time";
     EXPECT_FALSE(flight.Step(0.125f, at));
-    EXPECT_FALSE(flight.Step(0.125f, at));  // reaches t1; the inward leg takes its first step in this frame
+    EXPECT_FALSE(
+        flight.Step(0.125f, at));  // reaches t1; the inward leg takes its first step in this frame
     EXPECT_EQ(flight.CurrentLeg(), CoinFlight::Leg::In);
     EXPECT_NEAR(at.x, bend2.x + (300 - bend2.x) * 0.5f, 1e-3);
     EXPECT_TRUE(flight.Step(0.125f, at));

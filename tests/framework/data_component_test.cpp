@@ -10,13 +10,13 @@
 #include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
 #include "engine/prefs/player_prefs.h"
-#include "framework/core/data/data.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/data/data.h"
 #include "framework/core/pool/reference_pool.h"
-#include "framework/runtime/data/data_component.h"
-#include "framework/runtime/data/data_runtime_types.h"
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/components/setting_component.h"
+#include "framework/runtime/data/data_component.h"
+#include "framework/runtime/data/data_runtime_types.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -44,7 +44,8 @@ protected:
         g_Steps.clear();
         engine::Scene::SetActive(&scene);
         LoomkitRuntime::DataRuntimeTypes::Register();
-        engine::TypeRegistry::Register<ProbeAlpha, Loomkit::Data>("ProbeAlpha", "Probes::ProbeAlpha");
+        engine::TypeRegistry::Register<ProbeAlpha, Loomkit::Data>("ProbeAlpha",
+                                                                  "Probes::ProbeAlpha");
         engine::TypeRegistry::Register<ProbeBeta, Loomkit::Data>("ProbeBeta", "Probes::ProbeBeta");
         engine::TypeRegistry::Register<NotData, engine::Behaviour>("NotData");
     }
@@ -69,7 +70,8 @@ protected:
 }  // namespace
 
 TEST_F(DataComponentTest, CreatesListedModulesInOrderAndInitsThemInTheFirstFrame) {
-    auto* component = MakeComponent({{true, "Probes::ProbeBeta"}, {false, "ProbeAlpha"}, {true, "ProbeAlpha"}});
+    auto* component =
+        MakeComponent({{true, "Probes::ProbeBeta"}, {false, "ProbeAlpha"}, {true, "ProbeAlpha"}});
     EXPECT_EQ(g_Steps, (std::vector<std::string>{"Beta.Init", "Alpha.Init"}));
     EXPECT_EQ(component->DataCount(), 2);
     EXPECT_NE(component->GetData<ProbeAlpha>(), nullptr);
@@ -85,7 +87,8 @@ TEST_F(DataComponentTest, AListErrorStopsCreationAtTheFirstBadEntry) {
                           {"NotData", "Error: Can not create data instance 'NotData'."}};
     for (const Case& c : cases) {
         testsupport::LogCapture log;
-        auto* component = MakeComponent({{true, "ProbeAlpha"}, {true, c.name}, {true, "ProbeBeta"}});
+        auto* component =
+            MakeComponent({{true, "ProbeAlpha"}, {true, c.name}, {true, "ProbeBeta"}});
         EXPECT_EQ(log.Lines(), std::vector<std::string>{c.message});
         EXPECT_EQ(component->DataCount(), 0) << c.name;
         EXPECT_TRUE(g_Steps.empty());
@@ -101,7 +104,8 @@ TEST_F(DataComponentTest, StartSceneTemplateListsTheModules) {
       {"type": "DataComponent", "fields": {"dataItems": ["Probes::ProbeBeta", "ProbeAlpha"]}}]})");
     const std::string previous = engine::Resources::Root();
     engine::Resources::SetRoot(assets.Path());
-    engine::GameObject* framework = engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/Framework"));
+    engine::GameObject* framework =
+        engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/Framework"));
     engine::BehaviourRunner::RunStarts();
     auto* component = framework->GetComponent<LoomkitRuntime::DataComponent>();
     ASSERT_NE(component, nullptr);

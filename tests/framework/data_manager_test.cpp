@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/base/loomkit_exception.h"
 #include "framework/core/data/data.h"
 #include "framework/core/data/data_manager.h"
-#include "framework/core/base/loomkit_exception.h"
 #include "framework/core/pool/reference_pool.h"
 
 namespace {
@@ -59,9 +59,10 @@ TEST_F(DataManagerTest, HigherPriorityFirstEqualInInsertionOrder) {
     manager.LoadAllData();
     manager.Update(0.1f, 0.1f);
     manager.Shutdown();
-    EXPECT_EQ(journal, (std::vector<std::string>{"Second.Init", "First.Init", "Third.Init", "Second.Load", "First.Load",
-                                                 "Third.Load", "Second.Update", "First.Update", "Third.Update",
-                                                 "Third.Shutdown", "First.Shutdown", "Second.Shutdown"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "Second.Init", "First.Init", "Third.Init", "Second.Load", "First.Load",
+                           "Third.Load", "Second.Update", "First.Update", "Third.Update",
+                           "Third.Shutdown", "First.Shutdown", "Second.Shutdown"}));
     EXPECT_EQ(manager.DataCount(), 0);
 }
 
@@ -88,7 +89,8 @@ TEST_F(DataManagerTest, LookupByClassAndName) {
         manager.GetData<DataSecond>();
         FAIL();
     } catch (const Loomkit::LoomkitException& e) {
-        EXPECT_EQ(std::string(e.what()), "Data Type '" + Loomkit::Type::Of<DataSecond>().FullName() + "' is not exist.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Data Type '" + Loomkit::Type::Of<DataSecond>().FullName() + "' is not exist.");
     }
     EXPECT_TRUE(manager.RemoveData(first));
     EXPECT_FALSE(manager.HasData<DataFirst>());

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/base/loomkit_exception.h"
 #include "framework/core/data/data_node_manager.h"
 #include "framework/core/data/data_node_variable.h"
-#include "framework/core/base/loomkit_exception.h"
-#include "framework/core/pool/reference_pool.h"
 #include "framework/core/fsm/var_int32.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace {
 

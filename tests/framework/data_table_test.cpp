@@ -9,9 +9,9 @@
 #include "economy/config/reward_config_info.h"
 #include "economy/config/spin_config_info.h"
 #include "engine/assets/resources.h"
+#include "framework/core/base/loomkit_exception.h"
 #include "framework/core/table/data_table_manager.h"
 #include "framework/core/table/language_config_info.h"
-#include "framework/core/base/loomkit_exception.h"
 #include "framework/core/table/sound_config_info.h"
 #include "framework/runtime/data/data_table_loader.h"
 #include "support/log_capture.h"
@@ -34,9 +34,7 @@ protected:
     std::string LoadFailure() {
         try {
             DataTableLoader::LoadAllDataTables(tables, folder.Path());
-        } catch (const Loomkit::LoomkitException& e) {
-            return e.what();
-        }
+        } catch (const Loomkit::LoomkitException& e) { return e.what(); }
         return "<loaded>";
     }
 
@@ -53,18 +51,21 @@ TEST_F(DataTableTest, LoadsEveryFileInNameOrderAndFindsRowsById) {
     folder.Write("notes.txt", "not a table");
     DataTableLoader::LoadAllDataTables(tables, folder.Path());
 
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Info: load tableCount:2", "Info: load a_Language success",
-                                                     "Info: load b_Sound success"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"Info: load tableCount:2", "Info: load a_Language success",
+                                        "Info: load b_Sound success"}));
     const auto* table = tables.GetDataTable<LanguageConfigInfo>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Count(), 2);
     EXPECT_EQ(tables.GetDataTableRow<LanguageConfigInfo>(2)->English, "Early");
     EXPECT_EQ((*table)[7]->Key, "late");
     EXPECT_EQ(table->GetAllDataRows().front()->ID, 7);
-    EXPECT_EQ(table->GetDataRow([](const LanguageConfigInfo& r) { return r.Key == "early"; })->ID, 2);
+    EXPECT_EQ(table->GetDataRow([](const LanguageConfigInfo& r) { return r.Key == "early"; })->ID,
+              2);
     EXPECT_EQ(tables.GetDataTableRow<LanguageConfigInfo>(3), nullptr);
     EXPECT_EQ(tables.GetDataTableRow<Loomkit::SoundConfigInfo>(1)->SoundAsset, "Sounds/coin");
-    EXPECT_THROW(table->GetDataRow(Loomkit::DataTable<LanguageConfigInfo>::Condition()), Loomkit::LoomkitException);
+    EXPECT_THROW(table->GetDataRow(Loomkit::DataTable<LanguageConfigInfo>::Condition()),
+                 Loomkit::LoomkitException);
 }
 
 TEST_F(DataTableTest, ResourcesConfigFolderHoldsTheGameTables) {
@@ -77,7 +78,8 @@ TEST_F(DataTableTest, ResourcesConfigFolderHoldsTheGameTables) {
     DataTableLoader::LoadAllDataTables(tables);
     engine::Resources::UnloadAll();
     engine::Resources::SetRoot(previous);
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Info: load tableCount:1", "Info: load LanguageConfig success"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Info: load tableCount:1",
+                                                     "Info: load LanguageConfig success"}));
     EXPECT_EQ(tables.GetDataTableRow<LanguageConfigInfo>(7)->English, "Late");
 }
 
@@ -120,8 +122,8 @@ TEST_F(DataTableTest, BadFilesNameTheFileTheRowAndTheField) {
         {R"({"table": "NoSuchConfig", "rows": []})", {"Data row type is invalid."}},
         {R"({"table": "SoundConfig", "rows": [{"ID": 1, "SoundName": "a", "SoundAsset": "x", "Remark": ""},
                                              {"ID": 2, "SoundName": "b", "Remark": ""}]})",
-         {"Can not parse data row bytes for data table 'Loomkit::SoundConfigInfo'", "Bad.json: row 1",
-          "field 'SoundAsset' is missing"}},
+         {"Can not parse data row bytes for data table 'Loomkit::SoundConfigInfo'",
+          "Bad.json: row 1", "field 'SoundAsset' is missing"}},
         {R"({"table": "SoundConfig", "rows": [{"ID": "1", "SoundName": "a", "SoundAsset": "x", "Remark": ""}]})",
          {"Bad.json: row 0", "field 'ID' must be an integer, found text"}},
         {R"({"table": "SoundConfig", "rows": [{"ID": 1.5, "SoundName": "a", "SoundAsset": "x", "Remark": ""}]})",
@@ -138,10 +140,9 @@ TEST_F(DataTableTest, BadFilesNameTheFileTheRowAndTheField) {
         std::string message = "<loaded>";
         try {
             DataTableLoader::LoadAllDataTables(fresh, scratch.Path());
-        } catch (const Loomkit::LoomkitException& e) {
-            message = e.what();
-        }
-        for (const std::string& piece : c.expected) EXPECT_NE(message.find(piece), std::string::npos) << message;
+        } catch (const Loomkit::LoomkitException& e) { message = e.what(); }
+        for (const std::string& piece : c.expected)
+            EXPECT_NE(message.find(piece), std::string::npos) << message;
         if (std::string(c.text).find("NoSuchConfig") != std::string::npos) {
             ASSERT_FALSE(log.Lines().empty());
             EXPECT_NE(log.Lines().back().find(file), std::string::npos) << log.Lines().back();
@@ -161,8 +162,8 @@ TEST_F(DataTableTest, GameTablesReadListsAndEnumerations) {
 
     EXPECT_EQ(tables.GetDataTableRow<LevelConfigInfo>(1)->UnlockList, (std::vector<int>{1, 2}));
     const RewardConfigInfo* reward = tables.GetDataTableRow<RewardConfigInfo>(1);
-    EXPECT_EQ(reward->RewardTypeList,
-              (std::vector<RewardType>{RewardType::Gold, RewardType::None, static_cast<RewardType>(23)}));
+    EXPECT_EQ(reward->RewardTypeList, (std::vector<RewardType>{RewardType::Gold, RewardType::None,
+                                                               static_cast<RewardType>(23)}));
     EXPECT_EQ(reward->CountList, (std::vector<double>{100, 2.5, 1}));
     EXPECT_EQ(tables.GetDataTableRow<SpinConfigInfo>(1)->RewardEnum, GoodType::Gold);
 

@@ -14,14 +14,14 @@
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
-#include "framework/core/events/i_event_manager.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/events/i_event_manager.h"
 #include "framework/core/ui/show_ui_open_event_arg.h"
-#include "framework/runtime/ui/auto_add_listener_button.h"
-#include "framework/runtime/ui/button_wiring.h"
 #include "framework/runtime/entity/entity_child_view_ui_bind_behaviour.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/entity/entiy_logic_ui_bind_behaviour.h"
+#include "framework/runtime/ui/auto_add_listener_button.h"
+#include "framework/runtime/ui/button_wiring.h"
 #include "framework/runtime/ui/ui_bind_mon_behaviour.h"
 #include "support/log_capture.h"
 
@@ -35,9 +35,8 @@ class CounterView : public EntityChildView {
 public:
     void OnShow(const std::any&) override {
         Subscribe(Loomkit::ShowUIOpenEventArg::EventId(),
-                  Loomkit::GameEventHandler::Bind(this, [](void*, Loomkit::GameEventArgs&) {
-                      g_Calls->push_back("heard");
-                  }));
+                  Loomkit::GameEventHandler::Bind(
+                      this, [](void*, Loomkit::GameEventArgs&) { g_Calls->push_back("heard"); }));
     }
 };
 class SpecialCounterView final : public CounterView {};
@@ -46,7 +45,9 @@ class StationBind final : public UIBindMonBehaviour {};
 
 class StationLogic final : public EntiyLogicUIBindBehaviour<StationBind> {
 public:
-    void OnClick(const std::string& name, engine::Button*) override { g_Calls->push_back("click " + name); }
+    void OnClick(const std::string& name, engine::Button*) override {
+        g_Calls->push_back("click " + name);
+    }
 };
 
 class ChildViewTest : public ::testing::Test {
@@ -67,8 +68,8 @@ protected:
         engine::DestroyQueue::Clear();
         g_Calls = nullptr;
     }
-    engine::Button* AddButton(engine::GameObject* parent, const std::string& name, ListenerType type,
-                              UIBindMonBehaviour* target = nullptr) {
+    engine::Button* AddButton(engine::GameObject* parent, const std::string& name,
+                              ListenerType type, UIBindMonBehaviour* target = nullptr) {
         auto* object = engine::GameObject::Create(name, parent->GetTransform());
         auto* button = object->AddComponent<engine::Button>();
         auto* marker = object->AddComponent<AutoAddListenerButton>();

@@ -121,7 +121,8 @@ TEST_F(EntityComponentTest, SecondHideFails) {
         entities->HideEntity(customer);
         FAIL() << "second hide accepted";
     } catch (const Loomkit::LoomkitException& e) {
-        EXPECT_STREQ(e.what(), "Entity group 'CustomerLogic' not exists specified entity '[1]Customer'.");
+        EXPECT_STREQ(e.what(),
+                     "Entity group 'CustomerLogic' not exists specified entity '[1]Customer'.");
     }
 }
 
@@ -141,7 +142,9 @@ TEST_F(EntityComponentTest, ConditionLookupFollowsShowOrder) {
     ShowCustomer(1);
     CustomerLogic* second = ShowCustomer(2);
     ShowCustomer(2);
-    EXPECT_EQ(entities->GetEntity<CustomerLogic>([](CustomerLogic* c) { return c->shownWith == 2; }), second);
+    EXPECT_EQ(
+        entities->GetEntity<CustomerLogic>([](CustomerLogic* c) { return c->shownWith == 2; }),
+        second);
     std::vector<CustomerLogic*> found;
     entities->GetEntities<CustomerLogic>([](CustomerLogic* c) { return c->shownWith == 2; }, found);
     EXPECT_EQ(found.size(), 2u);

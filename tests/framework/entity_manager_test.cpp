@@ -13,7 +13,9 @@ namespace {
 class NullHelper : public Loomkit::IEntityHelper {
 public:
     void* InstantiateEntity(void* asset) override { return asset; }
-    Loomkit::IEntity* CreateEntity(void*, Loomkit::IEntityGroup*, const std::any&) override { return nullptr; }
+    Loomkit::IEntity* CreateEntity(void*, Loomkit::IEntityGroup*, const std::any&) override {
+        return nullptr;
+    }
     void ReleaseEntity(void*) override {}
 };
 
@@ -43,9 +45,7 @@ TEST(EntityManagerTest, ContractViolationsNameTheirCause) {
         try {
             manager.ShowEntity("A", c.group, &asset, {});
             ADD_FAILURE() << "accepted: " << c.message;
-        } catch (const Loomkit::LoomkitException& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
+        } catch (const Loomkit::LoomkitException& e) { EXPECT_EQ(e.what(), c.message); }
     }
 }
 

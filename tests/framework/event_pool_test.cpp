@@ -42,9 +42,7 @@ struct Listener {
 
     void OnNumber(void*, NumberArg& e) {
         log->push_back(name + std::to_string(e.value));
-        if (action) {
-            action(e);
-        }
+        if (action) { action(e); }
     }
     void OnOther(void*, Loomkit::GameEventArgs&) { log->push_back(name + "other"); }
     GameEventHandler Handler() { return GameEventHandler::Bind<&Listener::OnNumber>(this); }
@@ -52,9 +50,7 @@ struct Listener {
 
 int UsingCount(const Loomkit::Type& type) {
     for (const auto& info : Loomkit::ReferencePool::GetAllReferencePoolInfos()) {
-        if (info.Type() == &type) {
-            return info.UsingReferenceCount();
-        }
+        if (info.Type() == &type) { return info.UsingReferenceCount(); }
     }
     return 0;
 }
@@ -62,9 +58,7 @@ int UsingCount(const Loomkit::Type& type) {
 std::string ThrownMessage(const std::function<void()>& action) {
     try {
         action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
+    } catch (const std::exception& e) { return e.what(); }
     return "<no exception>";
 }
 
@@ -78,7 +72,8 @@ protected:
     }
     void TearDown() override {
         events.Shutdown();
-        EXPECT_EQ(UsingCount(Loomkit::Type::Of<NumberArg>()), 0) << "every delivered argument is released";
+        EXPECT_EQ(UsingCount(Loomkit::Type::Of<NumberArg>()), 0)
+            << "every delivered argument is released";
         Loomkit::ReferencePool::ClearAll();
     }
     void SubscribeAll() {
@@ -97,9 +92,7 @@ protected:
 TEST_F(EventPoolTest, EventsFiredDuringTheStepArriveInTheSameStepAfterThoseQueued) {
     events.Subscribe(NumberArg::EventId(), listeners[0].Handler());
     listeners[0].action = [this](NumberArg& e) {
-        if (e.value == 1) {
-            events.Fire(nullptr, NumberArg::Create(3));
-        }
+        if (e.value == 1) { events.Fire(nullptr, NumberArg::Create(3)); }
     };
     events.Fire(nullptr, NumberArg::Create(1));
     events.Fire(nullptr, NumberArg::Create(2));
@@ -154,9 +147,7 @@ TEST_F(EventPoolTest, NestedDeliveriesOfOneIdEachKeepTheirPlace) {
 TEST_F(EventPoolTest, HandlersSubscribedDuringTheLastCallWaitForTheNextEvent) {
     events.Subscribe(NumberArg::EventId(), listeners[0].Handler());
     listeners[0].action = [this](NumberArg& e) {
-        if (e.value == 1) {
-            events.Subscribe(NumberArg::EventId(), listeners[1].Handler());
-        }
+        if (e.value == 1) { events.Subscribe(NumberArg::EventId(), listeners[1].Handler()); }
     };
     events.FireNow(nullptr, NumberArg::Create(1));
     events.FireNow(nullptr, NumberArg::Create(2));
@@ -180,14 +171,17 @@ TEST_F(EventPoolTest, SameTargetAndMethodIsOneHandler) {
         {"same member, other target", listeners[0].Handler(), listeners[1].Handler(), false},
         {"other member, same target", listeners[0].Handler(),
          GameEventHandler::Bind<&Listener::OnOther>(&listeners[0]), false},
-        {"same owner token", GameEventHandler::Bind(&owner, noop), GameEventHandler::Bind(&owner, noop), true},
-        {"other owner token", GameEventHandler::Bind(&owner, noop), GameEventHandler::Bind(&otherOwner, noop), false},
+        {"same owner token", GameEventHandler::Bind(&owner, noop),
+         GameEventHandler::Bind(&owner, noop), true},
+        {"other owner token", GameEventHandler::Bind(&owner, noop),
+         GameEventHandler::Bind(&otherOwner, noop), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         events.Shutdown();
         events.Subscribe(id, c.first);
-        EXPECT_EQ(ThrownMessage([&] { events.Subscribe(id, c.second); }), c.equal ? duplicate : "<no exception>");
+        EXPECT_EQ(ThrownMessage([&] { events.Subscribe(id, c.second); }),
+                  c.equal ? duplicate : "<no exception>");
         events.Subscribe(OtherArg::EventId(), c.second);
         EXPECT_EQ(events.EventHandlerCount(), c.equal ? 2 : 3);
     }
@@ -204,8 +198,9 @@ TEST_F(EventPoolTest, EventsWithoutHandlerAreReleasedAndOnlyRefusedWhenTheModeSa
     EXPECT_EQ(ThrownMessage([&] { strict.FireNow(nullptr, NumberArg::Create(3)); }),
               "Event '" + id + "' not allow no handler.");
     strict.Subscribe(NumberArg::EventId(), listeners[0].Handler());
-    EXPECT_EQ(ThrownMessage([&] { strict.Subscribe(NumberArg::EventId(), listeners[1].Handler()); }),
-              "Event '" + id + "' not allow multi handler.");
+    EXPECT_EQ(
+        ThrownMessage([&] { strict.Subscribe(NumberArg::EventId(), listeners[1].Handler()); }),
+        "Event '" + id + "' not allow multi handler.");
 
     events.SetDefaultHandler(GameEventHandler::Bind<&Listener::OnOther>(&listeners[2]));
     events.FireNow(nullptr, NumberArg::Create(4));
@@ -219,16 +214,16 @@ TEST_F(EventPoolTest, ContractViolationsNameTheProblem) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {[&] { events.Subscribe(NumberArg::EventId(), GameEventHandler()); }, "Event handler is invalid."},
-        {[&] { events.Unsubscribe(NumberArg::EventId(), GameEventHandler()); }, "Event handler is invalid."},
+        {[&] { events.Subscribe(NumberArg::EventId(), GameEventHandler()); },
+         "Event handler is invalid."},
+        {[&] { events.Unsubscribe(NumberArg::EventId(), GameEventHandler()); },
+         "Event handler is invalid."},
         {[&] { events.Unsubscribe(NumberArg::EventId(), listeners[0].Handler()); },
          "Event '" + id + "' not exists specified handler."},
         {[&] { events.Fire(nullptr, nullptr); }, "Event is invalid."},
         {[&] { events.FireNow(nullptr, nullptr); }, "Event is invalid."},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ThrownMessage(c.call), c.message);
-    }
+    for (const Case& c : cases) { EXPECT_EQ(ThrownMessage(c.call), c.message); }
 }
 
 TEST_F(EventPoolTest, ShutdownReleasesQueuedEvents) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/events/event_id_generator.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/events/event_id_generator.h"
 #include "framework/core/pool/reference_pool.h"
 
 namespace {
@@ -22,7 +22,9 @@ public:
 struct Owner {
     int pings = 0;
     void OnPing(void*, Loomkit::GameEventArgs&) { ++pings; }
-    Loomkit::GameEventHandler Handler() { return Loomkit::GameEventHandler::Bind<&Owner::OnPing>(this); }
+    Loomkit::GameEventHandler Handler() {
+        return Loomkit::GameEventHandler::Bind<&Owner::OnPing>(this);
+    }
 };
 
 struct Registration : Loomkit::IUnRegister {
@@ -48,7 +50,9 @@ protected:
         Loomkit::LoomkitEntry::Shutdown();
         Loomkit::ReferencePool::ClearAll();
     }
-    Loomkit::IEventManager* Events() { return Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>(); }
+    Loomkit::IEventManager* Events() {
+        return Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
+    }
 };
 
 }  // namespace
@@ -64,7 +68,8 @@ TEST_F(EventSubscriberTest, ReleasingDropsOnlyWhatItRecorded) {
     subscriber->Register(property, [] {});
     subscriber->Register(property, [] {});
 
-    EXPECT_THROW(subscriber->Subscribe(PingArg::EventId(), other.Handler()), Loomkit::LoomkitException);
+    EXPECT_THROW(subscriber->Subscribe(PingArg::EventId(), other.Handler()),
+                 Loomkit::LoomkitException);
     EXPECT_EQ(subscriber->SubscriptionCount(), 1) << "a refused subscription is not recorded";
 
     Loomkit::ReferencePool::Release(subscriber);
@@ -78,12 +83,14 @@ TEST_F(EventSubscriberTest, ReleasingDropsOnlyWhatItRecorded) {
 TEST_F(EventSubscriberTest, UnknownHandlersAndAMissingEventModule) {
     Owner mine;
     Loomkit::EventSubscriber* subscriber = Loomkit::EventSubscriber::Create(&mine);
-    EXPECT_THROW(subscriber->Subscribe(PingArg::EventId(), Loomkit::GameEventHandler()), std::invalid_argument);
+    EXPECT_THROW(subscriber->Subscribe(PingArg::EventId(), Loomkit::GameEventHandler()),
+                 std::invalid_argument);
     try {
         subscriber->UnSubscribe(PingArg::EventId(), mine.Handler());
         ADD_FAILURE();
     } catch (const std::invalid_argument& e) {
-        EXPECT_EQ(std::string(e.what()), "Event '" + std::to_string(PingArg::EventId()) + "' not exists specified handler.");
+        EXPECT_EQ(std::string(e.what()), "Event '" + std::to_string(PingArg::EventId()) +
+                                             "' not exists specified handler.");
     }
     subscriber->Subscribe(PingArg::EventId(), mine.Handler());
     Loomkit::LoomkitEntry::Shutdown();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/pool/reference_pool.h"
 #include "framework/core/fsm/var_int32.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace {
 
@@ -38,15 +38,11 @@ protected:
     void OnEnter(Loomkit::IFsm<Walker>* fsm) override {
         Log(fsm, "enter");
         EXPECT_EQ(fsm->CurrentStateTime(), 0.f);
-        if (onEnter) {
-            onEnter(this, fsm);
-        }
+        if (onEnter) { onEnter(this, fsm); }
     }
     void OnUpdate(Loomkit::IFsm<Walker>* fsm, float, float) override {
         Log(fsm, "update");
-        if (auto onUpdate = fsm->Owner()->onUpdate) {
-            onUpdate(fsm);
-        }
+        if (auto onUpdate = fsm->Owner()->onUpdate) { onUpdate(fsm); }
     }
     void OnLeave(Loomkit::IFsm<Walker>* fsm, bool isShutdown) override {
         Log(fsm, isShutdown ? "leave(shutdown)" : "leave");
@@ -66,9 +62,7 @@ TState* NewState() {
 
 int UsingCount(const Loomkit::Type& type) {
     for (const auto& info : Loomkit::ReferencePool::GetAllReferencePoolInfos()) {
-        if (info.Type() == &type) {
-            return info.UsingReferenceCount();
-        }
+        if (info.Type() == &type) { return info.UsingReferenceCount(); }
     }
     return 0;
 }
@@ -76,9 +70,7 @@ int UsingCount(const Loomkit::Type& type) {
 std::string ThrownMessage(const std::function<void()>& action) {
     try {
         action();
-    } catch (const Loomkit::LoomkitException& e) {
-        return e.what();
-    }
+    } catch (const Loomkit::LoomkitException& e) { return e.what(); }
     return "<no exception>";
 }
 
@@ -87,8 +79,9 @@ protected:
     void SetUp() override { Loomkit::ReferencePool::EnableStrictCheck(true); }
     void TearDown() override {
         manager.Shutdown();
-        for (const auto* type : {&Loomkit::Type::Of<StepA>(), &Loomkit::Type::Of<StepB>(),
-                                 &Loomkit::Type::Of<StepC>(), &Loomkit::Type::Of<Loomkit::VarInt32>()}) {
+        for (const auto* type :
+             {&Loomkit::Type::Of<StepA>(), &Loomkit::Type::Of<StepB>(), &Loomkit::Type::Of<StepC>(),
+              &Loomkit::Type::Of<Loomkit::VarInt32>()}) {
             EXPECT_EQ(UsingCount(*type), 0) << type->FullName() << " leaked";
         }
         Loomkit::ReferencePool::EnableStrictCheck(false);
@@ -116,10 +109,11 @@ TEST_F(FsmTest, ChangesMadeInsideOnEnterCompleteBeforeTheFirstCallerReturns) {
     a->onEnter = [](StepA* self, Loomkit::IFsm<Walker>* m) { self->Go<StepB>(m); };
     b->onEnter = [](StepB* self, Loomkit::IFsm<Walker>* m) { self->Go<StepC>(m); };
     fsm->Start<StepA>();
-    EXPECT_EQ(walker.log, (std::vector<std::string>{"A.init", "B.init", "C.init", "A.enter", "A.leave", "B.enter",
-                                                    "B.leave", "C.enter"}));
+    EXPECT_EQ(walker.log, (std::vector<std::string>{"A.init", "B.init", "C.init", "A.enter",
+                                                    "A.leave", "B.enter", "B.leave", "C.enter"}));
     EXPECT_EQ(fsm->CurrentState(), c);
-    EXPECT_EQ(*dynamic_cast<Loomkit::FsmBase*>(fsm)->CurrentStateName(), Loomkit::Type::Of<StepC>().FullName());
+    EXPECT_EQ(*dynamic_cast<Loomkit::FsmBase*>(fsm)->CurrentStateName(),
+              Loomkit::Type::Of<StepC>().FullName());
 
     manager.Update(0.5f, 0.5f);
     EXPECT_FLOAT_EQ(fsm->CurrentStateTime(), 0.5f);
@@ -133,7 +127,8 @@ TEST_F(FsmTest, DestroyingARunningMachineLeavesThenDestroysEveryState) {
     fsm->Start<StepB>();
     walker.log.clear();
     EXPECT_TRUE(manager.DestroyFsm(fsm));
-    EXPECT_EQ(walker.log, (std::vector<std::string>{"B.leave(shutdown)", "A.destroy", "B.destroy", "C.destroy"}));
+    EXPECT_EQ(walker.log, (std::vector<std::string>{"B.leave(shutdown)", "A.destroy", "B.destroy",
+                                                    "C.destroy"}));
     EXPECT_TRUE(fsm->IsDestroyed());
     EXPECT_FALSE(manager.DestroyFsm<Walker>("W"));
     EXPECT_EQ(manager.Count(), 0);
@@ -170,7 +165,8 @@ TEST_F(FsmTest, MachinesAreUniquePerOwnerTypeAndName) {
     EXPECT_EQ(manager.Count(), 3);
     EXPECT_TRUE(manager.HasFsm<Robot>());
     EXPECT_EQ(manager.GetFsm<Robot>()->FullName(), "(anonymous namespace)::Robot");
-    Loomkit::ReferencePool::Release(refused);  // a refused machine leaves its states with the caller
+    Loomkit::ReferencePool::Release(
+        refused);  // a refused machine leaves its states with the caller
 }
 
 TEST_F(FsmTest, ContractViolationsNameTheMachineAndState) {
@@ -185,8 +181,13 @@ TEST_F(FsmTest, ContractViolationsNameTheMachineAndState) {
     const std::vector<Case> cases = {
         {[&] { manager.CreateFsm<Walker>("X", nullptr, {spare}); }, "FSM owner is invalid."},
         {[&] { manager.CreateFsm<Walker>("X", &walker, {}); }, "FSM states is invalid."},
-        {[&] { manager.CreateFsm<Walker>("X", &walker, {spare, nullptr}); }, "FSM states is invalid."},
-        {[&] { manager.CreateFsm<Walker>("X", &walker, {spare, spare}); },
+        {[&] {
+             manager.CreateFsm<Walker>("X", &walker, {spare, nullptr});
+         },
+         "FSM states is invalid."},
+        {[&] {
+             manager.CreateFsm<Walker>("X", &walker, {spare, spare});
+         },
          "FSM '(anonymous namespace)::Walker.X' state '" + stepA + "' is already exist."},
         {[&] { a->Go<StepB>(fsm); }, "Current state is invalid."},
         {[&] { fsm->Start(nullptr); }, "State type is invalid."},
@@ -194,9 +195,7 @@ TEST_F(FsmTest, ContractViolationsNameTheMachineAndState) {
         {[&] { a->GoType(nullptr, &Loomkit::Type::Of<StepB>()); }, "FSM is invalid."},
         {[&] { manager.DestroyFsm(static_cast<Loomkit::FsmBase*>(nullptr)); }, "FSM is invalid."},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ThrownMessage(c.call), c.message);
-    }
+    for (const Case& c : cases) { EXPECT_EQ(ThrownMessage(c.call), c.message); }
     EXPECT_EQ(manager.Count(), 1);
     walker.log.clear();
 
@@ -205,7 +204,8 @@ TEST_F(FsmTest, ContractViolationsNameTheMachineAndState) {
               "FSM '(anonymous namespace)::Walker.Small' can not start state '" +
                   Loomkit::Type::Of<StepB>().FullName() + "' which is not exist.");
     small->Start<StepA>();
-    EXPECT_EQ(ThrownMessage([&] { small->Start<StepA>(); }), "FSM is running, can not start again.");
+    EXPECT_EQ(ThrownMessage([&] { small->Start<StepA>(); }),
+              "FSM is running, can not start again.");
     EXPECT_EQ(ThrownMessage([&] { spare->Go<StepC>(small); }),
               "FSM '(anonymous namespace)::Walker.Small' can not change state to '" +
                   Loomkit::Type::Of<StepC>().FullName() + "' which is not exist.");

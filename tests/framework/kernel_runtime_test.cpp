@@ -14,10 +14,10 @@
 #include "engine/core/type_registry.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/time/time.h"
-#include "framework/core/procedure/i_procedure_manager.h"
 #include "framework/core/base/loomkit_entry.h"
-#include "framework/core/procedure/procedure_subscriber_base.h"
 #include "framework/core/pool/reference_pool.h"
+#include "framework/core/procedure/i_procedure_manager.h"
+#include "framework/core/procedure/procedure_subscriber_base.h"
 #include "framework/runtime/components/base_component.h"
 #include "framework/runtime/components/event_component.h"
 #include "framework/runtime/components/fsm_component.h"
@@ -37,8 +37,10 @@ protected:
         ProcedureSubscriberBase::OnEnter(owner);
         g_Log.push_back("Launch.enter frame " + std::to_string(engine::Time::FrameCount()));
     }
-    void OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>*, float elapseSeconds, float realElapseSeconds) override {
-        g_Log.push_back("Launch.update " + std::to_string(elapseSeconds) + " " + std::to_string(realElapseSeconds));
+    void OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>*, float elapseSeconds,
+                  float realElapseSeconds) override {
+        g_Log.push_back("Launch.update " + std::to_string(elapseSeconds) + " " +
+                        std::to_string(realElapseSeconds));
     }
 };
 class ProcedureProbeMain final : public Loomkit::ProcedureSubscriberBase {};
@@ -57,11 +59,12 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         engine::Scene::SetActive(scene.get());
         LoomkitRuntime::KernelRuntimeTypes::Register();
-        engine::TypeRegistry::Register<ProcedureProbeLaunch, Loomkit::ProcedureBase>("ProcedureProbeLaunch",
-                                                                                    "Probes::ProcedureProbeLaunch");
-        engine::TypeRegistry::Register<ProcedureProbeMain, Loomkit::ProcedureBase>("ProcedureProbeMain",
-                                                                                  "Probes::ProcedureProbeMain");
-        engine::TypeRegistry::Register<NotAProcedure, engine::Behaviour>("NotAProcedure", "Probes::NotAProcedure");
+        engine::TypeRegistry::Register<ProcedureProbeLaunch, Loomkit::ProcedureBase>(
+            "ProcedureProbeLaunch", "Probes::ProcedureProbeLaunch");
+        engine::TypeRegistry::Register<ProcedureProbeMain, Loomkit::ProcedureBase>(
+            "ProcedureProbeMain", "Probes::ProcedureProbeMain");
+        engine::TypeRegistry::Register<NotAProcedure, engine::Behaviour>("NotAProcedure",
+                                                                         "Probes::NotAProcedure");
     }
     void TearDown() override {
         scene.reset();  // destroys the base component: modules shut down, pool cleared
@@ -84,9 +87,7 @@ protected:
         procedure->EntranceProcedureTypeName(std::move(entrance));
     }
     void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine::FrameLoop::RunFrame(platform);
-        }
+        for (int i = 0; i < count; ++i) { engine::FrameLoop::RunFrame(platform); }
     }
 
     std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("Launcher");
@@ -99,7 +100,8 @@ protected:
 }  // namespace
 
 TEST_F(KernelRuntimeTest, StartsTheEntranceProcedureAtTheEndOfTheFirstFrame) {
-    BuildFramework({"Probes::ProcedureProbeLaunch", "Probes::ProcedureProbeMain"}, "Probes::ProcedureProbeLaunch");
+    BuildFramework({"Probes::ProcedureProbeLaunch", "Probes::ProcedureProbeMain"},
+                   "Probes::ProcedureProbeLaunch");
     EXPECT_EQ(GameEntry::Count(), 5);
     EXPECT_EQ(GameEntry::GetComponent<ProcedureComponent>(), procedure);
 
@@ -120,11 +122,15 @@ TEST_F(KernelRuntimeTest, AStartupListErrorStopsStartupWithItsLog) {
         std::string line;
     };
     const std::vector<Case> cases = {
-        {{"Probes::ProcedureProbeLaunch", "Probes::ProcedureProbeMian"}, "Probes::ProcedureProbeLaunch",
+        {{"Probes::ProcedureProbeLaunch", "Probes::ProcedureProbeMian"},
+         "Probes::ProcedureProbeLaunch",
          "Error: Can not find procedure type 'Probes::ProcedureProbeMian'."},
-        {{"Probes::ProcedureProbeLaunch", "Probes::NotAProcedure"}, "Probes::ProcedureProbeLaunch",
+        {{"Probes::ProcedureProbeLaunch", "Probes::NotAProcedure"},
+         "Probes::ProcedureProbeLaunch",
          "Error: Can not create procedure instance 'Probes::NotAProcedure'."},
-        {{"Probes::ProcedureProbeMain"}, "Probes::ProcedureProbeLaunch", "Error: Entrance procedure is invalid."},
+        {{"Probes::ProcedureProbeMain"},
+         "Probes::ProcedureProbeLaunch",
+         "Error: Entrance procedure is invalid."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -134,7 +140,8 @@ TEST_F(KernelRuntimeTest, AStartupListErrorStopsStartupWithItsLog) {
         RunFrames(2);
         EXPECT_EQ(log.Lines().back(), c.line);
         EXPECT_TRUE(g_Log.empty());
-        EXPECT_THROW(procedure->CurrentProcedure(), Loomkit::LoomkitException) << "no procedure machine exists";
+        EXPECT_THROW(procedure->CurrentProcedure(), Loomkit::LoomkitException)
+            << "no procedure machine exists";
     }
 }
 
@@ -145,9 +152,9 @@ TEST_F(KernelRuntimeTest, GameSpeedPauseAndResume) {
         float speed;
     };
     const std::vector<Step> steps = {
-        {[&] { base->GameSpeed(2.f); }, 2.f},    {[&] { base->PauseGame(); }, 0.f},
-        {[&] { base->PauseGame(); }, 0.f},       {[&] { base->ResumeGame(); }, 2.f},
-        {[&] { base->GameSpeed(-3.f); }, 0.f},   {[&] { base->ResetNormalGameSpeed(); }, 1.f},
+        {[&] { base->GameSpeed(2.f); }, 2.f},  {[&] { base->PauseGame(); }, 0.f},
+        {[&] { base->PauseGame(); }, 0.f},     {[&] { base->ResumeGame(); }, 2.f},
+        {[&] { base->GameSpeed(-3.f); }, 0.f}, {[&] { base->ResetNormalGameSpeed(); }, 1.f},
     };
     for (const Step& step : steps) {
         step.act();
@@ -176,7 +183,8 @@ TEST_F(KernelRuntimeTest, ComponentsRegisterOncePerClassAndLeaveWhenDestroyed) {
     EXPECT_EQ(GameEntry::Count(), 5);
     scene.reset();
     EXPECT_EQ(GameEntry::Count(), 0);
-    EXPECT_EQ(Loomkit::LoomkitEntry::FindModule<Loomkit::IProcedureManager>(), nullptr) << "modules shut down";
+    EXPECT_EQ(Loomkit::LoomkitEntry::FindModule<Loomkit::IProcedureManager>(), nullptr)
+        << "modules shut down";
 }
 
 TEST_F(KernelRuntimeTest, CreationAppliesTheSceneSettingsToTheEngine) {
@@ -250,7 +258,8 @@ TEST(ReferencePoolComponent, StrictCheckSetting) {
         {ReferenceStrictCheckType::AlwaysDisable, false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LoomkitRuntime::ReferencePoolComponent::StrictCheckFor(c.type, true), c.development);
+        EXPECT_EQ(LoomkitRuntime::ReferencePoolComponent::StrictCheckFor(c.type, true),
+                  c.development);
         EXPECT_EQ(LoomkitRuntime::ReferencePoolComponent::StrictCheckFor(c.type, false), c.release);
     }
 }

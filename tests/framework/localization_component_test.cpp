@@ -9,28 +9,28 @@
 
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
+#include "engine/assets/resources.h"
 #include "engine/core/destroy_queue.h"
 #include "engine/core/game_object.h"
 #include "engine/core/logger.h"
 #include "engine/core/scene.h"
 #include "engine/localization/device_language.h"
 #include "engine/localization/localization_package.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/time/time.h"
-#include "framework/core/table/i_data_table_manager.h"
-#include "framework/core/table/language_config_info.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_log.h"
-#include "engine/prefs/player_prefs.h"
+#include "framework/core/table/i_data_table_manager.h"
+#include "framework/core/table/language_config_info.h"
+#include "framework/core/table/sprite_config_info.h"
 #include "framework/runtime/components/base_component.h"
 #include "framework/runtime/components/default_log_helper.h"
 #include "framework/runtime/components/event_component.h"
 #include "framework/runtime/localization/localize_rich_text.h"
 #include "framework/runtime/localization/localize_text.h"
 #include "framework/runtime/utility/runtime_extension.h"
-#include "engine/ui/image.h"
-#include "engine/assets/resources.h"
-#include "framework/core/table/sprite_config_info.h"
-#include "engine/ui/text.h"
 
 using Loomkit::Language;
 using LoomkitRuntime::LocalizationComponent;
@@ -74,7 +74,8 @@ protected:
         engine::PlayerPrefs::DeleteAll();
     }
     LocalizationComponent* Start(const std::string& helperType) {
-        auto* component = engine::GameObject::Create("Localization")->AddComponent<LocalizationComponent>();
+        auto* component =
+            engine::GameObject::Create("Localization")->AddComponent<LocalizationComponent>();
         component->m_LocalizationHelperTypeName = helperType;
         engine::FrameLoop::RunFrame(platform);
         return component;
@@ -166,7 +167,9 @@ TEST_F(LocalizationComponentTest, TextBehavioursShowTheKeyWhenEnabled) {
 TEST_F(LocalizationComponentTest, SetImageReportsAnUnknownName) {
     auto* image = engine::GameObject::Create("icon")->AddComponent<engine::Image>();
     LoomkitRuntime::RuntimeExtension::SetImage(image, "upgradeIcon_1");
-    EXPECT_EQ(lines, (std::vector<std::string>{"imageName:upgradeIcon_1 is not find in SpriteConfigInfo"}));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{"imageName:upgradeIcon_1 is not find in SpriteConfigInfo"}));
     EXPECT_EQ(image->GetSprite(), nullptr);
 
     auto* sprites = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>()

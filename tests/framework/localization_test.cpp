@@ -6,12 +6,12 @@
 
 #include "engine/localization/localization_package.h"
 #include "engine/localization/system_language.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/base/loomkit_exception.h"
 #include "framework/core/localization/localization_manager.h"
 #include "framework/core/localization/localized_string.h"
-#include "framework/core/base/loomkit_exception.h"
 #include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/table/language_config_info.h"
-#include "framework/core/base/loomkit_entry.h"
 #include "framework/runtime/localization/default_localization_helper.h"
 #include "framework/runtime/localization/localization_helper_base.h"
 #include "framework/runtime/localization/package_localization_helper.h"
@@ -36,7 +36,8 @@ TEST(LocalizationHelperBase, DeviceLanguagesMapToGameLanguages) {
         {SystemLanguage::Unknown, Language::Unspecified},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LocalizationHelperBase::FromSystemLanguage(c.device), c.language) << static_cast<int>(c.device);
+        EXPECT_EQ(LocalizationHelperBase::FromSystemLanguage(c.device), c.language)
+            << static_cast<int>(c.device);
 }
 
 TEST(LocalizedString, MissingKeysArgumentsAndBadFormats) {
@@ -51,9 +52,11 @@ TEST(LocalizedString, MissingKeysArgumentsAndBadFormats) {
     } cases[] = {
         {LocalizedString::Compose("MaxLevel", nullptr), "<NoKey>MaxLevel"},
         {LocalizedString::Compose("LevelShow", &plain), "Level {0}"},
-        {LocalizedString::Compose("LevelShow", &plain, std::vector<Loomkit::FormatArg>{3}), "Level 3"},
+        {LocalizedString::Compose("LevelShow", &plain, std::vector<Loomkit::FormatArg>{3}),
+         "Level 3"},
         {LocalizedString::Compose("Pair", &pair, std::vector<Loomkit::FormatArg>{1, 2}), "1 of 2"},
-        {LocalizedString::Compose("Gone", nullptr, std::vector<Loomkit::FormatArg>{3}), "<NoKey>Gone"},
+        {LocalizedString::Compose("Gone", nullptr, std::vector<Loomkit::FormatArg>{3}),
+         "<NoKey>Gone"},
         {LocalizedString::Compose("LevelShow", &bad, std::vector<Loomkit::FormatArg>{3}),
          "<Error>LevelShow,Level {1},3,Format is invalid."},
         {LocalizedString::Compose("Pair", &bad2, std::vector<Loomkit::FormatArg>{3, "b"}),
@@ -62,7 +65,8 @@ TEST(LocalizedString, MissingKeysArgumentsAndBadFormats) {
     for (const auto& c : cases) EXPECT_EQ(c.shown, c.expected);
     EXPECT_EQ(LocalizedString::Compose("Many", &plain, many), "Level 1");
     const std::string four = "{3}";
-    EXPECT_EQ(LocalizedString::Compose("Many", &four, many), "<Error>Many,{3},1,x,2.5,Format is invalid.");
+    EXPECT_EQ(LocalizedString::Compose("Many", &four, many),
+              "<Error>Many,{3},1,x,2.5,Format is invalid.");
 }
 
 TEST(LocalizationManager, RefusesUnspecifiedAndWorksOnlyWithAHelper) {
@@ -70,14 +74,13 @@ TEST(LocalizationManager, RefusesUnspecifiedAndWorksOnlyWithAHelper) {
     const auto message = [](auto&& call) {
         try {
             call();
-        } catch (const Loomkit::LoomkitException& e) {
-            return std::string(e.what());
-        }
+        } catch (const Loomkit::LoomkitException& e) { return std::string(e.what()); }
         return std::string("no exception");
     };
     EXPECT_EQ(message([&] { manager.Language(Language::Unspecified); }), "Language is invalid.");
     EXPECT_EQ(manager.Language(), Language::Unspecified);
-    EXPECT_EQ(message([&] { manager.SystemLanguage(); }), "You must set localization helper first.");
+    EXPECT_EQ(message([&] { manager.SystemLanguage(); }),
+              "You must set localization helper first.");
     EXPECT_EQ(message([&] { manager.LoadData(); }), "Localization helper is invalid.");
     EXPECT_EQ(message([&] { manager.GetString("MaxLevel"); }), "Localization helper is invalid.");
 }
@@ -101,14 +104,16 @@ TEST(PackageLocalizationHelper, SwitchesThePackageForEnglishAndSimplifiedChinese
 
     manager.Language(Language::ChineseTraditional);
     manager.LoadData();
-    EXPECT_EQ(engine::LocalizationPackage::LanguageCode(), "zh-CN") << "other languages leave the package";
+    EXPECT_EQ(engine::LocalizationPackage::LanguageCode(), "zh-CN")
+        << "other languages leave the package";
     engine::LocalizationPackage::Reset();
     engine::LocalizationPackage::SetCatalogFolder("");
 }
 
 namespace {
 
-std::unique_ptr<Loomkit::LanguageConfigInfo> Row(int id, const char* key, const char* chinese, const char* english) {
+std::unique_ptr<Loomkit::LanguageConfigInfo> Row(int id, const char* key, const char* chinese,
+                                                 const char* english) {
     auto row = std::make_unique<Loomkit::LanguageConfigInfo>();
     row->ID = id;
     row->Key = key;

@@ -19,15 +19,15 @@ public:
     void Shutdown() override { g_Steps.push_back(std::to_string(Tag) + "s"); }
 };
 
-#define LOOMKIT_TEST_MODULE(Name, Tag, Rank)              \
-    class I##Name {                                        \
-    public:                                                \
-        virtual ~I##Name() = default;                      \
-        virtual void Touch() = 0;                          \
-    };                                                     \
+#define LOOMKIT_TEST_MODULE(Name, Tag, Rank)                        \
+    class I##Name {                                                 \
+    public:                                                         \
+        virtual ~I##Name() = default;                               \
+        virtual void Touch() = 0;                                   \
+    };                                                              \
     class Name : public TestStepModule<Tag, Rank>, public I##Name { \
-    public:                                                \
-        void Touch() override {}                           \
+    public:                                                         \
+        void Touch() override {}                                    \
     };
 
 LOOMKIT_TEST_MODULE(LowModule, 1, -2)

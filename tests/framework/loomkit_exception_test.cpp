@@ -5,7 +5,5 @@
 TEST(LoomkitException, CarriesItsMessage) {
     try {
         throw Loomkit::LoomkitException("Type name is invalid.");
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Type name is invalid.");
-    }
+    } catch (const std::exception& e) { EXPECT_STREQ(e.what(), "Type name is invalid."); }
 }

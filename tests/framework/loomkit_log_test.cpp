@@ -14,8 +14,11 @@ namespace {
 
 class RecordingHelper : public LoomkitLog::ILogHelper {
 public:
-    explicit RecordingHelper(std::vector<std::pair<LoomkitLogLevel, std::string>>* lines) : m_Lines(lines) {}
-    void Log(LoomkitLogLevel level, std::string_view message) override { m_Lines->emplace_back(level, message); }
+    explicit RecordingHelper(std::vector<std::pair<LoomkitLogLevel, std::string>>* lines)
+        : m_Lines(lines) {}
+    void Log(LoomkitLogLevel level, std::string_view message) override {
+        m_Lines->emplace_back(level, message);
+    }
 
 private:
     std::vector<std::pair<LoomkitLogLevel, std::string>>* m_Lines;

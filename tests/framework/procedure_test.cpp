@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/procedure/change_procedure_event_arg.h"
-#include "framework/core/procedure/enter_procedure_event_arg.h"
+#include "framework/core/base/loomkit_entry.h"
 #include "framework/core/events/i_event_manager.h"
 #include "framework/core/fsm/i_fsm_manager.h"
-#include "framework/core/procedure/i_procedure_manager.h"
-#include "framework/core/base/loomkit_entry.h"
-#include "framework/core/procedure/procedure_subscriber_base.h"
-#include "framework/core/pool/reference_pool.h"
 #include "framework/core/fsm/var_string.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/core/procedure/change_procedure_event_arg.h"
+#include "framework/core/procedure/enter_procedure_event_arg.h"
+#include "framework/core/procedure/i_procedure_manager.h"
+#include "framework/core/procedure/procedure_subscriber_base.h"
 
 namespace {
 
@@ -27,12 +27,11 @@ protected:
     void OnEnter(Owner* procedureOwner) override {
         ProcedureSubscriberBase::OnEnter(procedureOwner);
         g_Log.push_back(std::string(1, Name) + ".enter");
-        if (Name == 'L' && g_OnEnterLaunch) {
-            g_OnEnterLaunch();
-        }
+        if (Name == 'L' && g_OnEnterLaunch) { g_OnEnterLaunch(); }
     }
     void OnUpdate(Owner*, float elapseSeconds, float) override {
-        g_Log.push_back(std::string(1, Name) + ".update " + std::to_string(elapseSeconds).substr(0, 3));
+        g_Log.push_back(std::string(1, Name) + ".update " +
+                        std::to_string(elapseSeconds).substr(0, 3));
     }
     void OnLeave(Owner* procedureOwner, bool isShutdown) override {
         g_Log.push_back(std::string(1, Name) + (isShutdown ? ".shutdown" : ".leave"));
@@ -43,7 +42,9 @@ using ProcedureLaunch = TestProcedure<'L'>;
 using ProcedureMain = TestProcedure<'M'>;
 
 struct EnterWatcher {
-    void OnEnter(void*, Loomkit::EnterProcedureEventArg& e) { g_Log.push_back("entered " + std::string(e.ProcedureType()->Name())); }
+    void OnEnter(void*, Loomkit::EnterProcedureEventArg& e) {
+        g_Log.push_back("entered " + std::string(e.ProcedureType()->Name()));
+    }
 };
 
 class ProcedureTest : public ::testing::Test {
@@ -78,17 +79,20 @@ TEST_F(ProcedureTest, AQueuedChangeFromOnEnterLandsBeforeTheNextMachineStep) {
     events->Subscribe(Loomkit::EnterProcedureEventArg::EventId(),
                       Loomkit::GameEventHandler::Bind<&EnterWatcher::OnEnter>(&watcher));
     g_OnEnterLaunch = [this] {
-        events->Fire(nullptr, Loomkit::ChangeProcedureEventArg::Create(&Loomkit::Type::Of<ProcedureMain>()));
+        events->Fire(nullptr,
+                     Loomkit::ChangeProcedureEventArg::Create(&Loomkit::Type::Of<ProcedureMain>()));
     };
     StartAtLaunch();
     EXPECT_EQ(g_Log, (std::vector<std::string>{"L.enter"}));
 
     Loomkit::LoomkitEntry::Update(0.5f, 0.5f);
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"L.enter", "entered TestProcedure<(char)76>", "L.leave", "M.enter",
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"L.enter", "entered TestProcedure<(char)76>",
+                                               "L.leave", "M.enter",
                                                "entered TestProcedure<(char)77>", "M.update 0.5"}));
     EXPECT_EQ(procedures->CurrentProcedure(), procedures->GetProcedure<ProcedureMain>());
     EXPECT_FLOAT_EQ(procedures->CurrentProcedureTime(), 0.5f);
-    EXPECT_EQ(events->Count(Loomkit::ChangeProcedureEventArg::EventId()), 1) << "only the current procedure listens";
+    EXPECT_EQ(events->Count(Loomkit::ChangeProcedureEventArg::EventId()), 1)
+        << "only the current procedure listens";
 }
 
 TEST_F(ProcedureTest, AnImmediateChangeIsHandledOnceAndStoresItsDataFirst) {
@@ -101,11 +105,13 @@ TEST_F(ProcedureTest, AnImmediateChangeIsHandledOnceAndStoresItsDataFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dataName);
         g_Log.clear();
-        events->FireNow(nullptr, Loomkit::ChangeProcedureEventArg::Create(&Loomkit::Type::Of<ProcedureMain>(), c.dataName,
-                                                                          Loomkit::VarString::Create("World2")));
+        events->FireNow(nullptr, Loomkit::ChangeProcedureEventArg::Create(
+                                     &Loomkit::Type::Of<ProcedureMain>(), c.dataName,
+                                     Loomkit::VarString::Create("World2")));
         EXPECT_EQ(g_Log, (std::vector<std::string>{"L.leave", "M.enter"}));
         EXPECT_EQ(Machine()->HasData("NextWorld"), c.stored);
-        events->FireNow(nullptr, Loomkit::ChangeProcedureEventArg::Create(&Loomkit::Type::Of<ProcedureLaunch>()));
+        events->FireNow(nullptr, Loomkit::ChangeProcedureEventArg::Create(
+                                     &Loomkit::Type::Of<ProcedureLaunch>()));
     }
     EXPECT_EQ(Machine()->GetData<Loomkit::VarString>("NextWorld")->Value(), "World2");
     int usingStrings = 0;
@@ -124,8 +130,10 @@ TEST_F(ProcedureTest, CallsBeforeInitializeAndWithoutAMachineManagerFail) {
     };
     const std::vector<Case> cases = {
         {[this] { procedures->CurrentProcedure(); }, "You must initialize procedure first."},
-        {[this] { procedures->StartProcedure<ProcedureMain>(); }, "You must initialize procedure first."},
-        {[this] { procedures->HasProcedure<ProcedureMain>(); }, "You must initialize procedure first."},
+        {[this] { procedures->StartProcedure<ProcedureMain>(); },
+         "You must initialize procedure first."},
+        {[this] { procedures->HasProcedure<ProcedureMain>(); },
+         "You must initialize procedure first."},
         {[this] { procedures->Initialize(nullptr, {}); }, "FSM manager is invalid."},
     };
     for (const Case& c : cases) {

@@ -32,11 +32,10 @@ protected:
     }
 };
 
-const Loomkit::ReferencePoolInfo* InfoOf(const std::vector<Loomkit::ReferencePoolInfo>& infos, const Loomkit::Type& type) {
+const Loomkit::ReferencePoolInfo* InfoOf(const std::vector<Loomkit::ReferencePoolInfo>& infos,
+                                         const Loomkit::Type& type) {
     for (const auto& info : infos) {
-        if (info.Type() == &type) {
-            return &info;
-        }
+        if (info.Type() == &type) { return &info; }
     }
     return nullptr;
 }
@@ -44,9 +43,7 @@ const Loomkit::ReferencePoolInfo* InfoOf(const std::vector<Loomkit::ReferencePoo
 std::string ThrownMessage(const std::function<void()>& action) {
     try {
         action();
-    } catch (const Loomkit::LoomkitException& e) {
-        return e.what();
-    }
+    } catch (const Loomkit::LoomkitException& e) { return e.what(); }
     return "<no exception>";
 }
 
@@ -89,7 +86,9 @@ TEST_F(ReferencePoolTest, CountsEveryOperationPerClass) {
     EXPECT_EQ(InfoOf(infos, Loomkit::Type::Of<OtherItem>())->UsingReferenceCount(), 1);
 
     ReferencePool::RemoveAll<PooledItem>();
-    EXPECT_EQ(InfoOf(ReferencePool::GetAllReferencePoolInfos(), Loomkit::Type::Of<PooledItem>())->UnusedReferenceCount(), 0);
+    EXPECT_EQ(InfoOf(ReferencePool::GetAllReferencePoolInfos(), Loomkit::Type::Of<PooledItem>())
+                  ->UnusedReferenceCount(),
+              0);
     ReferencePool::Release(other);
 }
 
@@ -97,8 +96,9 @@ TEST_F(ReferencePoolTest, StrictCheckRefusesASecondReleaseNamingTheClass) {
     ReferencePool::EnableStrictCheck(true);
     PooledItem* item = ReferencePool::Acquire<PooledItem>();
     ReferencePool::Release(item);
-    EXPECT_EQ(ThrownMessage([&] { ReferencePool::Release(item); }),
-              "The reference has been released. name:" + Loomkit::Type::Of<PooledItem>().FullName());
+    EXPECT_EQ(
+        ThrownMessage([&] { ReferencePool::Release(item); }),
+        "The reference has been released. name:" + Loomkit::Type::Of<PooledItem>().FullName());
     EXPECT_EQ(Loomkit::Type::Of<PooledItem>().FullName(), "(anonymous namespace)::PooledItem");
 }
 
@@ -112,7 +112,8 @@ TEST_F(ReferencePoolTest, RefusesInvalidClassesAndReferences) {
         {nullptr, "Reference type is invalid."},
         {&Loomkit::Type::Of<AbstractItem>(), "Reference type is not a non-abstract class type."},
         {&Loomkit::Type::Of<int>(), "Reference type is not a non-abstract class type."},
-        {&Loomkit::Type::Of<NotAnItem>(), "Reference type '(anonymous namespace)::NotAnItem' is invalid."},
+        {&Loomkit::Type::Of<NotAnItem>(),
+         "Reference type '(anonymous namespace)::NotAnItem' is invalid."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ThrownMessage([&] { ReferencePool::Acquire(c.type); }), c.message);

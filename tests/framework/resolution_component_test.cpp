@@ -38,8 +38,13 @@ protected:
             },
             &lines);
         Loomkit::LoomkitLog::SetLogHelper(std::make_unique<LoomkitRuntime::DefaultLogHelper>());
-        ResolutionComponent::SetScreen([] { return ResolutionComponent::ScreenSize{1080, 2340}; },
-                                       [this](int w, int h, bool) { switches.push_back({w, h}); });
+        ResolutionComponent::SetScreen(
+            [] {
+                return ResolutionComponent::ScreenSize{1080, 2340};
+            },
+            [this](int w, int h, bool) {
+                switches.push_back({w, h});
+            });
     }
     ~ResolutionTest() override {
         ResolutionComponent::SetScreen({}, {});
@@ -53,10 +58,12 @@ protected:
     // Runs `seconds` of frames at `fps`.
     void Run(float fps, float seconds) {
         engine::Time::FixedFrameDelta(1.0f / fps);
-        for (int i = 0; i < static_cast<int>(seconds * fps); ++i) engine::FrameLoop::RunFrame(platform);
+        for (int i = 0; i < static_cast<int>(seconds * fps); ++i)
+            engine::FrameLoop::RunFrame(platform);
     }
     ResolutionComponent* Make(bool check) {
-        auto* component = engine::GameObject::Create("Resolution")->AddComponent<ResolutionComponent>();
+        auto* component =
+            engine::GameObject::Create("Resolution")->AddComponent<ResolutionComponent>();
         component->isStartCheck = check;
         return component;
     }

@@ -14,8 +14,8 @@
 #include "framework/core/base/loomkit_exception.h"
 #include "framework/core/base/loomkit_log.h"
 #include "framework/runtime/components/default_log_helper.h"
-#include "framework/runtime/utility/helper.h"
 #include "framework/runtime/components/log.h"
+#include "framework/runtime/utility/helper.h"
 #include "framework/runtime/utility/runtime_extension.h"
 #include "framework/runtime/utility/utility_assembly.h"
 
@@ -93,22 +93,28 @@ TEST_F(RuntimeTest, RandomListReportsMissingAndEmptyLists) {
 
     const std::vector<std::string> names = {"a", "b", "c"};
     std::vector<int> seen(3, 0);
-    for (int i = 0; i < 300; ++i) ++seen[static_cast<std::size_t>(RuntimeExtension::RandomList(names)[0] - 'a')];
+    for (int i = 0; i < 300; ++i)
+        ++seen[static_cast<std::size_t>(RuntimeExtension::RandomList(names)[0] - 'a')];
     for (int count : seen) EXPECT_GT(count, 50);
 }
 
 TEST_F(RuntimeTest, FindComponentReportsAMissingChild) {
     GameObject* root = GameObject::Create("root");
-    GameObject* leaf = GameObject::Create("leaf", GameObject::Create("mid", root->GetTransform())->GetTransform());
-    EXPECT_EQ(RuntimeExtension::FindComponent<Unrelated>(root->GetTransform(), "mid/leaf"), nullptr);
+    GameObject* leaf =
+        GameObject::Create("leaf", GameObject::Create("mid", root->GetTransform())->GetTransform());
+    EXPECT_EQ(RuntimeExtension::FindComponent<Unrelated>(root->GetTransform(), "mid/leaf"),
+              nullptr);
     EXPECT_TRUE(lines.empty());
-    Unrelated* added = RuntimeExtension::FindAndSetComponent<Unrelated>(root->GetTransform(), "mid/leaf");
+    Unrelated* added =
+        RuntimeExtension::FindAndSetComponent<Unrelated>(root->GetTransform(), "mid/leaf");
     EXPECT_EQ(added, leaf->GetComponent<Unrelated>());
     EXPECT_EQ(RuntimeExtension::FindComponent<Unrelated>(root->GetTransform(), "mid/leaf"), added);
-    EXPECT_EQ(RuntimeExtension::FindComponent<Unrelated>(root->GetTransform(), "mid/none", false), nullptr);
+    EXPECT_EQ(RuntimeExtension::FindComponent<Unrelated>(root->GetTransform(), "mid/none", false),
+              nullptr);
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(RuntimeExtension::FindComponent<Unrelated>(root->GetTransform(), "none"), nullptr);
-    EXPECT_EQ(lines, (std::vector<Line>{{engine::LogLevel::Error, "path:none is not find Transform"}}));
+    EXPECT_EQ(lines,
+              (std::vector<Line>{{engine::LogLevel::Error, "path:none is not find Transform"}}));
 }
 
 TEST_F(RuntimeTest, CoordinateSettersChangeOneAxis) {
@@ -126,17 +132,20 @@ TEST_F(RuntimeTest, LookTargetPointsTheChosenAxisAtTheTarget) {
     const Vector3 self{1, 0, 1};
     const Vector3 target{4, 2, -3};
     const Vector3 direction = Vector3::Normalize(target - self);
-    for (Vector3 axis : {Vector3::forward(), Vector3::back(), Vector3::up(), Vector3::down(), Vector3::left(),
-                         Vector3::right()}) {
-        const Vector3 pointed = RuntimeExtension::GetLookTarget(self, target, axis, Vector3::up()) * axis;
-        EXPECT_NEAR(Vector3::Distance(pointed, direction), 0, 1e-4) << axis.x << "," << axis.y << "," << axis.z;
+    for (Vector3 axis : {Vector3::forward(), Vector3::back(), Vector3::up(), Vector3::down(),
+                         Vector3::left(), Vector3::right()}) {
+        const Vector3 pointed =
+            RuntimeExtension::GetLookTarget(self, target, axis, Vector3::up()) * axis;
+        EXPECT_NEAR(Vector3::Distance(pointed, direction), 0, 1e-4)
+            << axis.x << "," << axis.y << "," << axis.z;
     }
     const auto same = RuntimeExtension::GetLookTarget(self, self);
     EXPECT_EQ(same.w, 1);
 }
 
 TEST_F(RuntimeTest, CreateHelperByNameOrFromACustomHelper) {
-    engine::TypeRegistry::Register<CustomHelper, engine::Behaviour, HelperBase>("CustomHelper", "Test::CustomHelper");
+    engine::TypeRegistry::Register<CustomHelper, engine::Behaviour, HelperBase>(
+        "CustomHelper", "Test::CustomHelper");
     engine::TypeRegistry::Register<Unrelated, engine::Behaviour>("Unrelated", "Test::Unrelated");
     using LoomkitRuntime::Helper;
 

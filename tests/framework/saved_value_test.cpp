@@ -57,7 +57,8 @@ void Assign(const std::string& key, const T& defaultValue, const T& value) {
 }  // namespace
 
 TEST_F(SavedValueTest, EachKindSitsInTheStoreInItsOwnForm) {
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
     Assign<BindableBoolSave>("bool.true", false, true);
     Assign<BindableBoolSave>("bool.false", true, false);
     Assign<BindableIntSave>("int", 0, -7);
@@ -78,15 +79,24 @@ TEST_F(SavedValueTest, EachKindSitsInTheStoreInItsOwnForm) {
     EXPECT_EQ(PlayerPrefs::GetInt("int"), -7);
     EXPECT_EQ(PlayerPrefs::GetFloat("float"), 2.5f);
     const std::pair<const char*, const char*> texts[] = {
-        {"long", "-5"},           {"long.big", "9223372036854775807"}, {"double.tenth", "0.1"},
-        {"double.third", "0.3333333333333333"}, {"double.huge", "1E+20"}, {"double.whole", "1234567"},
-        {"string", "a;b"},        {"enum", "Blue"},                     {"list", "3;1;2"}};
-    for (const auto& [key, text] : texts) EXPECT_EQ(PlayerPrefs::GetString(key, "<none>"), text) << key;
+        {"long", "-5"},           {"long.big", "9223372036854775807"},
+        {"double.tenth", "0.1"},  {"double.third", "0.3333333333333333"},
+        {"double.huge", "1E+20"}, {"double.whole", "1234567"},
+        {"string", "a;b"},        {"enum", "Blue"},
+        {"list", "3;1;2"}};
+    for (const auto& [key, text] : texts)
+        EXPECT_EQ(PlayerPrefs::GetString(key, "<none>"), text) << key;
 }
 
 TEST_F(SavedValueTest, ValuesReadBackAsWritten) {
-    const double values[] = {0.1, 1.0 / 3.0, -2.5e-300, 1e20, 123456789.125, -0.0,
-                             std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};
+    const double values[] = {0.1,
+                             1.0 / 3.0,
+                             -2.5e-300,
+                             1e20,
+                             123456789.125,
+                             -0.0,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min()};
     for (double value : values) {
         Assign<BindableDoubleSave>("d", 0.0, value);
         auto* loaded = BindableDoubleSave::Create("d", 7.0);
@@ -154,9 +164,7 @@ TEST_F(SavedValueTest, ListEditsByPosition) {
     try {
         (void)(*list)[3];
         FAIL();
-    } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "m_Value count:3 <= idx:3");
-    }
+    } catch (const std::out_of_range& e) { EXPECT_STREQ(e.what(), "m_Value count:3 <= idx:3"); }
     EXPECT_THROW(list->Set(-1, "x"), std::out_of_range);
     Loomkit::ReferencePool::Release(list);
 }
@@ -177,7 +185,8 @@ TEST_F(SavedValueTest, DamagedTextFallsBackToDefaultAndStaysUntilAssigned) {
     EXPECT_EQ(e->Value(), Shade::Green);
     EXPECT_EQ(v->Value(), std::vector<int>{4});
 
-    const std::pair<const char*, const char*> kept[] = {{"d", "12,5"}, {"l", "12x"}, {"e", "Purple"}, {"v", "1;x;3"}};
+    const std::pair<const char*, const char*> kept[] = {
+        {"d", "12,5"}, {"l", "12x"}, {"e", "Purple"}, {"v", "1;x;3"}};
     ASSERT_EQ(log.Lines().size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(PlayerPrefs::GetString(kept[i].first), kept[i].second);

@@ -77,7 +77,8 @@ TEST_F(SettingTest, RemovalTellsWhetherTheSettingWasThere) {
 TEST_F(SettingTest, ListingNamesIsNotSupported) {
     testsupport::LogCapture log;
     EXPECT_TRUE(settings.GetAllSettingNames().empty());
-    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Warning: GetAllSettingNames is not supported."});
+    EXPECT_EQ(log.Lines(),
+              std::vector<std::string>{"Warning: GetAllSettingNames is not supported."});
 }
 
 TEST(SettingManagerTest, ChecksNameThenHelper) {
@@ -91,8 +92,6 @@ TEST(SettingManagerTest, ChecksNameThenHelper) {
         try {
             settings.SetInt(c.name, 1);
             FAIL() << c.name;
-        } catch (const Loomkit::LoomkitException& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        } catch (const Loomkit::LoomkitException& e) { EXPECT_STREQ(e.what(), c.message); }
     }
 }

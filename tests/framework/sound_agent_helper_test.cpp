@@ -33,7 +33,8 @@ protected:
         sound.SetSoundHelper(soundHelper);
         sound.AddSoundGroup("EFF", false, false, 1, groupHelper);
         for (int i = 0; i < 2; ++i) {
-            auto* agent = engine::GameObject::Create("agent", root->GetTransform())->AddComponent<DefaultSoundAgentHelper>();
+            auto* agent = engine::GameObject::Create("agent", root->GetTransform())
+                              ->AddComponent<DefaultSoundAgentHelper>();
             agents.push_back(agent);
             sound.AddSoundAgentHelper("EFF", agent);
         }
@@ -86,7 +87,8 @@ TEST_F(SoundAgentHelperTest, FadesInAndResumesOnlyWhatWasPaused) {
     EXPECT_NEAR(agents[0]->AudioSource()->Volume(), 0.8f, 1e-4);
 
     sound.ResumeSound(serial);
-    EXPECT_NEAR(agents[0]->AudioSource()->Volume(), 0.8f, 1e-4) << "resuming a playing sound changes nothing";
+    EXPECT_NEAR(agents[0]->AudioSource()->Volume(), 0.8f, 1e-4)
+        << "resuming a playing sound changes nothing";
     sound.PauseSound(serial);
     EXPECT_FALSE(agents[0]->IsPlaying());
     sound.ResumeSound(serial);

@@ -14,13 +14,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/logger.h"
 #include "engine/core/scene.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/time/time.h"
-#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_exception.h"
 #include "framework/core/base/loomkit_log.h"
+#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/table/sound_config_info.h"
-#include "engine/prefs/player_prefs.h"
 #include "framework/runtime/components/base_component.h"
 #include "framework/runtime/components/default_log_helper.h"
 #include "framework/runtime/components/event_component.h"
@@ -99,8 +99,10 @@ TEST(SoundComponent, NeedsTheBaseComponent) {
 TEST_F(SoundComponentTest, BuildsTheConfiguredGroupsUnderItself) {
     auto* root = sound->GetTransform();
     EXPECT_NE(root->Find("Sound Helper"), nullptr);
-    EXPECT_NE(root->Find("Sound Instances/Sound Group - BGM/Sound Agent Helper - BGM - 0"), nullptr);
-    EXPECT_NE(root->Find("Sound Instances/Sound Group - EFF/Sound Agent Helper - EFF - 9"), nullptr);
+    EXPECT_NE(root->Find("Sound Instances/Sound Group - BGM/Sound Agent Helper - BGM - 0"),
+              nullptr);
+    EXPECT_NE(root->Find("Sound Instances/Sound Group - EFF/Sound Agent Helper - EFF - 9"),
+              nullptr);
     EXPECT_EQ(sound->GetSoundGroup("EFF")->SoundAgentCount(), 10);
     EXPECT_TRUE(sound->GetSoundGroup("BGM")->AvoidBeingReplacedBySamePriority());
     EXPECT_FALSE(sound->AddSoundGroup("EFF", 2));

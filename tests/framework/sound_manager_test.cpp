@@ -84,7 +84,8 @@ protected:
         }
     }
     FakeAgentHelper& Agent(const std::string& group, int index) {
-        return dynamic_cast<FakeAgentHelper&>(sound.GetSoundGroup(group)->GetAllSoundAgents()[index]->Helper());
+        return dynamic_cast<FakeAgentHelper&>(
+            sound.GetSoundGroup(group)->GetAllSoundAgents()[index]->Helper());
     }
     static int PooledParamsInUse() {
         for (const auto& info : Loomkit::ReferencePool::GetAllReferencePoolInfos())
@@ -129,7 +130,8 @@ TEST_F(SoundManagerTest, PriorityDecidesWhichPlayingAgentIsReplaced) {
     PlaySoundParams* params = PlaySoundParams::Create();
     params->Priority(4);
     const int serial = sound.PlaySound(Clip(), "EFF", params);
-    EXPECT_EQ(sound.GetSoundGroup("EFF")->GetAllSoundAgents()[1]->SerialId(), serial);  // lowest, earlier of the two
+    EXPECT_EQ(sound.GetSoundGroup("EFF")->GetAllSoundAgents()[1]->SerialId(),
+              serial);  // lowest, earlier of the two
     EXPECT_EQ(PooledParamsInUse(), 0);
 }
 
@@ -171,7 +173,8 @@ TEST_F(SoundManagerTest, FailedPlaysRaiseTheirMessageAndReleaseTheParams) {
     } cases[] = {
         {"missing group", [&] { sound.PlaySound(Clip(), "UI", PlaySoundParams::Create()); },
          "Sound group 'UI' is not exist."},
-        {"group without agents", [&] { sound.PlaySound(Clip(), "Empty", PlaySoundParams::Create()); },
+        {"group without agents",
+         [&] { sound.PlaySound(Clip(), "Empty", PlaySoundParams::Create()); },
          "Sound group 'Empty' is have no sound agent."},
         {"music is not replaced by its equal",
          [&] {

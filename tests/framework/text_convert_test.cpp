@@ -12,7 +12,8 @@ enum class Mood { Calm = 0, Angry = 3 };
 
 template <>
 struct Loomkit::EnumTraits<Mood> {
-    static constexpr std::pair<Mood, std::string_view> Names[] = {{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}};
+    static constexpr std::pair<Mood, std::string_view> Names[] = {{Mood::Calm, "Calm"},
+                                                                  {Mood::Angry, "Angry"}};
 };
 
 using Loomkit::TextConvert;
@@ -23,17 +24,17 @@ TEST(TextConvertTest, ReadsWhatItWritesAndRejectsTheRest) {
         bool ok;
         double value;
     };
-    const Case doubles[] = {{"1.5", true, 1.5},   {" -2 ", true, -2},   {"+3", true, 3},   {"1E+20", true, 1e20},
-                            {"1,5", false, 0},    {"", false, 0},       {"inf", false, 0}, {"0x10", false, 0},
-                            {"nan", false, 0},    {"1.5x", false, 0},   {"-", false, 0}};
+    const Case doubles[] = {{"1.5", true, 1.5},    {" -2 ", true, -2}, {"+3", true, 3},
+                            {"1E+20", true, 1e20}, {"1,5", false, 0},  {"", false, 0},
+                            {"inf", false, 0},     {"0x10", false, 0}, {"nan", false, 0},
+                            {"1.5x", false, 0},    {"-", false, 0}};
     for (const Case& c : doubles) {
         double value = 0;
         EXPECT_EQ(TextConvert::TryParse(c.text, value), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(value, c.value) << c.text;
-        }
+        if (c.ok) { EXPECT_EQ(value, c.value) << c.text; }
     }
-    const std::pair<std::string_view, bool> ints[] = {{"12", true}, {"-5", true}, {"+-5", false}, {"5.0", false},
+    const std::pair<std::string_view, bool> ints[] = {{"12", true},           {"-5", true},
+                                                      {"+-5", false},         {"5.0", false},
                                                       {"99999999999", false}, {"", false}};
     for (const auto& [text, ok] : ints) {
         int value = 0;

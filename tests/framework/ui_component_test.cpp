@@ -25,12 +25,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/table/ui_form_config_info.h"
-#include "framework/runtime/ui/button_wiring.h"
 #include "framework/runtime/data/data_table_component.h"
 #include "framework/runtime/entity/holder_fields.h"
+#include "framework/runtime/ui/button_wiring.h"
 #include "framework/runtime/ui/ui_bind_mon_behaviour.h"
 #include "framework/runtime/ui/ui_form_logic_bind_behaviour.h"
 #include "framework/runtime/ui/ui_runtime_types.h"
@@ -75,8 +75,9 @@ std::string FormJson(const std::string& group, const std::string& open, const st
     return R"({"name": "Form", "active": false,
       "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1]}},
-        {"type": "WindowInfo", "fields": {"windowType": ")" + group + R"(", "openAnimType": ")" + open +
-           R"(", "closeAnimType": ")" + close + R"(", "animTime": 0.3}},
+        {"type": "WindowInfo", "fields": {"windowType": ")" +
+           group + R"(", "openAnimType": ")" + open + R"(", "closeAnimType": ")" + close +
+           R"(", "animTime": 0.3}},
         {"type": "UIFormTestBind"}],
       "children": [
         {"name": "btnOk", "components": [{"type": "RectTransform"}, {"type": "Button"},
@@ -134,7 +135,9 @@ protected:
     static engine::Button* ButtonOf(LoomkitRuntime::UIFormLogic* logic, const std::string& name) {
         return logic->GetTransform()->Find(name)->GetGameObject()->GetComponent<engine::Button>();
     }
-    static float AlphaOf(LoomkitRuntime::UIFormLogic* logic) { return logic->UIForm()->GetCanvasGroup()->Alpha(); }
+    static float AlphaOf(LoomkitRuntime::UIFormLogic* logic) {
+        return logic->UIForm()->GetCanvasGroup()->Alpha();
+    }
 
     testsupport::TempFolder folder;
     testsupport::LogCapture log;
@@ -263,14 +266,16 @@ TEST_F(UIComponentTest, FormsAnimateWhileTheGameIsPaused) {
 TEST_F(UIComponentTest, ALogicThrowingInItsOpenIsLoggedAndTheFormStaysOpen) {
     auto* form = ui->OpenUIForm<UIFormTestThrowing>();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(log.Lines().back(), "Error: UI form '[1]UIFormTestThrowing' OnOpen with exception 'no data'.");
+    EXPECT_EQ(log.Lines().back(),
+              "Error: UI form '[1]UIFormTestThrowing' OnOpen with exception 'no data'.");
     EXPECT_EQ(ui->UIFormCount(), 1);
     EXPECT_TRUE(form->Visible());
 }
 
 TEST_F(UIComponentTest, AClassWithoutAConfigRowOpensNothing) {
     EXPECT_EQ(ui->OpenUIForm<UIFormTestUnlisted>(), nullptr);
-    EXPECT_EQ(log.Lines().back(), "Warning: typeName:UIFormTestUnlisted not find in UIFormConfigInfo");
+    EXPECT_EQ(log.Lines().back(),
+              "Warning: typeName:UIFormTestUnlisted not find in UIFormConfigInfo");
     EXPECT_EQ(ui->UIFormCount(), 0);
 }
 

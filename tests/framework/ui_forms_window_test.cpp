@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <any>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/app/frame_loop.h"
@@ -23,8 +23,8 @@
 #include "engine/render/texture.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
-#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/table/ui_form_config_info.h"
 #include "framework/runtime/data/data_table_component.h"
 #include "framework/runtime/ui/ui_bind_mon_behaviour.h"
@@ -50,22 +50,26 @@ class UIWindowTestPopup final : public UIWindowTestPanel {};
 namespace {
 
 // A full-screen form holding one coloured panel with a button along its lower edge.
-std::string FormJson(const std::string& group, const std::string& anim, const std::string& panelColour,
-                     const std::string& panelPosition, const std::string& buttonColour) {
+std::string FormJson(const std::string& group, const std::string& anim,
+                     const std::string& panelColour, const std::string& panelPosition,
+                     const std::string& buttonColour) {
     return R"({"name": "Form", "active": false, "layer": "UI",
       "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1]}},
-        {"type": "WindowInfo", "fields": {"windowType": ")" + group + R"(", "openAnimType": ")" + anim +
-           R"(", "closeAnimType": ")" + anim + R"(", "animTime": 0.3}},
+        {"type": "WindowInfo", "fields": {"windowType": ")" +
+           group + R"(", "openAnimType": ")" + anim + R"(", "closeAnimType": ")" + anim +
+           R"(", "animTime": 0.3}},
         {"type": "UIWindowTestBind"}],
       "children": [{"name": "Panel", "layer": "UI",
         "components": [{"type": "RectTransform", "fields": {"sizeDelta": [600, 400], "anchoredPosition": )" +
            panelPosition + R"(}},
-                       {"type": "Image", "fields": {"color": ")" + panelColour + R"("}}],
+                       {"type": "Image", "fields": {"color": ")" +
+           panelColour + R"("}}],
         "children": [
           {"name": "btnOk", "layer": "UI", "components": [
             {"type": "RectTransform", "fields": {"sizeDelta": [260, 90], "anchoredPosition": [-150, -120]}},
-            {"type": "Image", "fields": {"color": ")" + buttonColour + R"("}}, {"type": "Button"},
+            {"type": "Image", "fields": {"color": ")" +
+           buttonColour + R"("}}, {"type": "Button"},
             {"type": "AutoAddListenerButton"}]},
           {"name": "btnClose", "layer": "UI", "components": [
             {"type": "RectTransform", "fields": {"sizeDelta": [260, 90], "anchoredPosition": [150, -120]}},
@@ -81,7 +85,8 @@ struct Pixel {
 class UIFormsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "No X display: the real-window test needs Xvfb";
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "No X display: the real-window test needs Xvfb";
 #if defined(__SANITIZE_ADDRESS__)
         __lsan_disable();
 #endif
@@ -93,8 +98,10 @@ protected:
         engine::TemplateFields::Register<UIWindowTestBind, engine::Behaviour>(
             "UIWindowTestBind", [](engine::FieldReader&, UIWindowTestBind&) {});
         std::filesystem::create_directories(folder.Path() + "/Templates");
-        folder.Write("Templates/Main.json", FormJson("Normal", "FromBottom", "#F2F2F2", "[0, 300]", "#40B040"));
-        folder.Write("Templates/Popup.json", FormJson("Modal", "ScaleAndAlpha", "#F0D060", "[0, -250]", "#4060D0"));
+        folder.Write("Templates/Main.json",
+                     FormJson("Normal", "FromBottom", "#F2F2F2", "[0, 300]", "#40B040"));
+        folder.Write("Templates/Popup.json",
+                     FormJson("Modal", "ScaleAndAlpha", "#F0D060", "[0, -250]", "#4060D0"));
         engine::Resources::SetRoot(folder.Path());
         auto* table = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>()
                           ->CreateDataTable<Loomkit::UIFormConfigInfo>();
@@ -112,8 +119,8 @@ protected:
         camera->BackgroundColor({0.2f, 0.4f, 0.8f, 1.0f});
         camera->GetTransform()->Position({0, 3, -6});
         camera->GetTransform()->EulerAngles({25, 0, 0});
-        engine::GameObject::Create("box")->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube,
-                                                                               engine::Color(1, 0.6f, 0.2f, 1));
+        engine::GameObject::Create("box")->AddComponent<engine::MeshRenderer>(
+            engine::PrimitiveType::Cube, engine::Color(1, 0.6f, 0.2f, 1));
         engine::GameObject::Create("DataTable")->AddComponent<LoomkitRuntime::DataTableComponent>();
         ui = engine::GameObject::Create("UI")->AddComponent<LoomkitRuntime::UIComponent>();
         Frames(1);
@@ -131,7 +138,8 @@ protected:
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            Loomkit::LoomkitEntry::Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+            Loomkit::LoomkitEntry::Update(engine::Time::DeltaTime(),
+                                          engine::Time::UnscaledDeltaTime());
             engine::FrameLoop::RunFrame(platform);
         }
     }
@@ -174,13 +182,22 @@ TEST_F(UIFormsWindowTest, TwoGroupsAnimateInTheModalDimsWhatIsBelowAndClosingAni
     EXPECT_LT(At(*dimmed, 0, 350).Sum(), 250) << "the backdrop does not dim the main panel";
     EXPECT_GT(At(*dimmed, 0, -200).r, 200) << "the popup is not drawn above its backdrop";
 
-    engine::Button* ok = popup->GetTransform()->Find("Panel/btnOk")->GetGameObject()->GetComponent<engine::Button>();
+    engine::Button* ok =
+        popup->GetTransform()->Find("Panel/btnOk")->GetGameObject()->GetComponent<engine::Button>();
     ok->Press();
     EXPECT_EQ(popup->clicks, std::vector<std::string>{"btnOk"});
-    main->GetTransform()->Find("Panel/btnOk")->GetGameObject()->GetComponent<engine::Button>()->Press();
+    main->GetTransform()
+        ->Find("Panel/btnOk")
+        ->GetGameObject()
+        ->GetComponent<engine::Button>()
+        ->Press();
     EXPECT_EQ(main->clicks, std::vector<std::string>{"btnOk"});
 
-    popup->GetTransform()->Find("Panel/btnClose")->GetGameObject()->GetComponent<engine::Button>()->Press();
+    popup->GetTransform()
+        ->Find("Panel/btnClose")
+        ->GetGameObject()
+        ->GetComponent<engine::Button>()
+        ->Press();
     Frames(4);
     auto closing = Shot("-closing");
     ASSERT_NE(closing, nullptr);
@@ -189,7 +206,8 @@ TEST_F(UIFormsWindowTest, TwoGroupsAnimateInTheModalDimsWhatIsBelowAndClosingAni
     auto closed = Shot("-closed");
     ASSERT_NE(closed, nullptr);
     EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
-    EXPECT_GT(At(*closed, 0, 350).Sum(), 650) << "the main panel stays dimmed after the popup closed";
+    EXPECT_GT(At(*closed, 0, 350).Sum(), 650)
+        << "the main panel stays dimmed after the popup closed";
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "framework/runtime/localization/localize_text.h"
 #include "framework/runtime/components/resolution_component.h"
+#include "framework/runtime/localization/localize_text.h"
 #include "framework/runtime/sound/sound_component.h"
 #include "support/scratch_folder.h"
 
@@ -41,7 +41,9 @@ TEST(UtilityRuntimeTypes, TemplatesCarryTheComponentsAndTheirFields) {
         EXPECT_EQ(sound->m_SoundAgentHelperTypeName, "Custom::AgentHelper");
         EXPECT_EQ(sound->m_InstanceRoot, services->GetTransform()->Find("Instances"));
         EXPECT_TRUE(services->GetComponent<LoomkitRuntime::ResolutionComponent>()->isStartCheck);
-        EXPECT_EQ(services->GetComponentInChildren<LoomkitRuntime::LocalizeText>(true)->dictionaryKey, "MaxLevel");
+        EXPECT_EQ(
+            services->GetComponentInChildren<LoomkitRuntime::LocalizeText>(true)->dictionaryKey,
+            "MaxLevel");
     }
     engine::Resources::UnloadAll();
     engine::Resources::SetRoot(root);

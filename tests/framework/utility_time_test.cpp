@@ -10,7 +10,8 @@ using Loomkit::Utility::Time;
 namespace {
 
 // 2026-12-30 00:00 UTC.
-constexpr std::int64_t kMidnight = UtcTicks::UnixEpochTicks + 1798588800LL * UtcTicks::TicksPerSecond;
+constexpr std::int64_t kMidnight =
+    UtcTicks::UnixEpochTicks + 1798588800LL * UtcTicks::TicksPerSecond;
 
 class FixedClock : public ::testing::Test {
 protected:
@@ -30,7 +31,8 @@ TEST_F(FixedClock, NewDayIsDecidedByTheUtcDate) {
         bool reset;
     } cases[] = {
         {"never reset", kMidnight + UtcTicks::TicksPerHour, 0, true},
-        {"earlier today", kMidnight + 20 * UtcTicks::TicksPerHour, kMidnight + UtcTicks::TicksPerMinute, false},
+        {"earlier today", kMidnight + 20 * UtcTicks::TicksPerHour,
+         kMidnight + UtcTicks::TicksPerMinute, false},
         {"at midnight", kMidnight, kMidnight, false},
         {"last tick of yesterday", kMidnight, kMidnight - 1, true},
         {"a later day (clock turned back)", kMidnight, kMidnight + UtcTicks::TicksPerDay, true},

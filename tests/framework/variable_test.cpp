@@ -5,13 +5,13 @@
 #include <string>
 
 #include "framework/core/fsm/operator_variable.h"
-#include "framework/core/pool/reference_pool.h"
 #include "framework/core/fsm/var_boolean.h"
 #include "framework/core/fsm/var_double.h"
 #include "framework/core/fsm/var_int32.h"
 #include "framework/core/fsm/var_object.h"
 #include "framework/core/fsm/var_single.h"
 #include "framework/core/fsm/var_string.h"
+#include "framework/core/pool/reference_pool.h"
 #include "framework/runtime/variables/var_game_object.h"
 #include "framework/runtime/variables/var_vector3.h"
 
@@ -29,7 +29,8 @@ protected:
 }  // namespace
 
 TEST_F(VariableTest, TextFormIgnoresTheProcessLocale) {
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
     struct Case {
         Loomkit::Variable* variable;
         std::string text;
@@ -43,7 +44,8 @@ TEST_F(VariableTest, TextFormIgnoresTheProcessLocale) {
         {Loomkit::VarObject::Create(std::any()), "<Null>"},
         {Loomkit::OperatorVariable<int*>::Create(nullptr), "<Null>"},
         {LoomkitRuntime::VarGameObject::Create(nullptr), "<Null>"},
-        {LoomkitRuntime::VarVector3::Create(engine::Vector3(1.5f, 0.f, -2.f)), engine::Vector3(1.5f, 0.f, -2.f).ToString()},
+        {LoomkitRuntime::VarVector3::Create(engine::Vector3(1.5f, 0.f, -2.f)),
+         engine::Vector3(1.5f, 0.f, -2.f).ToString()},
     };
     std::locale::global(previous);
     for (const Case& c : cases) {

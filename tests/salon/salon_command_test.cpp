@@ -22,7 +22,8 @@ Outcome RunSalon(const std::string& arguments) {
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;
     std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) outcome.output += buffer.data();
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+        outcome.output += buffer.data();
     const int raw = ::pclose(pipe);
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return outcome;
@@ -31,8 +32,9 @@ Outcome RunSalon(const std::string& arguments) {
 class SalonCommand : public ::testing::Test {
 protected:
     SalonCommand() {
-        dir = fs::temp_directory_path() / ("salon-command-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("salon-command-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     ~SalonCommand() override { fs::remove_all(dir); }
@@ -60,16 +62,18 @@ TEST_F(SalonCommand, BadArgumentsExitNonZeroNamingTheArgument) {
     for (const auto& c : cases) {
         const Outcome outcome = RunSalon(c.arguments);
         EXPECT_EQ(2, outcome.status) << c.arguments;
-        EXPECT_NE(std::string::npos, outcome.output.find(c.message)) << c.arguments << "\n" << outcome.output;
+        EXPECT_NE(std::string::npos, outcome.output.find(c.message)) << c.arguments << "\n"
+                                                                     << outcome.output;
     }
 }
 
 TEST_F(SalonCommand, HelpListsTheOptions) {
     const Outcome outcome = RunSalon("--help");
     EXPECT_EQ(0, outcome.status);
-    for (const char* option : {"--headless", "--frames", "--seconds", "--dt", "--seed", "--save", "--assets",
-                               "--language", "--autoplay", "--record", "--replay", "--screenshot", "--at-frame",
-                               "--window", "--log", "--analytics", "--verbose"})
+    for (const char* option :
+         {"--headless", "--frames", "--seconds", "--dt", "--seed", "--save", "--assets",
+          "--language", "--autoplay", "--record", "--replay", "--screenshot", "--at-frame",
+          "--window", "--log", "--analytics", "--verbose"})
         EXPECT_NE(std::string::npos, outcome.output.find(option)) << option;
 }
 
@@ -84,7 +88,8 @@ TEST_F(SalonCommand, HeadlessRunEndsCleanlyWithItsSaveAndLog) {
 
     EXPECT_EQ(0, RunSalon("--headless --seconds 1.5 --dt 0.05 --save " + Save()).status);
     // A screenshot needs a window: the headless run says so and fails.
-    const Outcome shot = RunSalon("--headless --frames 2 --save " + Save() + " --screenshot " + (dir / "x.png").string());
+    const Outcome shot = RunSalon("--headless --frames 2 --save " + Save() + " --screenshot " +
+                                  (dir / "x.png").string());
     EXPECT_EQ(1, shot.status);
     EXPECT_NE(std::string::npos, shot.output.find("nothing is drawn without a window"));
 }

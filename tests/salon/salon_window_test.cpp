@@ -18,16 +18,17 @@ namespace fs = std::filesystem;
 class SalonWindow : public ::testing::Test {
 protected:
     SalonWindow() {
-        dir = fs::temp_directory_path() / ("salon-window-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("salon-window-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     ~SalonWindow() override { fs::remove_all(dir); }
 
     // Runs the game with the arguments and a scratch save; returns the exit status.
     int Run(const std::string& arguments) {
-        const std::string command = std::string(SALON_BIN_DIR) + "/salon --save " + (dir / "s.db").string() + " " +
-                                    arguments + " 2>&1";
+        const std::string command = std::string(SALON_BIN_DIR) + "/salon --save " +
+                                    (dir / "s.db").string() + " " + arguments + " 2>&1";
         output.clear();
         FILE* pipe = ::popen(command.c_str(), "r");
         if (pipe == nullptr) return -1;
@@ -43,7 +44,8 @@ protected:
 
 TEST_F(SalonWindow, ScreenshotRunWritesTheFrameAndEnds) {
     if (std::getenv("DISPLAY") == nullptr)
-        GTEST_SKIP() << "No X display (DISPLAY unset): the window run needs Xvfb; run it through ./test";
+        GTEST_SKIP()
+            << "No X display (DISPLAY unset): the window run needs Xvfb; run it through ./test";
     const std::string png = (dir / "shot.png").string();
     // Mesa's software GL keeps allocations until exit that the leak checker cannot name
     // (the render tests look away around GL for the same reason).
@@ -51,7 +53,10 @@ TEST_F(SalonWindow, ScreenshotRunWritesTheFrameAndEnds) {
     const std::string options = saved != nullptr ? saved : "";
     ::setenv("ASAN_OPTIONS", (options + ":detect_leaks=0").c_str(), 1);
     const int status = Run("--window 300x500 --screenshot " + png + " --at-frame 4");
-    if (saved != nullptr) ::setenv("ASAN_OPTIONS", options.c_str(), 1); else ::unsetenv("ASAN_OPTIONS");
+    if (saved != nullptr)
+        ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+    else
+        ::unsetenv("ASAN_OPTIONS");
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Ran 4 frames"), std::string::npos) << output;
     const auto image = engine::ImageFile::LoadPng(png);

@@ -58,10 +58,11 @@ protected:
 
     // Every purchasable record of the world with its level, or -1 for records without one.
     std::vector<std::pair<BaseModule*, int>> AllStations() const {
-        std::vector<std::pair<BaseModule*, int>> all = {{Info().RoomInfo(), -1},
-                                                        {Info().HRRoomInfo(), -1},
-                                                        {Info().CashierDeskInfo(), Info().CashierDeskInfo()->Level()},
-                                                        {Info().VipRoomInfo(), Info().VipRoomInfo()->Level()}};
+        std::vector<std::pair<BaseModule*, int>> all = {
+            {Info().RoomInfo(), -1},
+            {Info().HRRoomInfo(), -1},
+            {Info().CashierDeskInfo(), Info().CashierDeskInfo()->Level()},
+            {Info().VipRoomInfo(), Info().VipRoomInfo()->Level()}};
         for (auto* s : Info().WashHairInfoList()) all.emplace_back(s, s->Level());
         for (auto* s : Info().CutHairInfoList()) all.emplace_back(s, s->Level());
         for (auto* s : Info().MaskInfoList()) all.emplace_back(s, s->Level());
@@ -96,9 +97,7 @@ TEST_F(DataWorldTest, FirstStartIsWorldOneWithEverythingLockedAndNoMoney) {
         EXPECT_FALSE(station->Unlocked()) << station->ToDataString();
         EXPECT_EQ(station->UnlockInfo()->GetGold().Value(), 0) << station->ToDataString();
         EXPECT_EQ(station->GoodInfo(), Info().GoldData()) << station->ToDataString();
-        if (level != -1) {
-            EXPECT_EQ(level, 0) << station->ToDataString();
-        }
+        if (level != -1) { EXPECT_EQ(level, 0) << station->ToDataString(); }
     }
     EXPECT_FALSE(Info().CashierDeskInfo()->CashierUnlockInfo()->Unlocked());
     for (auto* wash : Info().WashHairInfoList()) EXPECT_EQ(wash->SharmpooCount().Value(), 2);
@@ -106,8 +105,10 @@ TEST_F(DataWorldTest, FirstStartIsWorldOneWithEverythingLockedAndNoMoney) {
 
     ASSERT_EQ(Info().AllGameEventList().size(), 33u);
     EXPECT_EQ(Info().AllGameEventList()[0]->Progress(), GameEventProgress::Start);
-    for (std::size_t i = 1; i < 33; ++i) EXPECT_EQ(Info().AllGameEventList()[i]->Progress(), GameEventProgress::Init);
-    EXPECT_THAT(log.Lines(), ::testing::IsSupersetOf({"Info: Init DataWorld", "Info: Load DataWorld"}));
+    for (std::size_t i = 1; i < 33; ++i)
+        EXPECT_EQ(Info().AllGameEventList()[i]->Progress(), GameEventProgress::Init);
+    EXPECT_THAT(log.Lines(),
+                ::testing::IsSupersetOf({"Info: Init DataWorld", "Info: Load DataWorld"}));
 }
 
 TEST_F(DataWorldTest, EverySavedValueOfAWorldLivesUnderItsNodePath) {
@@ -128,13 +129,15 @@ TEST_F(DataWorldTest, EverySavedValueOfAWorldLivesUnderItsNodePath) {
     Info().AllGameEventList()[0]->FinishGameEvent();
     world->MaxWorldID().Value(1);
 
-    for (const char* key : {"ArcadeIdle_MaxWorldID", "Good_Gold_1_Gold", "<Root>.World1.LevelInfo.WorldLevel",
-                            "<Root>.World1.LevelInfo.Exp", "<Root>.World1.InitialCapital", "<Root>.World1.Robot",
-                            "<Root>.World1.Robot.RobotUse", "<Root>.World1.Room.Unlock", "<Root>.World1.Room.Unlock_GetGold",
-                            "<Root>.World1.CashierDesk.CashierUnlock_GetGold", "<Root>.World1.CutHair_2.WorldLevel_GetGold",
-                            "<Root>.World1.WashHair_3.SharmpooCount", "<Root>.World1.HRRoom.HR_Level_HireInfo",
-                            "<Root>.World1.HRRoom.HR_Level_WorkSpeed", "<Root>.World1.HRRoom.HR_Level_IncomeInfo",
-                            "<Root>.World1.GameEvent_1.ArcadeIdle_CurrentProgress"}) {
+    for (const char* key :
+         {"ArcadeIdle_MaxWorldID", "Good_Gold_1_Gold", "<Root>.World1.LevelInfo.WorldLevel",
+          "<Root>.World1.LevelInfo.Exp", "<Root>.World1.InitialCapital", "<Root>.World1.Robot",
+          "<Root>.World1.Robot.RobotUse", "<Root>.World1.Room.Unlock",
+          "<Root>.World1.Room.Unlock_GetGold", "<Root>.World1.CashierDesk.CashierUnlock_GetGold",
+          "<Root>.World1.CutHair_2.WorldLevel_GetGold", "<Root>.World1.WashHair_3.SharmpooCount",
+          "<Root>.World1.HRRoom.HR_Level_HireInfo", "<Root>.World1.HRRoom.HR_Level_WorkSpeed",
+          "<Root>.World1.HRRoom.HR_Level_IncomeInfo",
+          "<Root>.World1.GameEvent_1.ArcadeIdle_CurrentProgress"}) {
         EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
     }
 
@@ -175,11 +178,12 @@ TEST_F(DataWorldTest, BuildExperienceGainsAtMostOneLevelPerAction) {
         int expectedUpgradeExp;
     };
     const Case cases[] = {
-        {1, 0, 1, 10, 40},     // 40 to leave level 1, 10 per action
-        {1, 30, 2, 0, 30},     // exactly the threshold
-        {1, 70, 2, 40, 30},    // twice the threshold: one level, the surplus stays even past the next one
-        {10, 500, 10, 510, 0}, // the last level has no next one
-        {11, 5, 11, 5, 0},     // a level without a row grants nothing
+        {1, 0, 1, 10, 40},  // 40 to leave level 1, 10 per action
+        {1, 30, 2, 0, 30},  // exactly the threshold
+        {1, 70, 2, 40,
+         30},  // twice the threshold: one level, the surplus stays even past the next one
+        {10, 500, 10, 510, 0},  // the last level has no next one
+        {11, 5, 11, 5, 0},      // a level without a row grants nothing
     };
     for (const Case& c : cases) {
         PlayerPrefs::DeleteAll();
@@ -191,8 +195,10 @@ TEST_F(DataWorldTest, BuildExperienceGainsAtMostOneLevelPerAction) {
         LevelInfo* level = Info().LevelInfo();
         level->AddBuildExp();
         Step();
-        EXPECT_EQ(level->Level().Value(), c.expectedLevel) << "from level " << c.level << " exp " << c.exp;
-        EXPECT_EQ(level->Exp().Value(), c.expectedExp) << "from level " << c.level << " exp " << c.exp;
+        EXPECT_EQ(level->Level().Value(), c.expectedLevel)
+            << "from level " << c.level << " exp " << c.exp;
+        EXPECT_EQ(level->Exp().Value(), c.expectedExp)
+            << "from level " << c.level << " exp " << c.exp;
         EXPECT_EQ(level->UpgradeExp(), c.expectedUpgradeExp) << "from level " << c.level;
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].sender, level);
@@ -201,7 +207,8 @@ TEST_F(DataWorldTest, BuildExperienceGainsAtMostOneLevelPerAction) {
 
 TEST_F(DataWorldTest, MovingBetweenWorldsKeepsEachWorldsProgress) {
     std::vector<int> reported;
-    DataWorld::SetFinishedWorldReporter([&reported](int finished) { reported.push_back(finished); });
+    DataWorld::SetFinishedWorldReporter(
+        [&reported](int finished) { reported.push_back(finished); });
     Start();
     Info().RoomInfo()->UnlockInfo()->Unlock();
 
@@ -231,7 +238,8 @@ TEST_F(DataWorldTest, MovingBetweenWorldsKeepsEachWorldsProgress) {
         EXPECT_EQ(world->MaxWorldID().Value(), step.expectedMax) << step.action;
         EXPECT_EQ(reported, step.expectedReported) << step.action;
         EXPECT_EQ(Info().WorldID(), current);
-        EXPECT_EQ(Nodes().Root()->ChildCount(), 1) << "only the current world's node is in the tree";
+        EXPECT_EQ(Nodes().Root()->ChildCount(), 1)
+            << "only the current world's node is in the tree";
         EXPECT_EQ(Info().RoomInfo()->Unlocked(), current == 1) << "world " << current;
         EXPECT_EQ(Info().GoldData()->GoodKey(), "Gold_" + std::to_string(current));
     }
@@ -252,8 +260,10 @@ TEST_F(DataWorldTest, WalkingSpeeds) {
         bool isTake;
         float expected;
     };
-    for (const Case& c : {Case{false, false, 10}, Case{false, true, 7.5f}, Case{true, true, 15}, Case{true, false, 15}}) {
-        if (c.buffed && !buff->CheckActive(GameBuff::BuffType::Speed)) buff->AddBuffTime(GameBuff::BuffType::Speed, 60);
+    for (const Case& c : {Case{false, false, 10}, Case{false, true, 7.5f}, Case{true, true, 15},
+                          Case{true, false, 15}}) {
+        if (c.buffed && !buff->CheckActive(GameBuff::BuffType::Speed))
+            buff->AddBuffTime(GameBuff::BuffType::Speed, 60);
         EXPECT_FLOAT_EQ(world->GetClientMoveSpeed(c.isTake), c.expected) << c.buffed << c.isTake;
     }
     EXPECT_FLOAT_EQ(world->GetCustomMoveSpeed(), 10);
@@ -275,9 +285,11 @@ TEST(ConstClassValueTest, TemplatesAndIcons) {
         int maxWorldCount;
         const char* expected;
     };
-    for (const Case& c : {Case{5, 3, "World3"}, Case{3, 3, "World3"}, Case{2, 3, "World2"}, Case{1, 1, "World1"}}) {
+    for (const Case& c :
+         {Case{5, 3, "World3"}, Case{3, 3, "World3"}, Case{2, 3, "World2"}, Case{1, 1, "World1"}}) {
         ConstClassValue::MaxWorldCount(c.maxWorldCount);
-        EXPECT_EQ(ConstClassValue::GetTemplateWorldStr(c.worldID), c.expected) << c.worldID << " of " << c.maxWorldCount;
+        EXPECT_EQ(ConstClassValue::GetTemplateWorldStr(c.worldID), c.expected)
+            << c.worldID << " of " << c.maxWorldCount;
     }
     ConstClassValue::MaxWorldCount(3);
     EXPECT_EQ(ConstClassValue::GetTemplateWorldID(7), 3);

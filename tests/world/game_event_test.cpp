@@ -25,7 +25,9 @@ const char* const kChain = R"({"table": "GameEventConfig", "rows": [
   {"ID": 3, "GameEventName": "UnlockWaishHair", "UnlockGameEventID": 2, "ShowGuideTime": 0, "DelayGuideTime": 0, "UserDataList": [1], "Explain": ""},
   {"ID": 4, "GameEventName": "UnlockHr", "UnlockGameEventID": 1, "ShowGuideTime": 0, "DelayGuideTime": 0, "UserDataList": [], "Explain": ""}]})";
 
-std::string ProgressKey(int id) { return "<Root>.World1.GameEvent_" + std::to_string(id) + ".ArcadeIdle_CurrentProgress"; }
+std::string ProgressKey(int id) {
+    return "<Root>.World1.GameEvent_" + std::to_string(id) + ".ArcadeIdle_CurrentProgress";
+}
 
 class GameEventTest : public worldtest::WorldTest {
 protected:
@@ -64,7 +66,8 @@ TEST_F(GameEventTest, AFreshWorldStartsTheEventsWithoutPrerequisite) {
     EXPECT_EQ(Nodes().GetNode("World1.GameEvent_3")->GetData(), &Event(3));
     EXPECT_FALSE(Event(1).CanMoveCamera()) << "nothing started during this run";
     ASSERT_NE(Event(1).TipTimeKeepData(), nullptr);
-    EXPECT_EQ(Event(1).TipTimeKeepData()->Type(), TimeKeepData::TimeType::Init) << "the marker starts the tip clock";
+    EXPECT_EQ(Event(1).TipTimeKeepData()->Type(), TimeKeepData::TimeType::Init)
+        << "the marker starts the tip clock";
     EXPECT_FLOAT_EQ(Event(1).TipTimeKeepData()->AllTime(), 3);
     EXPECT_EQ(Event(1).delayStartTimeKeepData(), nullptr);
     EXPECT_EQ(Event(2).TipTimeKeepData(), nullptr);
@@ -77,7 +80,8 @@ TEST_F(GameEventTest, FinishingAnEventStartsThoseWaitingForIt) {
     Event(1).FinishGameEvent();
     EXPECT_EQ(PlayerPrefs::GetString(ProgressKey(1)), "Finish");
     EXPECT_EQ(Event(1).TipTimeKeepData(), nullptr) << "a finished event drops its timers";
-    EXPECT_EQ(Progresses(), (std::vector<P>{P::Finish, P::Init, P::Init, P::Init})) << "the finish is queued";
+    EXPECT_EQ(Progresses(), (std::vector<P>{P::Finish, P::Init, P::Init, P::Init}))
+        << "the finish is queued";
 
     Step();
     ASSERT_EQ(finished.size(), 1u);
@@ -99,8 +103,8 @@ TEST_F(GameEventTest, AStartCreatesTheTimersOfItsRow) {
     Build();
     struct Case {
         int id;
-        float tip;      // 0: no tip timer
-        float delay;    // 0: no delay timer
+        float tip;    // 0: no tip timer
+        float delay;  // 0: no delay timer
     };
     Event(1).FinishGameEvent();
     Step();
@@ -114,7 +118,8 @@ TEST_F(GameEventTest, AStartCreatesTheTimersOfItsRow) {
         }
         if (c.delay > 0) {
             EXPECT_FLOAT_EQ(e.delayStartTimeKeepData()->AllTime(), c.delay);
-            EXPECT_EQ(e.delayStartTimeKeepData()->Type(), TimeKeepData::TimeType::OnClock) << "the delay runs from the start";
+            EXPECT_EQ(e.delayStartTimeKeepData()->Type(), TimeKeepData::TimeType::OnClock)
+                << "the delay runs from the start";
         }
     }
     Event(2).FinishGameEvent();
@@ -124,11 +129,13 @@ TEST_F(GameEventTest, AStartCreatesTheTimersOfItsRow) {
 
 TEST_F(GameEventTest, SavedProgressDecidesWhatALoadStarts) {
     struct Case {
-        std::vector<const char*> saved;  // progress names of events 1.. as stored; "" = nothing stored
+        std::vector<const char*>
+            saved;  // progress names of events 1.. as stored; "" = nothing stored
         std::vector<P> expected;
     };
     const Case cases[] = {
-        // Saved before the start was handled: the finished prerequisite starts its followers silently.
+        // Saved before the start was handled: the finished prerequisite starts its followers
+        // silently.
         {{"Finish"}, {P::Finish, P::Start, P::Init, P::Start}},
         {{"Finish", "Finish"}, {P::Finish, P::Finish, P::Start, P::Start}},
         {{"Finish", "Start", "", "Finish"}, {P::Finish, P::Start, P::Init, P::Finish}},
@@ -138,7 +145,8 @@ TEST_F(GameEventTest, SavedProgressDecidesWhatALoadStarts) {
     for (const Case& c : cases) {
         PlayerPrefs::DeleteAll();
         for (std::size_t i = 0; i < c.saved.size(); ++i) {
-            if (*c.saved[i] != '\0') PlayerPrefs::SetString(ProgressKey(static_cast<int>(i) + 1), c.saved[i]);
+            if (*c.saved[i] != '\0')
+                PlayerPrefs::SetString(ProgressKey(static_cast<int>(i) + 1), c.saved[i]);
         }
         auto& started = Record<GameEventStartEventArg>();
         Build();
@@ -147,7 +155,8 @@ TEST_F(GameEventTest, SavedProgressDecidesWhatALoadStarts) {
         EXPECT_TRUE(started.empty()) << "a load announces nothing";
         for (GameEventInfo* e : world->AllGameEventList()) {
             EXPECT_FALSE(e->CanMoveCamera());
-            EXPECT_EQ(e->delayStartTimeKeepData(), nullptr) << "a resumed event does not wait again";
+            EXPECT_EQ(e->delayStartTimeKeepData(), nullptr)
+                << "a resumed event does not wait again";
         }
     }
 }
@@ -167,10 +176,10 @@ TEST_F(GameEventTest, StartsOnlyFromInitAndFinishesOnlyFromStart) {
     Build();
     auto& finished = Record<GameEventFinishEventArg>();
     auto& started = Record<GameEventStartEventArg>();
-    Event(3).FinishGameEvent();   // still waiting
-    Event(1).StartGameEvent();    // already started
+    Event(3).FinishGameEvent();  // still waiting
+    Event(1).StartGameEvent();   // already started
     Event(1).FinishGameEvent();
-    Event(1).FinishGameEvent();   // already finished
+    Event(1).FinishGameEvent();  // already finished
     Event(1).StartGameEvent();
     Step();
     Step();

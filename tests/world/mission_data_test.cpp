@@ -5,9 +5,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "framework/core/utility/enum_text.h"
 #include "framework/core/pool/i_reference.h"
 #include "framework/core/pool/reference_pool.h"
+#include "framework/core/utility/enum_text.h"
 #include "world/i_receive_tasker_interface.h"
 #include "world/i_send_task_interface.h"
 #include "world/mission_data.h"
@@ -25,8 +25,10 @@ public:
     void FailMission(MissionInfo* info) override { Note("fail", info); }
 
 protected:
-    bool GetMissionData(MissionInfo*, const std::type_info& type, const std::string& useData, void* answer) override {
-        return Answer<int>(type, answer, 2) || (useData == "name" && Answer<std::string>(type, answer, m_Name));
+    bool GetMissionData(MissionInfo*, const std::type_info& type, const std::string& useData,
+                        void* answer) override {
+        return Answer<int>(type, answer, 2) ||
+               (useData == "name" && Answer<std::string>(type, answer, m_Name));
     }
 
 private:
@@ -64,7 +66,9 @@ protected:
         Payload::cleared = 0;
     }
 
-    MissionInfo* Post(int sortID = 0) { return board->SendMission(MissionType::PlayWork, &station, sortID); }
+    MissionInfo* Post(int sortID = 0) {
+        return board->SendMission(MissionType::PlayWork, &station, sortID);
+    }
 
     Journal journal;
     Station station{"station", journal};
@@ -106,7 +110,8 @@ TEST_F(MissionDataTest, EndingATaskTellsTheStationFirstThenTheWorkerThenFreesIt)
     for (const Case& c : cases) {
         journal.clear();
         Payload::cleared = 0;
-        MissionInfo* task = board->SendMission(MissionType::GetSharmpoo, &station, 0, Loomkit::ReferencePool::Acquire<Payload>());
+        MissionInfo* task = board->SendMission(MissionType::GetSharmpoo, &station, 0,
+                                               Loomkit::ReferencePool::Acquire<Payload>());
         if (c.received) board->ReceiveMission(task, &first);
         c.fail ? board->FailMission(task) : board->CompleteMission(task);
         EXPECT_EQ(journal, c.expected) << "received " << c.received << " fail " << c.fail;
@@ -132,7 +137,8 @@ TEST_F(MissionDataTest, HigherSortIDsComeFirstAndEqualOnesKeepPostingOrder) {
     MissionInfo* one = Post(1);
     EXPECT_EQ(board->UnReceiveMissionList(), (std::vector<MissionInfo*>{five, one, zero}));
     MissionInfo* laterOne = Post(1);
-    EXPECT_EQ(board->UnReceiveMissionList(), (std::vector<MissionInfo*>{five, one, laterOne, zero}));
+    EXPECT_EQ(board->UnReceiveMissionList(),
+              (std::vector<MissionInfo*>{five, one, laterOne, zero}));
 }
 
 TEST_F(MissionDataTest, ATaskIsReceivedOnlyOnceAndOnlyBeforeItStarted) {
@@ -143,7 +149,8 @@ TEST_F(MissionDataTest, ATaskIsReceivedOnlyOnceAndOnlyBeforeItStarted) {
     task->ChangeReceiver(nullptr);
     task->BeReceive(&second);
     EXPECT_EQ(task->ReceiveTarget(), nullptr);
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Error: mission already has received", "Error: Progress:Playing is err"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Error: mission already has received",
+                                                     "Error: Progress:Playing is err"}));
 }
 
 TEST_F(MissionDataTest, HandingATaskOverTellsThePreviousWorkerAndKeepsItsState) {
@@ -163,12 +170,14 @@ TEST_F(MissionDataTest, WorkersAskTheStationAboutTheTask) {
     EXPECT_EQ(task->GetMissionDataInfo<int>(""), 2);
     EXPECT_EQ(task->GetMissionDataInfo<std::string>("name"), "station");
     EXPECT_EQ(task->GetMissionDataInfo<std::string>(""), "");
-    EXPECT_THAT(log.Lines(), ::testing::ElementsAre(::testing::StartsWith("Error:  data is not find type:std::")));
+    EXPECT_THAT(log.Lines(), ::testing::ElementsAre(
+                                 ::testing::StartsWith("Error:  data is not find type:std::")));
 }
 
 TEST_F(MissionDataTest, ReleasingTheBoardFreesEveryTaskOnIt) {
     board->SendMission(MissionType::None, &station, 0, Loomkit::ReferencePool::Acquire<Payload>());
-    MissionInfo* taken = board->SendMission(MissionType::PlayWork, &station, 0, Loomkit::ReferencePool::Acquire<Payload>());
+    MissionInfo* taken = board->SendMission(MissionType::PlayWork, &station, 0,
+                                            Loomkit::ReferencePool::Acquire<Payload>());
     board->ReceiveMission(taken, &first);
     Nodes().RemoveNode("World1");
     EXPECT_EQ(Payload::cleared, 2);

@@ -37,7 +37,8 @@ TEST_F(ShippedTablesTest, TheGuideIsAChainOfKnownEventsNumberedWithoutGaps) {
     for (int id = 1; id <= table.Count(); ++id) {
         const GameEventConfigInfo* row = table.GetDataRow(id);
         ASSERT_NE(row, nullptr) << "row " << id;
-        EXPECT_TRUE(ConstClassValue::IsGameEventName(row->GameEventName)) << "row " << id << ": " << row->GameEventName;
+        EXPECT_TRUE(ConstClassValue::IsGameEventName(row->GameEventName))
+            << "row " << id << ": " << row->GameEventName;
         EXPECT_GE(row->UnlockGameEventID, 0) << "row " << id;
         EXPECT_LT(row->UnlockGameEventID, id) << "row " << id << " must wait for an earlier row";
         EXPECT_EQ(row->UnlockGameEventID == 0, id == 1) << "only the first row starts at once";
@@ -51,7 +52,8 @@ TEST_F(ShippedTablesTest, EveryStationHasAnUnlockEvent) {
         listed[row->GameEventName].insert(0);
     }
     auto covers = [&](const char* name, int count) {
-        for (int id = 1; id <= count; ++id) EXPECT_TRUE(listed[name].count(id)) << name << " " << id;
+        for (int id = 1; id <= count; ++id)
+            EXPECT_TRUE(listed[name].count(id)) << name << " " << id;
     };
     covers(ConstClassValue::GameEventName_UnlockWaishHair, DataWorld::WashHairCount);
     covers(ConstClassValue::GameEventName_UnlockArea, DataWorld::AreaCount);
@@ -59,17 +61,20 @@ TEST_F(ShippedTablesTest, EveryStationHasAnUnlockEvent) {
     std::set<int> cutting = listed[ConstClassValue::GameEventName_UnlockCutHair];
     cutting.insert(listed[ConstClassValue::GameEventName_UnlockCutHair2].begin(),
                    listed[ConstClassValue::GameEventName_UnlockCutHair2].end());
-    for (int id = 1; id <= DataWorld::CutHairCount; ++id) EXPECT_TRUE(cutting.count(id)) << "cutting " << id;
-    for (const char* single : {ConstClassValue::GameEventName_UnlockDoor, ConstClassValue::GameEventName_UnlockCashierDesk,
-                               ConstClassValue::GameEventName_UnlockHr, ConstClassValue::GameEventName_UnlockVipRoom}) {
+    for (int id = 1; id <= DataWorld::CutHairCount; ++id)
+        EXPECT_TRUE(cutting.count(id)) << "cutting " << id;
+    for (const char* single :
+         {ConstClassValue::GameEventName_UnlockDoor,
+          ConstClassValue::GameEventName_UnlockCashierDesk, ConstClassValue::GameEventName_UnlockHr,
+          ConstClassValue::GameEventName_UnlockVipRoom}) {
         EXPECT_TRUE(listed.count(single)) << single;
     }
 }
 
 TEST_F(ShippedTablesTest, EveryGuideStepHasItsTipInEveryLanguage) {
     for (const char* language : {"en-US", "zh-CN"}) {
-        const engine::JsonValue catalog =
-            engine::JsonValue::ReadFile(std::string(SALON_ASSETS_DIR) + "/Localization/" + language + ".json");
+        const engine::JsonValue catalog = engine::JsonValue::ReadFile(
+            std::string(SALON_ASSETS_DIR) + "/Localization/" + language + ".json");
         for (const GameEventConfigInfo* row : Table<GameEventConfigInfo>().GetAllDataRows()) {
             const std::string key = row->GameEventName + "_" + std::to_string(row->ID);
             const engine::JsonValue* text = catalog.Find(key);
@@ -79,7 +84,8 @@ TEST_F(ShippedTablesTest, EveryGuideStepHasItsTipInEveryLanguage) {
         for (const LevelConfigInfo* row : Table<LevelConfigInfo>().GetAllDataRows()) {
             for (int icon : row->UnlockList) {
                 if (icon <= 0) continue;
-                EXPECT_NE(catalog.Find("upContent_" + std::to_string(icon)), nullptr) << language << " " << icon;
+                EXPECT_NE(catalog.Find("upContent_" + std::to_string(icon)), nullptr)
+                    << language << " " << icon;
             }
         }
     }
@@ -97,7 +103,8 @@ TEST_F(ShippedTablesTest, EveryRewardReferencePointsAtAGoldRow) {
     const auto& levels = Table<LevelConfigInfo>();
     for (int level = 1; level <= levels.Count(); ++level) {
         ASSERT_NE(levels.GetDataRow(level), nullptr) << "level " << level;
-        references.emplace_back("level " + std::to_string(level), levels.GetDataRow(level)->RewardID);
+        references.emplace_back("level " + std::to_string(level),
+                                levels.GetDataRow(level)->RewardID);
     }
     EXPECT_LE(levels.GetDataRow(levels.Count())->upgradeExp, 0) << "the last level has no next one";
     for (const SignInConfigInfo* row : Table<SignInConfigInfo>().GetAllDataRows()) {

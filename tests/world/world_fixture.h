@@ -9,11 +9,11 @@
 #include "economy/config/game_config_tables.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/time/time.h"
-#include "framework/core/events/event_handler.h"
-#include "framework/core/data/i_data_node_manager.h"
-#include "framework/core/table/i_data_table_manager.h"
-#include "framework/core/events/i_event_manager.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/data/i_data_node_manager.h"
+#include "framework/core/events/event_handler.h"
+#include "framework/core/events/i_event_manager.h"
+#include "framework/core/table/i_data_table_manager.h"
 #include "framework/runtime/data/data_table_loader.h"
 #include "framework/support/log_capture.h"
 
@@ -38,11 +38,15 @@ protected:
         LoomkitRuntime::DataTableLoader::LoadAllDataTables(Tables(), folder);
     }
 
-    static Loomkit::IDataNodeManager& Nodes() { return *Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>(); }
+    static Loomkit::IDataNodeManager& Nodes() {
+        return *Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>();
+    }
     static Loomkit::IDataTableManager& Tables() {
         return *Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>();
     }
-    static Loomkit::IEventManager& Events() { return *Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>(); }
+    static Loomkit::IEventManager& Events() {
+        return *Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
+    }
     // Delivers the queued events.
     static void Step() { Loomkit::LoomkitEntry::Update(0, 0); }
 
@@ -57,9 +61,10 @@ protected:
         auto seen = std::make_shared<std::vector<Seen<T>>>();
         m_Recorded.push_back(seen);
         std::vector<Seen<T>>* list = seen.get();
-        Events().Subscribe(T::EventId(), Loomkit::GameEventHandler::Bind(list, [list](void* sender, Loomkit::GameEventArgs& e) {
-                               list->push_back({sender, static_cast<T&>(e)});
-                           }));
+        Events().Subscribe(T::EventId(), Loomkit::GameEventHandler::Bind(
+                                             list, [list](void* sender, Loomkit::GameEventArgs& e) {
+                                                 list->push_back({sender, static_cast<T&>(e)});
+                                             }));
         return *list;
     }
 

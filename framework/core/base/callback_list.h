@@ -75,7 +75,8 @@ private:
     }
 
     void Compact() {
-        std::erase_if(m_Entries, [](const std::unique_ptr<Entry>& entry) { return entry->id == 0; });
+        std::erase_if(m_Entries,
+                      [](const std::unique_ptr<Entry>& entry) { return entry->id == 0; });
         m_HasRemoved = false;
     }
 

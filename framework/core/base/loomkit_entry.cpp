@@ -32,9 +32,7 @@ void LoomkitEntry::Update(float elapseSeconds, float realElapseSeconds) {
 }
 
 void LoomkitEntry::Shutdown() {
-    for (Entry& entry : s_LoomkitModules) {
-        entry.module->Shutdown();
-    }
+    for (Entry& entry : s_LoomkitModules) { entry.module->Shutdown(); }
     s_LoomkitModules.clear();
 }
 
@@ -44,33 +42,29 @@ void LoomkitEntry::RegisterModuleType(const std::string& fullName, ModuleFactory
 
 std::list<std::string> LoomkitEntry::ModuleNames() {
     std::list<std::string> names;
-    for (const Entry& entry : s_LoomkitModules) {
-        names.push_back(entry.name);
-    }
+    for (const Entry& entry : s_LoomkitModules) { names.push_back(entry.name); }
     return names;
 }
 
 std::string LoomkitEntry::ModuleTypeName(const Type& interfaceType) {
     const std::string_view name = interfaceType.Name();
-    return std::string(interfaceType.Namespace()) + "::" + std::string(name.substr(name.empty() ? 0 : 1));
+    return std::string(interfaceType.Namespace()) +
+           "::" + std::string(name.substr(name.empty() ? 0 : 1));
 }
 
 LoomkitModule* LoomkitEntry::GetModule(const Type& interfaceType) {
     if (interfaceType.Namespace() != kFrameworkNamespace) {
-        throw LoomkitException("You must get a Loomkit module, but '" + interfaceType.FullName() + "' is not.");
+        throw LoomkitException("You must get a Loomkit module, but '" + interfaceType.FullName() +
+                               "' is not.");
     }
     const std::string moduleName = ModuleTypeName(interfaceType);
-    if (LoomkitModule* module = FindModule(moduleName)) {
-        return module;
-    }
+    if (LoomkitModule* module = FindModule(moduleName)) { return module; }
     return CreateModule(moduleName);
 }
 
 LoomkitModule* LoomkitEntry::FindModule(const std::string& moduleName) {
     for (Entry& entry : s_LoomkitModules) {
-        if (entry.name == moduleName) {
-            return entry.module.get();
-        }
+        if (entry.name == moduleName) { return entry.module.get(); }
     }
     return nullptr;
 }
@@ -88,7 +82,8 @@ LoomkitModule* LoomkitEntry::CreateModule(const std::string& moduleName) {
     }
     LoomkitModule* created = module.get();
     auto position = s_LoomkitModules.begin();
-    while (position != s_LoomkitModules.end() && position->module->Priority() >= created->Priority()) {
+    while (position != s_LoomkitModules.end() &&
+           position->module->Priority() >= created->Priority()) {
         ++position;
     }
     s_LoomkitModules.insert(position, Entry{moduleName, std::move(module)});

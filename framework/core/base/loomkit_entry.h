@@ -26,9 +26,10 @@ public:
     template <class T>
     static T* GetModule() {
         const Type& interfaceType = Type::Of<T>();
-        if (!std::is_abstract_v<T> || interfaceType.Name().empty() || interfaceType.Name().front() != 'I') {
-            throw LoomkitException("You must get module by interface, but '" + interfaceType.FullName() +
-                                   "' is not.");
+        if (!std::is_abstract_v<T> || interfaceType.Name().empty() ||
+            interfaceType.Name().front() != 'I') {
+            throw LoomkitException("You must get module by interface, but '" +
+                                   interfaceType.FullName() + "' is not.");
         }
         return dynamic_cast<T*>(GetModule(interfaceType));
     }
@@ -42,8 +43,9 @@ public:
     // Makes a module class known to GetModule by its full name.
     template <class TModule>
     static void RegisterModuleType() {
-        RegisterModuleType(Type::Of<TModule>().FullName(),
-                           []() -> std::unique_ptr<LoomkitModule> { return std::make_unique<TModule>(); });
+        RegisterModuleType(Type::Of<TModule>().FullName(), []() -> std::unique_ptr<LoomkitModule> {
+            return std::make_unique<TModule>();
+        });
     }
     static void RegisterModuleType(const std::string& fullName, ModuleFactory factory);
 

@@ -11,7 +11,9 @@ std::unique_ptr<LoomkitLog::ILogHelper>& Helper() {
 
 }  // namespace
 
-void LoomkitLog::SetLogHelper(std::unique_ptr<ILogHelper> logHelper) { Helper() = std::move(logHelper); }
+void LoomkitLog::SetLogHelper(std::unique_ptr<ILogHelper> logHelper) {
+    Helper() = std::move(logHelper);
+}
 
 LoomkitLog::ILogHelper* LoomkitLog::GetLogHelper() { return Helper().get(); }
 
@@ -19,7 +21,8 @@ void LoomkitLog::Write(LoomkitLogLevel level, std::string_view message) {
     if (ILogHelper* helper = GetLogHelper()) helper->Log(level, message);
 }
 
-void LoomkitLog::Write(LoomkitLogLevel level, std::string_view format, std::span<const FormatArg> args) {
+void LoomkitLog::Write(LoomkitLogLevel level, std::string_view format,
+                       std::span<const FormatArg> args) {
     ILogHelper* helper = GetLogHelper();
     if (!helper) return;
     const std::string message = Utility::Text::Format(format, args);

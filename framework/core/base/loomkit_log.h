@@ -6,8 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "framework/core/utility/format_arg.h"
 #include "framework/core/base/loomkit_log_level.h"
+#include "framework/core/utility/format_arg.h"
 #include "framework/core/utility/utility_text.h"
 
 namespace Loomkit {
@@ -27,26 +27,33 @@ public:
     static ILogHelper* GetLogHelper();
 
     static void Write(LoomkitLogLevel level, std::string_view message);
-    static void Write(LoomkitLogLevel level, std::string_view format, std::span<const FormatArg> args);
+    static void Write(LoomkitLogLevel level, std::string_view format,
+                      std::span<const FormatArg> args);
 
-#define LOOMKIT_LOG_LEVEL_OVERLOADS(Name)                                                                   \
-    static void Name(std::string_view message) { Write(LoomkitLogLevel::Name, message); }                  \
-    static void Name(const char* message) { Write(LoomkitLogLevel::Name, std::string_view(message ? message : "")); } \
-    static void Name(const std::string& message) { Write(LoomkitLogLevel::Name, std::string_view(message)); } \
-    template <class T>                                                                                     \
-        requires(!std::is_convertible_v<const T&, std::string_view> && std::is_constructible_v<FormatArg, const T&>) \
-    static void Name(const T& message) {                                                                   \
-        WriteObject(LoomkitLogLevel::Name, FormatArg(message));                                            \
-    }                                                                                                      \
-    template <class... Args>                                                                               \
-        requires(sizeof...(Args) > 0 && (std::is_constructible_v<FormatArg, const Args&> && ...))          \
-    static void Name(std::string_view format, const Args&... args) {                                       \
-        if (!GetLogHelper()) return;                                                                       \
-        const FormatArg list[] = {FormatArg(args)...};                                                     \
-        Write(LoomkitLogLevel::Name, format, std::span<const FormatArg>(list));                            \
-    }                                                                                                      \
-    static void Name(std::string_view format, std::span<const FormatArg> args) {                           \
-        Write(LoomkitLogLevel::Name, format, args);                                                        \
+#define LOOMKIT_LOG_LEVEL_OVERLOADS(Name)                                                 \
+    static void Name(std::string_view message) { Write(LoomkitLogLevel::Name, message); } \
+    static void Name(const char* message) {                                               \
+        Write(LoomkitLogLevel::Name, std::string_view(message ? message : ""));           \
+    }                                                                                     \
+    static void Name(const std::string& message) {                                        \
+        Write(LoomkitLogLevel::Name, std::string_view(message));                          \
+    }                                                                                     \
+    template <class T>                                                                    \
+    requires(!std::is_convertible_v<const T&, std::string_view> &&                        \
+             std::is_constructible_v<FormatArg, const T&>) static void                    \
+    Name(const T& message) {                                                              \
+        WriteObject(LoomkitLogLevel::Name, FormatArg(message));                           \
+    }                                                                                     \
+    template <class... Args>                                                              \
+    requires(sizeof...(Args) > 0 &&                                                       \
+             (std::is_constructible_v<FormatArg, const Args&> && ...)) static void        \
+    Name(std::string_view format, const Args&... args) {                                  \
+        if (!GetLogHelper()) return;                                                      \
+        const FormatArg list[] = {FormatArg(args)...};                                    \
+        Write(LoomkitLogLevel::Name, format, std::span<const FormatArg>(list));           \
+    }                                                                                     \
+    static void Name(std::string_view format, std::span<const FormatArg> args) {          \
+        Write(LoomkitLogLevel::Name, format, args);                                       \
     }
 
     LOOMKIT_LOG_LEVEL_OVERLOADS(Debug)

@@ -20,16 +20,15 @@ public:
             return;
         }
         std::uintptr_t expected = 0;
-        if (!m_Owner.compare_exchange_strong(expected, self, std::memory_order_acquire, std::memory_order_relaxed)) {
+        if (!m_Owner.compare_exchange_strong(expected, self, std::memory_order_acquire,
+                                             std::memory_order_relaxed)) {
             Wait(self);
         }
         m_Depth = 1;
     }
 
     void unlock() {
-        if (--m_Depth == 0) {
-            m_Owner.store(0, std::memory_order_release);
-        }
+        if (--m_Depth == 0) { m_Owner.store(0, std::memory_order_release); }
     }
 
 private:

@@ -15,9 +15,7 @@ public:
     bool Empty() const { return m_Count == 0; }
 
     void Enqueue(T value) {
-        if (m_Count == m_Items.size()) {
-            Grow();
-        }
+        if (m_Count == m_Items.size()) { Grow(); }
         m_Items[(m_Head + m_Count) & (m_Items.size() - 1)] = std::move(value);
         ++m_Count;
     }
@@ -35,9 +33,7 @@ public:
     template <class Predicate>
     bool Any(Predicate predicate) const {
         for (std::size_t i = 0; i < m_Count; ++i) {
-            if (predicate(At(i))) {
-                return true;
-            }
+            if (predicate(At(i))) { return true; }
         }
         return false;
     }

@@ -8,7 +8,8 @@
 
 // The C++ runtime's demangler (Itanium ABI), declared here so that no platform header is needed.
 namespace abi {
-extern "C" char* __cxa_demangle(const char* mangledName, char* buffer, std::size_t* length, int* status);
+extern "C" char* __cxa_demangle(const char* mangledName, char* buffer, std::size_t* length,
+                                int* status);
 }
 
 namespace Loomkit {
@@ -66,9 +67,7 @@ const Type& Type::Register(const std::type_info& info, const Traits* traits) {
 std::string Type::Demangle(const char* mangledName) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangledName, nullptr, nullptr, &status);
-    if (demangled == nullptr) {
-        return mangledName;
-    }
+    if (demangled == nullptr) { return mangledName; }
     std::string name(demangled);
     std::free(demangled);
     return name;

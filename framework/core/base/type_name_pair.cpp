@@ -6,10 +6,9 @@
 
 namespace Loomkit {
 
-TypeNamePair::TypeNamePair(const Loomkit::Type* type, std::string_view name) : m_Type(type), m_Name(name) {
-    if (type == nullptr) {
-        throw LoomkitException("Type is invalid.");
-    }
+TypeNamePair::TypeNamePair(const Loomkit::Type* type, std::string_view name)
+    : m_Type(type), m_Name(name) {
+    if (type == nullptr) { throw LoomkitException("Type is invalid."); }
 }
 
 std::string TypeNamePair::ToString() const {

@@ -18,7 +18,9 @@ public:
     const std::string& Name() const { return m_Name; }
     std::string ToString() const;
 
-    bool operator==(const TypeNamePair& other) const { return m_Type == other.m_Type && m_Name == other.m_Name; }
+    bool operator==(const TypeNamePair& other) const {
+        return m_Type == other.m_Type && m_Name == other.m_Name;
+    }
 
     struct Hash {
         std::size_t operator()(const TypeNamePair& key) const;

@@ -7,12 +7,12 @@
 #include <string>
 #include <type_traits>
 
-#include "framework/core/data/bindable_property_un_register.h"
 #include "framework/core/base/callback_list.h"
 #include "framework/core/base/i_un_register.h"
+#include "framework/core/data/bindable_property_un_register.h"
+#include "framework/core/fsm/typed_variable.h"
 #include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/text_convert.h"
-#include "framework/core/fsm/typed_variable.h"
 
 namespace Loomkit {
 
@@ -26,7 +26,8 @@ public:
 
     // Tells whether (newValue, oldValue) count as the same value; assignments of the same
     // value do not notify. Set per T to change what "same" means.
-    static inline std::function<bool(const T&, const T&)> Comparer = &BindableProperty::DefaultEquals;
+    static inline std::function<bool(const T&, const T&)> Comparer =
+        &BindableProperty::DefaultEquals;
 
     // Same value; for floating point, NaN equals NaN.
     static bool DefaultEquals(const T& newValue, const T& oldValue) {
@@ -67,8 +68,8 @@ public:
     // The callback is not called now; the registration removes exactly this callback.
     std::shared_ptr<IUnRegister> Register(Callback onValueChanged) {
         const int id = m_OnValueChanged->Add(std::move(onValueChanged));
-        return std::make_shared<BindablePropertyUnRegister<T>>(this, std::weak_ptr<CallbackListType>(m_OnValueChanged),
-                                                               id);
+        return std::make_shared<BindablePropertyUnRegister<T>>(
+            this, std::weak_ptr<CallbackListType>(m_OnValueChanged), id);
     }
 
     // Removes the callback registered under the registration's id.

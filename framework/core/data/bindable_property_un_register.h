@@ -15,12 +15,16 @@ class BindableProperty;
 template <class T>
 class BindablePropertyUnRegister final : public IUnRegister {
 public:
-    BindablePropertyUnRegister(BindableProperty<T>* property, std::weak_ptr<CallbackList<const T&>> callbacks,
-                               int onValueChanged)
-        : m_BindableProperty(property), m_Callbacks(std::move(callbacks)), m_OnValueChanged(onValueChanged) {}
+    BindablePropertyUnRegister(BindableProperty<T>* property,
+                               std::weak_ptr<CallbackList<const T&>> callbacks, int onValueChanged)
+        : m_BindableProperty(property),
+          m_Callbacks(std::move(callbacks)),
+          m_OnValueChanged(onValueChanged) {}
 
     // The property, or nullptr once it no longer exists.
-    BindableProperty<T>* Property() const { return m_Callbacks.expired() ? nullptr : m_BindableProperty; }
+    BindableProperty<T>* Property() const {
+        return m_Callbacks.expired() ? nullptr : m_BindableProperty;
+    }
     int OnValueChanged() const { return m_OnValueChanged; }
 
     void UnRegister() override {

@@ -8,9 +8,7 @@
 namespace Loomkit {
 
 DataInfo* DataInfo::Create(std::unique_ptr<Data> data, int priority) {
-    if (!data) {
-        throw LoomkitException("Data is invalid");
-    }
+    if (!data) { throw LoomkitException("Data is invalid"); }
     DataInfo* info = ReferencePool::Acquire<DataInfo>();
     info->m_Data = std::move(data);
     info->m_Status = DataStatus::None;

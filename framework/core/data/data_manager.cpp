@@ -13,25 +13,23 @@ DataManager::~DataManager() {
 }
 
 Data* DataManager::AddData(std::unique_ptr<Data> data, const Type& dataType, int priority) {
-    if (!data) {
-        throw LoomkitException("Can not add null data");
-    }
+    if (!data) { throw LoomkitException("Can not add null data"); }
     if (m_dicDataInfos.count(&dataType) > 0) {
-        throw LoomkitException("An item with the same key has already been added. Key: " + dataType.FullName());
+        throw LoomkitException("An item with the same key has already been added. Key: " +
+                               dataType.FullName());
     }
     data->Name(dataType.FullName());
     DataInfo* info = DataInfo::Create(std::move(data), priority);
     m_dicDataInfos.emplace(&dataType, info);
-    const auto lower = std::find_if(m_linkedListDataInfos.begin(), m_linkedListDataInfos.end(),
-                                    [priority](const DataInfo* other) { return other->Priority() < priority; });
+    const auto lower =
+        std::find_if(m_linkedListDataInfos.begin(), m_linkedListDataInfos.end(),
+                     [priority](const DataInfo* other) { return other->Priority() < priority; });
     m_linkedListDataInfos.insert(lower, info);
     return info->GetData();
 }
 
 Data* DataManager::AddData(std::unique_ptr<Data> data, int priority) {
-    if (!data) {
-        throw LoomkitException("Can not add null data");
-    }
+    if (!data) { throw LoomkitException("Can not add null data"); }
     const Type& dataType = Type::Of(typeid(*data));
     return AddData(std::move(data), dataType, priority);
 }
@@ -44,8 +42,9 @@ bool DataManager::RemoveData(const Type& dataType) {
 }
 
 bool DataManager::RemoveData(const Data* data) {
-    const auto found = std::find_if(m_linkedListDataInfos.begin(), m_linkedListDataInfos.end(),
-                                    [data](const DataInfo* info) { return info->GetData() == data; });
+    const auto found =
+        std::find_if(m_linkedListDataInfos.begin(), m_linkedListDataInfos.end(),
+                     [data](const DataInfo* info) { return info->GetData() == data; });
     if (data == nullptr || found == m_linkedListDataInfos.end()) return false;
     Erase(found);
     return true;
@@ -93,7 +92,8 @@ void DataManager::LoadAllData() {
 
 void DataManager::Update(float elapseSeconds, float realElapseSeconds) {
     for (DataInfo* info : m_linkedListDataInfos) {
-        if (info->GetData()->IsLoaded()) info->GetData()->OnUpdate(elapseSeconds, realElapseSeconds);
+        if (info->GetData()->IsLoaded())
+            info->GetData()->OnUpdate(elapseSeconds, realElapseSeconds);
     }
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/base/loomkit_module.h"
 #include "framework/core/data/data_info.h"
 #include "framework/core/data/i_data_manager.h"
-#include "framework/core/base/loomkit_module.h"
 
 namespace Loomkit {
 

@@ -6,9 +6,7 @@
 namespace Loomkit {
 
 DataNode* DataNode::Create(std::string_view name, DataNode* parent) {
-    if (!IsValidName(name)) {
-        throw LoomkitException("Name of data node is invalid.");
-    }
+    if (!IsValidName(name)) { throw LoomkitException("Name of data node is invalid."); }
     DataNode* node = ReferencePool::Acquire<DataNode>();
     node->m_Name.assign(name);
     node->m_Parent = parent;
@@ -40,9 +38,7 @@ DataNode* DataNode::GetChild(int index) const {
 }
 
 DataNode* DataNode::GetChild(std::string_view name) const {
-    if (!IsValidName(name)) {
-        throw LoomkitException("Name of data node is invalid.");
-    }
+    if (!IsValidName(name)) { throw LoomkitException("Name of data node is invalid."); }
     return FindChild(name);
 }
 

@@ -6,8 +6,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "framework/core/pool/i_reference.h"
 #include "framework/core/fsm/variable.h"
+#include "framework/core/pool/i_reference.h"
 
 namespace Loomkit {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "framework/core/base/loomkit_module.h"
 #include "framework/core/data/data_node.h"
 #include "framework/core/data/i_data_node_manager.h"
-#include "framework/core/base/loomkit_module.h"
 
 namespace Loomkit {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <typeinfo>
 
+#include "framework/core/base/loomkit_entry.h"
 #include "framework/core/data/data_node.h"
 #include "framework/core/data/i_data_node_manager.h"
-#include "framework/core/base/loomkit_entry.h"
-#include "framework/core/pool/reference_pool.h"
 #include "framework/core/fsm/variable.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace Loomkit {
 
@@ -24,7 +24,8 @@ public:
         return Create<T>(*LoomkitEntry::GetModule<IDataNodeManager>(), key, parentNode);
     }
     template <class T>
-    static T* Create(IDataNodeManager& nodes, const std::string& key, DataNode* parentNode = nullptr) {
+    static T* Create(IDataNodeManager& nodes, const std::string& key,
+                     DataNode* parentNode = nullptr) {
         T* record = ReferencePool::Acquire<T>();
         record->saveKey = key;
         record->m_ParentDataNode = parentNode;

@@ -11,11 +11,12 @@ enum class DataStatus { None = 0, Inited = 1, Preloaded = 2, Loaded = 3, Unloade
 
 template <>
 struct EnumTraits<DataStatus> {
-    static constexpr std::pair<DataStatus, std::string_view> Names[] = {{DataStatus::None, "None"},
-                                                                        {DataStatus::Inited, "Inited"},
-                                                                        {DataStatus::Preloaded, "Preloaded"},
-                                                                        {DataStatus::Loaded, "Loaded"},
-                                                                        {DataStatus::Unloaded, "Unloaded"}};
+    static constexpr std::pair<DataStatus, std::string_view> Names[] = {
+        {DataStatus::None, "None"},
+        {DataStatus::Inited, "Inited"},
+        {DataStatus::Preloaded, "Preloaded"},
+        {DataStatus::Loaded, "Loaded"},
+        {DataStatus::Unloaded, "Unloaded"}};
 };
 
 }  // namespace Loomkit

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/data/data.h"
 #include "framework/core/base/loomkit_exception.h"
 #include "framework/core/base/type.h"
+#include "framework/core/data/data.h"
 
 namespace Loomkit {
 
@@ -43,7 +43,8 @@ public:
     }
     template <class T>
     T* AddData(std::unique_ptr<T> data, int priority = 0) {
-        return static_cast<T*>(AddData(std::unique_ptr<Data>(std::move(data)), Type::Of<T>(), priority));
+        return static_cast<T*>(
+            AddData(std::unique_ptr<Data>(std::move(data)), Type::Of<T>(), priority));
     }
     template <class T>
     bool RemoveData() {

@@ -15,7 +15,9 @@ public:
     const std::string& Name() const override { return m_Name; }
     int EntityCount() const override { return static_cast<int>(m_Entities.size()); }
     bool HasEntity(int entityId) const override { return GetEntity(entityId) != nullptr; }
-    bool HasEntity(const std::string& entityAssetName) const override { return GetEntity(entityAssetName) != nullptr; }
+    bool HasEntity(const std::string& entityAssetName) const override {
+        return GetEntity(entityAssetName) != nullptr;
+    }
     IEntity* GetEntity(int entityId) const override;
     IEntity* GetEntity(const std::string& entityAssetName) const override;
     const std::vector<IEntity*>& GetAllEntities() const override { return m_Entities; }

@@ -29,16 +29,12 @@ int EntityManager::EntityCount() const {
 }
 
 void EntityManager::SetObjectPoolManager(IObjectPoolManager* objectPoolManager) {
-    if (objectPoolManager == nullptr) {
-        throw LoomkitException("Object pool manager is invalid.");
-    }
+    if (objectPoolManager == nullptr) { throw LoomkitException("Object pool manager is invalid."); }
     m_ObjectPoolManager = objectPoolManager;
 }
 
 void EntityManager::SetEntityHelper(IEntityHelper* entityHelper) {
-    if (entityHelper == nullptr) {
-        throw LoomkitException("Entity helper is invalid.");
-    }
+    if (entityHelper == nullptr) { throw LoomkitException("Entity helper is invalid."); }
     m_IEntityHelper = entityHelper;
 }
 
@@ -57,17 +53,16 @@ std::vector<IEntityGroup*> EntityManager::GetAllEntityGroups() const {
     return groups;
 }
 
-bool EntityManager::AddEntityGroup(const std::string& entityGroupName, float instanceAutoReleaseInterval,
-                                   int instanceCapacity, float instanceExpireTime) {
+bool EntityManager::AddEntityGroup(const std::string& entityGroupName,
+                                   float instanceAutoReleaseInterval, int instanceCapacity,
+                                   float instanceExpireTime) {
     if (m_ObjectPoolManager == nullptr) {
         throw LoomkitException("You must set Object pool manager");
     }
-    if (HasEntityGroup(entityGroupName)) {
-        return false;
-    }
+    if (HasEntityGroup(entityGroupName)) { return false; }
     ObjectPool* pool = m_ObjectPoolManager->CreateObjectPool(
-        "Entity Instance Pool (" + entityGroupName + ")", instanceAutoReleaseInterval, instanceCapacity,
-        instanceExpireTime, [this](void* instance) {
+        "Entity Instance Pool (" + entityGroupName + ")", instanceAutoReleaseInterval,
+        instanceCapacity, instanceExpireTime, [this](void* instance) {
             if (m_IEntityHelper != nullptr) m_IEntityHelper->ReleaseEntity(instance);
         });
     m_EntityGroups.push_back(std::make_unique<EntityGroup>(entityGroupName, pool));
@@ -90,8 +85,9 @@ std::vector<IEntity*> EntityManager::GetAllLoadedEntities() const {
     return entities;
 }
 
-IEntity* EntityManager::ShowEntity(const std::string& entityAssetName, const std::string& entityGroupName,
-                                   void* entityAsset, const std::any& userData) {
+IEntity* EntityManager::ShowEntity(const std::string& entityAssetName,
+                                   const std::string& entityGroupName, void* entityAsset,
+                                   const std::any& userData) {
     EntityGroup& group = RequireShowableGroup(entityGroupName);
     void* instance = group.InstancePool().Spawn(entityAssetName);
     if (instance != nullptr) {
@@ -105,12 +101,11 @@ IEntity* EntityManager::ShowEntity(const std::string& entityAssetName, const std
     return InternalShowEntity(entityAssetName, group, instance, true, userData);
 }
 
-IEntity* EntityManager::ShowEntityOnInstance(const std::string& entityAssetName, const std::string& entityGroupName,
+IEntity* EntityManager::ShowEntityOnInstance(const std::string& entityAssetName,
+                                             const std::string& entityGroupName,
                                              void* entityInstance, const std::any& userData) {
     EntityGroup& group = RequireShowableGroup(entityGroupName);
-    if (entityInstance == nullptr) {
-        throw LoomkitException("Entity instance is invalid.");
-    }
+    if (entityInstance == nullptr) { throw LoomkitException("Entity instance is invalid."); }
     group.InstancePool().Register(entityAssetName, entityInstance, true);
     return InternalShowEntity(entityAssetName, group, entityInstance, true, userData);
 }
@@ -119,9 +114,7 @@ EntityGroup& EntityManager::RequireShowableGroup(const std::string& entityGroupN
     if (m_ObjectPoolManager == nullptr) {
         throw LoomkitException("You must set Object pool manager");
     }
-    if (m_IEntityHelper == nullptr) {
-        throw LoomkitException("You must set Entity helper");
-    }
+    if (m_IEntityHelper == nullptr) { throw LoomkitException("You must set Entity helper"); }
     EntityGroup* group = FindGroup(entityGroupName);
     if (group == nullptr) {
         throw LoomkitException("Entity group '" + entityGroupName + "' is not exist.");
@@ -129,13 +122,12 @@ EntityGroup& EntityManager::RequireShowableGroup(const std::string& entityGroupN
     return *group;
 }
 
-IEntity* EntityManager::InternalShowEntity(const std::string& entityAssetName, EntityGroup& group, void* instance,
-                                           bool isNewInstance, const std::any& userData) {
+IEntity* EntityManager::InternalShowEntity(const std::string& entityAssetName, EntityGroup& group,
+                                           void* instance, bool isNewInstance,
+                                           const std::any& userData) {
     const int entityId = ++m_Serial;
     IEntity* entity = m_IEntityHelper->CreateEntity(instance, &group, userData);
-    if (entity == nullptr) {
-        throw LoomkitException("Can not create entity in entity helper.");
-    }
+    if (entity == nullptr) { throw LoomkitException("Can not create entity in entity helper."); }
     entity->OnInit(entityId, entityAssetName, &group, isNewInstance, userData);
     group.AddEntity(entity);
     entity->OnShow(userData);
@@ -143,18 +135,15 @@ IEntity* EntityManager::InternalShowEntity(const std::string& entityAssetName, E
 }
 
 void EntityManager::HideEntity(IEntity* entity, const std::any& userData) {
-    if (entity == nullptr) {
-        throw LoomkitException("Entity is invalid.");
-    }
+    if (entity == nullptr) { throw LoomkitException("Entity is invalid."); }
     auto* group = dynamic_cast<EntityGroup*>(entity->EntityGroup());
-    if (group == nullptr) {
-        throw LoomkitException("Entity group is invalid.");
-    }
+    if (group == nullptr) { throw LoomkitException("Entity group is invalid."); }
     // Checked before the hide hook, so that a second hide does not run the logic's hide again.
     const auto& shown = group->GetAllEntities();
     if (std::find(shown.begin(), shown.end(), entity) == shown.end()) {
-        throw LoomkitException("Entity group '" + group->Name() + "' not exists specified entity '[" +
-                               std::to_string(entity->Id()) + "]" + entity->EntityAssetName() + "'.");
+        throw LoomkitException("Entity group '" + group->Name() +
+                               "' not exists specified entity '[" + std::to_string(entity->Id()) +
+                               "]" + entity->EntityAssetName() + "'.");
     }
     entity->OnHide(false, userData);
     group->RemoveEntity(entity);
@@ -164,9 +153,7 @@ void EntityManager::HideEntity(IEntity* entity, const std::any& userData) {
 void EntityManager::RecycleEntity(IEntity* entity) {
     entity->OnRecycle();
     auto* group = dynamic_cast<EntityGroup*>(entity->EntityGroup());
-    if (group != nullptr) {
-        group->InstancePool().Unspawn(entity->Handle());
-    }
+    if (group != nullptr) { group->InstancePool().Unspawn(entity->Handle()); }
 }
 
 EntityGroup* EntityManager::FindGroup(const std::string& entityGroupName) const {

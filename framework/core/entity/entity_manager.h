@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/base/loomkit_module.h"
 #include "framework/core/entity/entity_group.h"
 #include "framework/core/entity/i_entity_manager.h"
-#include "framework/core/base/loomkit_module.h"
 
 namespace Loomkit {
 
@@ -25,17 +25,18 @@ public:
     bool HasEntityGroup(const std::string& entityGroupName) const override;
     IEntityGroup* GetEntityGroup(const std::string& entityGroupName) const override;
     std::vector<IEntityGroup*> GetAllEntityGroups() const override;
-    bool AddEntityGroup(const std::string& entityGroupName, float instanceAutoReleaseInterval, int instanceCapacity,
-                        float instanceExpireTime) override;
+    bool AddEntityGroup(const std::string& entityGroupName, float instanceAutoReleaseInterval,
+                        int instanceCapacity, float instanceExpireTime) override;
 
     bool HasEntity(int entityId) const override { return GetEntity(entityId) != nullptr; }
     IEntity* GetEntity(int entityId) const override;
     std::vector<IEntity*> GetAllLoadedEntities() const override;
 
-    IEntity* ShowEntity(const std::string& entityAssetName, const std::string& entityGroupName, void* entityAsset,
-                        const std::any& userData) override;
-    IEntity* ShowEntityOnInstance(const std::string& entityAssetName, const std::string& entityGroupName,
-                                  void* entityInstance, const std::any& userData) override;
+    IEntity* ShowEntity(const std::string& entityAssetName, const std::string& entityGroupName,
+                        void* entityAsset, const std::any& userData) override;
+    IEntity* ShowEntityOnInstance(const std::string& entityAssetName,
+                                  const std::string& entityGroupName, void* entityInstance,
+                                  const std::any& userData) override;
     void HideEntity(IEntity* entity, const std::any& userData) override;
 
     // The last issued entity id (0 before the first show).
@@ -44,8 +45,8 @@ public:
 private:
     EntityGroup* FindGroup(const std::string& entityGroupName) const;
     EntityGroup& RequireShowableGroup(const std::string& entityGroupName) const;
-    IEntity* InternalShowEntity(const std::string& entityAssetName, EntityGroup& group, void* instance,
-                                bool isNewInstance, const std::any& userData);
+    IEntity* InternalShowEntity(const std::string& entityAssetName, EntityGroup& group,
+                                void* instance, bool isNewInstance, const std::any& userData);
     void RecycleEntity(IEntity* entity);
 
     std::vector<std::unique_ptr<EntityGroup>> m_EntityGroups;  // creation order

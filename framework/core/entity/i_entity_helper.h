@@ -15,7 +15,8 @@ public:
     // A new instance of the template.
     virtual void* InstantiateEntity(void* entityAsset) = 0;
     // The entity of an instance placed in its group; nullptr when it cannot be made.
-    virtual IEntity* CreateEntity(void* entityInstance, IEntityGroup* entityGroup, const std::any& userData) = 0;
+    virtual IEntity* CreateEntity(void* entityInstance, IEntityGroup* entityGroup,
+                                  const std::any& userData) = 0;
     virtual void ReleaseEntity(void* entityInstance) = 0;
 };
 

@@ -25,8 +25,9 @@ public:
     virtual IEntityGroup* GetEntityGroup(const std::string& entityGroupName) const = 0;
     virtual std::vector<IEntityGroup*> GetAllEntityGroups() const = 0;
     // False when a group of that name exists.
-    virtual bool AddEntityGroup(const std::string& entityGroupName, float instanceAutoReleaseInterval,
-                                int instanceCapacity, float instanceExpireTime) = 0;
+    virtual bool AddEntityGroup(const std::string& entityGroupName,
+                                float instanceAutoReleaseInterval, int instanceCapacity,
+                                float instanceExpireTime) = 0;
 
     virtual bool HasEntity(int entityId) const = 0;
     virtual IEntity* GetEntity(int entityId) const = 0;
@@ -34,11 +35,13 @@ public:
 
     // Shows an entity from a free pooled instance of the asset name, or from a new clone of
     // entityAsset.
-    virtual IEntity* ShowEntity(const std::string& entityAssetName, const std::string& entityGroupName,
-                                void* entityAsset, const std::any& userData) = 0;
+    virtual IEntity* ShowEntity(const std::string& entityAssetName,
+                                const std::string& entityGroupName, void* entityAsset,
+                                const std::any& userData) = 0;
     // Shows an entity on an existing instance, which joins the group's pool.
-    virtual IEntity* ShowEntityOnInstance(const std::string& entityAssetName, const std::string& entityGroupName,
-                                          void* entityInstance, const std::any& userData) = 0;
+    virtual IEntity* ShowEntityOnInstance(const std::string& entityAssetName,
+                                          const std::string& entityGroupName, void* entityInstance,
+                                          const std::any& userData) = 0;
     virtual void HideEntity(IEntity* entity, const std::any& userData) = 0;
 };
 

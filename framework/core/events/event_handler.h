@@ -25,8 +25,10 @@ public:
 
     template <auto Method, class C>
     static EventHandler Bind(C* target) {
-        static_assert(std::is_member_function_pointer_v<decltype(Method)>, "Bind<&Class::Method>(object)");
-        return EventHandler(const_cast<void*>(static_cast<const void*>(target)), &InvokeMember<Method, C>, nullptr);
+        static_assert(std::is_member_function_pointer_v<decltype(Method)>,
+                      "Bind<&Class::Method>(object)");
+        return EventHandler(const_cast<void*>(static_cast<const void*>(target)),
+                            &InvokeMember<Method, C>, nullptr);
     }
 
     template <auto FreeFunction>
@@ -39,7 +41,9 @@ public:
                             function ? std::make_shared<Function>(std::move(function)) : nullptr);
     }
 
-    explicit operator bool() const { return m_Invoker != nullptr && (m_Invoker != &InvokeFunction || m_Function); }
+    explicit operator bool() const {
+        return m_Invoker != nullptr && (m_Invoker != &InvokeFunction || m_Function);
+    }
 
     // Safe even if the call unsubscribes this very handler.
     void operator()(void* sender, TArgs& e) const {
@@ -88,7 +92,9 @@ private:
         FreeFunction(sender, static_cast<A&>(e));
     }
 
-    static void InvokeFunction(const EventHandler& self, void* sender, TArgs& e) { (*self.m_Function)(sender, e); }
+    static void InvokeFunction(const EventHandler& self, void* sender, TArgs& e) {
+        (*self.m_Function)(sender, e);
+    }
 
     void* m_Target = nullptr;
     Invoker m_Invoker = nullptr;

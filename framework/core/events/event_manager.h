@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/core/base/loomkit_module.h"
 #include "framework/core/events/event_pool.h"
 #include "framework/core/events/i_event_manager.h"
-#include "framework/core/base/loomkit_module.h"
 
 namespace Loomkit {
 

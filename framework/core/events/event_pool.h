@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/base/loomkit_exception.h"
+#include "framework/core/base/reentrant_lock.h"
+#include "framework/core/base/ring_queue.h"
 #include "framework/core/events/event_handler.h"
 #include "framework/core/events/event_pool_mode.h"
 #include "framework/core/pool/i_reference.h"
-#include "framework/core/base/loomkit_exception.h"
-#include "framework/core/base/reentrant_lock.h"
 #include "framework/core/pool/reference_pool.h"
-#include "framework/core/base/ring_queue.h"
 
 namespace Loomkit {
 
@@ -44,9 +44,7 @@ public:
     void Update(float, float) {
         while (true) {
             std::lock_guard guard(m_EventsLock);
-            if (m_Events.Empty()) {
-                return;
-            }
+            if (m_Events.Empty()) { return; }
             Event* event = m_Events.Dequeue();
             void* sender = event->Sender();
             T* args = event->Args();
@@ -79,16 +77,12 @@ public:
     }
 
     bool Check(int id, const Handler& handler) const {
-        if (!handler) {
-            throw LoomkitException("Event handler is invalid.");
-        }
+        if (!handler) { throw LoomkitException("Event handler is invalid."); }
         return FindNode(id, handler) != m_Nodes.end();
     }
 
     void Subscribe(int id, const Handler& handler) {
-        if (!handler) {
-            throw LoomkitException("Event handler is invalid.");
-        }
+        if (!handler) { throw LoomkitException("Event handler is invalid."); }
         auto range = m_EventHandlers.find(id);
         if (range == m_EventHandlers.end()) {
             m_Nodes.push_back(Node{id, handler});
@@ -101,35 +95,29 @@ public:
         }
         if (!HasFlag(m_EventPoolMode, EventPoolMode::AllowDuplicateHandler) &&
             FindNode(id, handler) != m_Nodes.end()) {
-            throw LoomkitException("Event '" + std::to_string(id) + "' not allow duplicate handler.");
+            throw LoomkitException("Event '" + std::to_string(id) +
+                                   "' not allow duplicate handler.");
         }
         range->second.last = m_Nodes.insert(std::next(range->second.last), Node{id, handler});
         ++range->second.count;
     }
 
     void Unsubscribe(int id, const Handler& handler) {
-        if (!handler) {
-            throw LoomkitException("Event handler is invalid.");
-        }
+        if (!handler) { throw LoomkitException("Event handler is invalid."); }
         const NodeIterator node = FindNode(id, handler);
         if (node == m_Nodes.end()) {
-            throw LoomkitException("Event '" + std::to_string(id) + "' not exists specified handler.");
+            throw LoomkitException("Event '" + std::to_string(id) +
+                                   "' not exists specified handler.");
         }
         for (auto& cached : m_CachedNodes) {
-            if (cached.second == node) {
-                cached.second = NextInRange(node);
-            }
+            if (cached.second == node) { cached.second = NextInRange(node); }
         }
         Range& range = m_EventHandlers.find(id)->second;
         if (range.count == 1) {
             m_EventHandlers.erase(id);
         } else {
-            if (range.first == node) {
-                range.first = std::next(node);
-            }
-            if (range.last == node) {
-                range.last = std::prev(node);
-            }
+            if (range.first == node) { range.first = std::next(node); }
+            if (range.last == node) { range.last = std::prev(node); }
             --range.count;
         }
         m_Nodes.erase(node);
@@ -139,9 +127,7 @@ public:
 
     // Queues the event for the next event step; the pool owns e from here on.
     void Fire(void* sender, T* e) {
-        if (e == nullptr) {
-            throw LoomkitException("Event is invalid.");
-        }
+        if (e == nullptr) { throw LoomkitException("Event is invalid."); }
         Event* event = Event::Create(sender, e);
         std::lock_guard guard(m_EventsLock);
         m_Events.Enqueue(event);
@@ -149,9 +135,7 @@ public:
 
     // Delivers the event inside the call; the pool owns e from here on.
     void FireNow(void* sender, T* e) {
-        if (e == nullptr) {
-            throw LoomkitException("Event is invalid.");
-        }
+        if (e == nullptr) { throw LoomkitException("Event is invalid."); }
         HandleEvent(sender, e);
     }
 
@@ -192,7 +176,8 @@ private:
     // Pops this delivery's cached node even when a handler throws.
     class CachedNodeScope {
     public:
-        explicit CachedNodeScope(std::vector<std::pair<const T*, NodeIterator>>& nodes) : m_Nodes(nodes) {}
+        explicit CachedNodeScope(std::vector<std::pair<const T*, NodeIterator>>& nodes)
+            : m_Nodes(nodes) {}
         ~CachedNodeScope() { m_Nodes.pop_back(); }
         CachedNodeScope(const CachedNodeScope&) = delete;
         CachedNodeScope& operator=(const CachedNodeScope&) = delete;
@@ -204,16 +189,10 @@ private:
     NodeIterator FindNode(int id, const Handler& handler) const {
         auto& nodes = const_cast<NodeList&>(m_Nodes);
         const auto range = m_EventHandlers.find(id);
-        if (range == m_EventHandlers.end()) {
-            return nodes.end();
-        }
+        if (range == m_EventHandlers.end()) { return nodes.end(); }
         for (NodeIterator node = range->second.first;; ++node) {
-            if (node->handler == handler) {
-                return node;
-            }
-            if (node == range->second.last) {
-                return nodes.end();
-            }
+            if (node->handler == handler) { return node; }
+            if (node == range->second.last) { return nodes.end(); }
         }
     }
 

@@ -16,9 +16,7 @@ EventSubscriber* EventSubscriber::Create(void* owner) {
 }
 
 void EventSubscriber::Subscribe(int id, const GameEventHandler& handler) {
-    if (!handler) {
-        throw std::invalid_argument("Event handler is invalid.");
-    }
+    if (!handler) { throw std::invalid_argument("Event handler is invalid."); }
     // Subscribed first, so a refused duplicate leaves no record that could later remove
     // somebody else's subscription.
     LoomkitEntry::GetModule<IEventManager>()->Subscribe(id, handler);
@@ -32,9 +30,7 @@ void EventSubscriber::UnSubscribe(int id, const GameEventHandler& handler) {
         const auto found = std::find(handlers.begin(), handlers.end(), handler);
         if (found != handlers.end()) {
             handlers.erase(found);
-            if (handlers.empty()) {
-                m_DicEventHandler.erase(record);
-            }
+            if (handlers.empty()) { m_DicEventHandler.erase(record); }
             if (IEventManager* events = LoomkitEntry::FindModule<IEventManager>()) {
                 events->Unsubscribe(id, handler);
             }
@@ -48,9 +44,7 @@ void EventSubscriber::UnSubscribeAll() {
     if (IEventManager* events = LoomkitEntry::FindModule<IEventManager>()) {
         for (const auto& [id, handlers] : m_DicEventHandler) {
             for (const GameEventHandler& handler : handlers) {
-                if (events->Check(id, handler)) {
-                    events->Unsubscribe(id, handler);
-                }
+                if (events->Check(id, handler)) { events->Unsubscribe(id, handler); }
             }
         }
     }
@@ -59,20 +53,14 @@ void EventSubscriber::UnSubscribeAll() {
 
 void EventSubscriber::UnRegister(const std::shared_ptr<IUnRegister>& registration) {
     const auto found = std::find(m_UnRegisters.begin(), m_UnRegisters.end(), registration);
-    if (found != m_UnRegisters.end()) {
-        m_UnRegisters.erase(found);
-    }
-    if (registration) {
-        registration->UnRegister();
-    }
+    if (found != m_UnRegisters.end()) { m_UnRegisters.erase(found); }
+    if (registration) { registration->UnRegister(); }
 }
 
 void EventSubscriber::UnAllRegister() {
     std::vector<std::shared_ptr<IUnRegister>> registrations = std::move(m_UnRegisters);
     m_UnRegisters.clear();
-    for (const auto& registration : registrations) {
-        registration->UnRegister();
-    }
+    for (const auto& registration : registrations) { registration->UnRegister(); }
 }
 
 int EventSubscriber::SubscriptionCount() const {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/base/i_un_register.h"
 #include "framework/core/events/i_event_manager.h"
 #include "framework/core/pool/i_reference.h"
-#include "framework/core/base/i_un_register.h"
 
 namespace Loomkit {
 

@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/base/loomkit_exception.h"
+#include "framework/core/base/type.h"
 #include "framework/core/fsm/fsm_base.h"
 #include "framework/core/fsm/fsm_state.h"
 #include "framework/core/fsm/i_fsm.h"
-#include "framework/core/pool/i_reference.h"
-#include "framework/core/base/loomkit_exception.h"
-#include "framework/core/pool/reference_pool.h"
-#include "framework/core/base/type.h"
 #include "framework/core/fsm/variable.h"
+#include "framework/core/pool/i_reference.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace Loomkit {
 
@@ -25,20 +25,14 @@ class Fsm final : public FsmBase, public IFsm<T>, public IReference {
 public:
     // Takes ownership of the states (on success) and calls each state's OnInit in order.
     static Fsm* Create(std::string_view name, T* owner, const std::vector<FsmState<T>*>& states) {
-        if (owner == nullptr) {
-            throw LoomkitException("FSM owner is invalid.");
-        }
-        if (states.empty()) {
-            throw LoomkitException("FSM states is invalid.");
-        }
+        if (owner == nullptr) { throw LoomkitException("FSM owner is invalid."); }
+        if (states.empty()) { throw LoomkitException("FSM states is invalid."); }
         Fsm* fsm = ReferencePool::Acquire<Fsm>();
         fsm->FsmBase::Name(std::string(name));
         fsm->m_Owner = owner;
         fsm->m_IsDestroyed = false;
         try {
-            for (FsmState<T>* state : states) {
-                fsm->AddState(state);
-            }
+            for (FsmState<T>* state : states) { fsm->AddState(state); }
         } catch (...) {
             fsm->m_States.clear();  // still the caller's
             ReferencePool::Release(fsm);
@@ -62,9 +56,7 @@ public:
 
     using IFsm<T>::Start;
     void Start(const Type* stateType) override {
-        if (IsRunning()) {
-            throw LoomkitException("FSM is running, can not start again.");
-        }
+        if (IsRunning()) { throw LoomkitException("FSM is running, can not start again."); }
         FsmState<T>* state = FindState(stateType, "' can not start state '");
         m_CurrentStateTime = 0.f;
         m_CurrentState = state;
@@ -73,9 +65,7 @@ public:
 
     // Leaves the current state and enters stateType, inside the call.
     void ChangeState(const Type* stateType) {
-        if (m_CurrentState == nullptr) {
-            throw LoomkitException("Current state is invalid.");
-        }
+        if (m_CurrentState == nullptr) { throw LoomkitException("Current state is invalid."); }
         FsmState<T>* state = FindState(stateType, "' can not change state to '");
         m_CurrentState->OnLeave(this, false);
         m_CurrentStateTime = 0.f;
@@ -84,9 +74,13 @@ public:
     }
 
     using IFsm<T>::HasState;
-    bool HasState(const Type* stateType) const override { return RegisteredState(stateType) != nullptr; }
+    bool HasState(const Type* stateType) const override {
+        return RegisteredState(stateType) != nullptr;
+    }
     using IFsm<T>::GetState;
-    FsmState<T>* GetState(const Type* stateType) const override { return RegisteredState(stateType); }
+    FsmState<T>* GetState(const Type* stateType) const override {
+        return RegisteredState(stateType);
+    }
     std::vector<FsmState<T>*> GetAllStates() const override {
         std::vector<FsmState<T>*> results;
         GetAllStates(results);
@@ -94,9 +88,7 @@ public:
     }
     void GetAllStates(std::vector<FsmState<T>*>& results) const override {
         results.clear();
-        for (const auto& entry : m_States) {
-            results.push_back(entry.second);
-        }
+        for (const auto& entry : m_States) { results.push_back(entry.second); }
     }
 
     bool HasData(std::string_view name) const override {
@@ -118,28 +110,20 @@ public:
             return;
         }
         Variable* old = std::exchange(found->second, data);
-        if (old != nullptr && old != data) {
-            ReferencePool::Release(old);
-        }
+        if (old != nullptr && old != data) { ReferencePool::Release(old); }
     }
     bool RemoveData(std::string_view name) override {
         CheckDataName(name);
         const auto found = m_Datas.find(name);
-        if (found == m_Datas.end()) {
-            return false;
-        }
+        if (found == m_Datas.end()) { return false; }
         Variable* old = found->second;
         m_Datas.erase(found);
-        if (old != nullptr) {
-            ReferencePool::Release(old);
-        }
+        if (old != nullptr) { ReferencePool::Release(old); }
         return true;
     }
 
     void Update(float elapseSeconds, float realElapseSeconds) override {
-        if (m_CurrentState == nullptr) {
-            return;
-        }
+        if (m_CurrentState == nullptr) { return; }
         m_CurrentStateTime += elapseSeconds;
         m_CurrentState->OnUpdate(this, elapseSeconds, realElapseSeconds);
     }
@@ -147,23 +131,15 @@ public:
     void Shutdown() override { ReferencePool::Release(this); }
 
     void Clear() override {
-        if (m_CurrentState != nullptr) {
-            m_CurrentState->OnLeave(this, true);
-        }
-        for (const auto& entry : m_States) {
-            entry.second->OnDestroy(this);
-        }
+        if (m_CurrentState != nullptr) { m_CurrentState->OnLeave(this, true); }
+        for (const auto& entry : m_States) { entry.second->OnDestroy(this); }
         std::vector<std::pair<const Type*, FsmState<T>*>> states = std::move(m_States);
         m_States.clear();
-        for (const auto& entry : states) {
-            ReferencePool::Release(entry.second);
-        }
+        for (const auto& entry : states) { ReferencePool::Release(entry.second); }
         m_Name.clear();
         m_Owner = nullptr;
         for (const auto& entry : m_Datas) {
-            if (entry.second != nullptr) {
-                ReferencePool::Release(entry.second);
-            }
+            if (entry.second != nullptr) { ReferencePool::Release(entry.second); }
         }
         m_Datas.clear();
         m_CurrentState = nullptr;
@@ -173,9 +149,7 @@ public:
 
 private:
     void AddState(FsmState<T>* state) {
-        if (state == nullptr) {
-            throw LoomkitException("FSM states is invalid.");
-        }
+        if (state == nullptr) { throw LoomkitException("FSM states is invalid."); }
         const Type* stateType = &Type::Of(typeid(*state));
         if (RegisteredState(stateType) != nullptr) {
             throw LoomkitException("FSM '" + FullName() + "' state '" + stateType->FullName() +
@@ -187,31 +161,24 @@ private:
 
     FsmState<T>* RegisteredState(const Type* stateType) const {
         for (const auto& entry : m_States) {
-            if (entry.first == stateType) {
-                return entry.second;
-            }
+            if (entry.first == stateType) { return entry.second; }
         }
         return nullptr;
     }
 
     // The registered state of stateType, or the failure naming why there is none.
     FsmState<T>* FindState(const Type* stateType, const char* action) const {
-        if (stateType == nullptr) {
-            throw LoomkitException("State type is invalid.");
-        }
-        if (FsmState<T>* state = RegisteredState(stateType)) {
-            return state;
-        }
+        if (stateType == nullptr) { throw LoomkitException("State type is invalid."); }
+        if (FsmState<T>* state = RegisteredState(stateType)) { return state; }
         if (stateType->StateOwnerType() != OwnerType()) {
             throw LoomkitException("State type '" + stateType->FullName() + "' is invalid.");
         }
-        throw LoomkitException("FSM '" + FullName() + action + stateType->FullName() + "' which is not exist.");
+        throw LoomkitException("FSM '" + FullName() + action + stateType->FullName() +
+                               "' which is not exist.");
     }
 
     static void CheckDataName(std::string_view name) {
-        if (name.empty()) {
-            throw LoomkitException("Data name is invalid.");
-        }
+        if (name.empty()) { throw LoomkitException("Data name is invalid."); }
     }
 
     T* m_Owner = nullptr;

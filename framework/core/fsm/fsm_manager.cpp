@@ -4,16 +4,10 @@ namespace Loomkit {
 
 void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
     m_TempFsms.clear();
-    if (m_Fsms.empty()) {
-        return;
-    }
-    for (FsmBase* fsm : m_Fsms) {
-        m_TempFsms.emplace_back(fsm, fsm->Serial());
-    }
+    if (m_Fsms.empty()) { return; }
+    for (FsmBase* fsm : m_Fsms) { m_TempFsms.emplace_back(fsm, fsm->Serial()); }
     for (const auto& [fsm, serial] : m_TempFsms) {
-        if (fsm->IsDestroyed() || fsm->Serial() != serial) {
-            continue;
-        }
+        if (fsm->IsDestroyed() || fsm->Serial() != serial) { continue; }
         fsm->Update(elapseSeconds, realElapseSeconds);
     }
 }
@@ -22,9 +16,7 @@ void FsmManager::Shutdown() {
     std::vector<FsmBase*> machines = std::move(m_Fsms);
     m_Fsms.clear();
     m_Index.clear();
-    for (FsmBase* fsm : machines) {
-        fsm->Shutdown();
-    }
+    for (FsmBase* fsm : machines) { fsm->Shutdown(); }
     m_TempFsms.clear();
 }
 
@@ -37,15 +29,17 @@ FsmBase* FsmManager::GetFsm(const Type* ownerType, std::string_view name) const 
     return found == m_Index.end() ? nullptr : found->second;
 }
 
-std::vector<FsmBase*> FsmManager::GetAllFsms() const { return std::vector<FsmBase*>(m_Fsms.begin(), m_Fsms.end()); }
+std::vector<FsmBase*> FsmManager::GetAllFsms() const {
+    return std::vector<FsmBase*>(m_Fsms.begin(), m_Fsms.end());
+}
 
-void FsmManager::GetAllFsms(std::vector<FsmBase*>& results) const { results.assign(m_Fsms.begin(), m_Fsms.end()); }
+void FsmManager::GetAllFsms(std::vector<FsmBase*>& results) const {
+    results.assign(m_Fsms.begin(), m_Fsms.end());
+}
 
 bool FsmManager::DestroyFsm(const Type* ownerType, std::string_view name) {
     const auto found = m_Index.find(TypeNamePair(ownerType, name));
-    if (found == m_Index.end()) {
-        return false;
-    }
+    if (found == m_Index.end()) { return false; }
     FsmBase* fsm = found->second;
     m_Fsms.erase(std::find(m_Fsms.begin(), m_Fsms.end(), fsm));
     m_Index.erase(found);
@@ -54,9 +48,7 @@ bool FsmManager::DestroyFsm(const Type* ownerType, std::string_view name) {
 }
 
 bool FsmManager::DestroyFsm(FsmBase* fsm) {
-    if (fsm == nullptr) {
-        throw LoomkitException("FSM is invalid.");
-    }
+    if (fsm == nullptr) { throw LoomkitException("FSM is invalid."); }
     return DestroyFsm(fsm->OwnerType(), fsm->Name());
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "framework/core/fsm/i_fsm_manager.h"
 #include "framework/core/base/loomkit_module.h"
 #include "framework/core/base/type_name_pair.h"
+#include "framework/core/fsm/i_fsm_manager.h"
 
 namespace Loomkit {
 

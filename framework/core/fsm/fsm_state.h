@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/core/fsm/i_fsm.h"
-#include "framework/core/pool/i_reference.h"
 #include "framework/core/base/loomkit_exception.h"
 #include "framework/core/base/type.h"
+#include "framework/core/fsm/i_fsm.h"
+#include "framework/core/pool/i_reference.h"
 
 namespace Loomkit {
 
@@ -34,12 +34,8 @@ protected:
 
     void ChangeState(IFsm<T>* fsm, const Type* stateType) {
         Fsm<T>* machine = dynamic_cast<Fsm<T>*>(fsm);
-        if (machine == nullptr) {
-            throw LoomkitException("FSM is invalid.");
-        }
-        if (stateType == nullptr) {
-            throw LoomkitException("State type is invalid.");
-        }
+        if (machine == nullptr) { throw LoomkitException("FSM is invalid."); }
+        if (stateType == nullptr) { throw LoomkitException("State type is invalid."); }
         machine->ChangeState(stateType);
     }
 

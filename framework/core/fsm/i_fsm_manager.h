@@ -3,12 +3,12 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/base/loomkit_exception.h"
+#include "framework/core/base/type.h"
 #include "framework/core/fsm/fsm.h"
 #include "framework/core/fsm/fsm_base.h"
 #include "framework/core/fsm/fsm_state.h"
 #include "framework/core/fsm/i_fsm.h"
-#include "framework/core/base/loomkit_exception.h"
-#include "framework/core/base/type.h"
 
 namespace Loomkit {
 
@@ -52,9 +52,7 @@ public:
     }
     template <class T>
     bool DestroyFsm(IFsm<T>* fsm) {
-        if (fsm == nullptr) {
-            throw LoomkitException("FSM is invalid.");
-        }
+        if (fsm == nullptr) { throw LoomkitException("FSM is invalid."); }
         return DestroyFsm(fsm->OwnerType(), fsm->Name());
     }
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "framework/core/pool/reference_pool.h"
 #include "framework/core/fsm/typed_variable.h"
+#include "framework/core/pool/reference_pool.h"
 
 namespace Loomkit {
 

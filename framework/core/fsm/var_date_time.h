@@ -6,6 +6,7 @@
 
 namespace Loomkit {
 
-class VarDateTime final : public PooledVariable<VarDateTime, std::chrono::system_clock::time_point> {};
+class VarDateTime final
+    : public PooledVariable<VarDateTime, std::chrono::system_clock::time_point> {};
 
 }  // namespace Loomkit

@@ -3,8 +3,8 @@
 #include <any>
 #include <string>
 
-#include "framework/core/pool/i_reference.h"
 #include "framework/core/base/type.h"
+#include "framework/core/pool/i_reference.h"
 
 namespace Loomkit {
 

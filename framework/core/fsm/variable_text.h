@@ -36,7 +36,9 @@ public:
             return value.has_value() ? std::string(value.type().name()) : std::string("<Null>");
         } else if constexpr (std::is_same_v<T, std::chrono::system_clock::time_point>) {
             return DateTime(value);
-        } else if constexpr (requires { { value.ToString() } -> std::convertible_to<std::string>; }) {
+        } else if constexpr (requires {
+                                 { value.ToString() } -> std::convertible_to<std::string>;
+                             }) {
             return value.ToString();
         } else {
             return Type::Of<T>().FullName();

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/utility/format_arg.h"
 #include "framework/core/localization/language.h"
+#include "framework/core/utility/format_arg.h"
 
 namespace Loomkit {
 

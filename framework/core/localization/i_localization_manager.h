@@ -6,9 +6,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "framework/core/utility/format_arg.h"
 #include "framework/core/localization/i_localization_helper.h"
 #include "framework/core/localization/language.h"
+#include "framework/core/utility/format_arg.h"
 
 namespace Loomkit {
 
@@ -30,8 +30,9 @@ public:
     virtual std::string GetString(std::string_view key, std::span<const FormatArg> args) = 0;
 
     template <class... Args>
-        requires(sizeof...(Args) > 0 && (std::is_constructible_v<FormatArg, const Args&> && ...))
-    std::string GetString(std::string_view key, const Args&... args) {
+    requires(sizeof...(Args) > 0 &&
+             (std::is_constructible_v<FormatArg, const Args&> && ...)) std::string
+        GetString(std::string_view key, const Args&... args) {
         const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
         return GetString(key, std::span<const FormatArg>(list));
     }

@@ -30,7 +30,9 @@ ILocalizationHelper& LocalizationManager::RequireHelper() const {
 
 void LocalizationManager::LoadData() { RequireHelper().LoadLocalization(m_Language); }
 
-std::string LocalizationManager::GetString(std::string_view key) { return RequireHelper().GetString(key); }
+std::string LocalizationManager::GetString(std::string_view key) {
+    return RequireHelper().GetString(key);
+}
 
 std::string LocalizationManager::GetString(std::string_view key, std::span<const FormatArg> args) {
     return RequireHelper().GetString(key, args);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/localization/i_localization_manager.h"
 #include "framework/core/base/loomkit_module.h"
+#include "framework/core/localization/i_localization_manager.h"
 
 namespace Loomkit {
 

@@ -14,7 +14,8 @@ namespace Loomkit {
 class LocalizedString {
 public:
     static std::string Compose(std::string_view key, const std::string* text);
-    static std::string Compose(std::string_view key, const std::string* text, std::span<const FormatArg> args);
+    static std::string Compose(std::string_view key, const std::string* text,
+                               std::span<const FormatArg> args);
 };
 
 }  // namespace Loomkit

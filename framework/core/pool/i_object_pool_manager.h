@@ -17,8 +17,9 @@ public:
     virtual ObjectPool* GetObjectPool(const std::string& name) const = 0;
     virtual std::vector<ObjectPool*> GetAllObjectPools() const = 0;
     // A name already in use fails.
-    virtual ObjectPool* CreateObjectPool(const std::string& name, float autoReleaseInterval, int capacity,
-                                         float expireTime, ObjectPool::ReleaseHandler releaseHandler) = 0;
+    virtual ObjectPool* CreateObjectPool(const std::string& name, float autoReleaseInterval,
+                                         int capacity, float expireTime,
+                                         ObjectPool::ReleaseHandler releaseHandler) = 0;
     virtual bool DestroyObjectPool(const std::string& name) = 0;
     // Releases, in every pool, the free instances beyond capacity or past their expire time.
     virtual void Release() = 0;

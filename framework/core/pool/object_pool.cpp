@@ -14,12 +14,8 @@ ObjectPool::ObjectPool(std::string name, float autoReleaseInterval, int capacity
       m_Capacity(capacity),
       m_ExpireTime(expireTime),
       m_ReleaseHandler(std::move(releaseHandler)) {
-    if (capacity < 0) {
-        throw LoomkitException("Capacity is invalid.");
-    }
-    if (expireTime < 0) {
-        throw LoomkitException("ExpireTime is invalid.");
-    }
+    if (capacity < 0) { throw LoomkitException("Capacity is invalid."); }
+    if (expireTime < 0) { throw LoomkitException("ExpireTime is invalid."); }
 }
 
 int ObjectPool::CanReleaseCount() const {
@@ -28,25 +24,19 @@ int ObjectPool::CanReleaseCount() const {
 }
 
 void ObjectPool::Capacity(int value) {
-    if (value < 0) {
-        throw LoomkitException("Capacity is invalid.");
-    }
+    if (value < 0) { throw LoomkitException("Capacity is invalid."); }
     m_Capacity = value;
     Release();
 }
 
 void ObjectPool::ExpireTime(float value) {
-    if (value < 0) {
-        throw LoomkitException("ExpireTime is invalid.");
-    }
+    if (value < 0) { throw LoomkitException("ExpireTime is invalid."); }
     m_ExpireTime = value;
     Release();
 }
 
 void ObjectPool::Register(const std::string& name, void* target, bool spawned) {
-    if (target == nullptr) {
-        throw LoomkitException("Object is invalid.");
-    }
+    if (target == nullptr) { throw LoomkitException("Object is invalid."); }
     if (Find(target) != nullptr) {
         throw LoomkitException("Target '" + name + "' is already in object pool '" + m_Name + "'.");
     }
@@ -54,8 +44,9 @@ void ObjectPool::Register(const std::string& name, void* target, bool spawned) {
 }
 
 bool ObjectPool::CanSpawn(const std::string& name) const {
-    return std::any_of(m_Objects.begin(), m_Objects.end(),
-                       [&name](const PooledObject& o) { return o.spawnCount == 0 && o.name == name; });
+    return std::any_of(m_Objects.begin(), m_Objects.end(), [&name](const PooledObject& o) {
+        return o.spawnCount == 0 && o.name == name;
+    });
 }
 
 void* ObjectPool::Spawn(const std::string& name) {
@@ -90,9 +81,10 @@ bool ObjectPool::IsInUse(void* target) const {
 void ObjectPool::Release() {
     const double expireBefore = m_Time - static_cast<double>(m_ExpireTime);
     const bool overCapacity = static_cast<int>(m_Objects.size()) > m_Capacity;
-    const bool anyExpired = std::any_of(m_Objects.begin(), m_Objects.end(), [expireBefore](const PooledObject& o) {
-        return o.spawnCount == 0 && o.lastUseTime < expireBefore;
-    });
+    const bool anyExpired =
+        std::any_of(m_Objects.begin(), m_Objects.end(), [expireBefore](const PooledObject& o) {
+            return o.spawnCount == 0 && o.lastUseTime < expireBefore;
+        });
     if (!overCapacity && !anyExpired) return;  // the common case allocates nothing
     ReleaseWhere([this, expireBefore](const PooledObject& o, int freeIndex, int freeCount) {
         const int overCapacity = static_cast<int>(m_Objects.size()) - m_Capacity;
@@ -110,8 +102,9 @@ void ObjectPool::ReleaseWhere(
     for (const PooledObject& object : m_Objects) {
         if (object.spawnCount == 0) free.push_back(object);
     }
-    std::stable_sort(free.begin(), free.end(),
-                     [](const PooledObject& a, const PooledObject& b) { return a.lastUseTime < b.lastUseTime; });
+    std::stable_sort(free.begin(), free.end(), [](const PooledObject& a, const PooledObject& b) {
+        return a.lastUseTime < b.lastUseTime;
+    });
     std::vector<void*> released;
     for (std::size_t i = 0; i < free.size(); ++i) {
         if (shouldRelease(free[i], static_cast<int>(i), static_cast<int>(free.size()))) {
@@ -127,9 +120,7 @@ void ObjectPool::ReleaseWhere(
 void ObjectPool::Update(float /*elapseSeconds*/, float realElapseSeconds) {
     m_Time += static_cast<double>(realElapseSeconds);
     m_AutoReleaseTime += realElapseSeconds;
-    if (m_AutoReleaseTime < m_AutoReleaseInterval) {
-        return;
-    }
+    if (m_AutoReleaseTime < m_AutoReleaseInterval) { return; }
     m_AutoReleaseTime = 0;
     Release();
 }

@@ -54,7 +54,8 @@ private:
     };
     PooledObject* Find(void* target);
     const PooledObject* Find(void* target) const;
-    void ReleaseWhere(const std::function<bool(const PooledObject&, int freeIndex, int freeCount)>& shouldRelease);
+    void ReleaseWhere(const std::function<bool(const PooledObject&, int freeIndex, int freeCount)>&
+                          shouldRelease);
 
     std::string m_Name;
     float m_AutoReleaseInterval;

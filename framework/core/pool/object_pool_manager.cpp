@@ -31,13 +31,14 @@ std::vector<ObjectPool*> ObjectPoolManager::GetAllObjectPools() const {
     return pools;
 }
 
-ObjectPool* ObjectPoolManager::CreateObjectPool(const std::string& name, float autoReleaseInterval, int capacity,
-                                                float expireTime, ObjectPool::ReleaseHandler releaseHandler) {
+ObjectPool* ObjectPoolManager::CreateObjectPool(const std::string& name, float autoReleaseInterval,
+                                                int capacity, float expireTime,
+                                                ObjectPool::ReleaseHandler releaseHandler) {
     if (HasObjectPool(name)) {
         throw LoomkitException("Already exist object pool '" + name + "'.");
     }
-    m_ObjectPools.push_back(
-        std::make_unique<ObjectPool>(name, autoReleaseInterval, capacity, expireTime, std::move(releaseHandler)));
+    m_ObjectPools.push_back(std::make_unique<ObjectPool>(name, autoReleaseInterval, capacity,
+                                                         expireTime, std::move(releaseHandler)));
     return m_ObjectPools.back().get();
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/pool/i_object_pool_manager.h"
 #include "framework/core/base/loomkit_module.h"
+#include "framework/core/pool/i_object_pool_manager.h"
 
 namespace Loomkit {
 
@@ -16,10 +16,13 @@ public:
     void Shutdown() override;
 
     int Count() const override { return static_cast<int>(m_ObjectPools.size()); }
-    bool HasObjectPool(const std::string& name) const override { return GetObjectPool(name) != nullptr; }
+    bool HasObjectPool(const std::string& name) const override {
+        return GetObjectPool(name) != nullptr;
+    }
     ObjectPool* GetObjectPool(const std::string& name) const override;
     std::vector<ObjectPool*> GetAllObjectPools() const override;
-    ObjectPool* CreateObjectPool(const std::string& name, float autoReleaseInterval, int capacity, float expireTime,
+    ObjectPool* CreateObjectPool(const std::string& name, float autoReleaseInterval, int capacity,
+                                 float expireTime,
                                  ObjectPool::ReleaseHandler releaseHandler) override;
     bool DestroyObjectPool(const std::string& name) override;
     void Release() override;

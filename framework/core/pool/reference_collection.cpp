@@ -35,7 +35,9 @@ IReference* ReferenceCollection::AcquireNew() {
 }
 
 void ReferenceCollection::CheckNotFree(const IReference* reference) const {
-    if (m_References.Any([reference](const std::unique_ptr<IReference>& free) { return free.get() == reference; })) {
+    if (m_References.Any([reference](const std::unique_ptr<IReference>& free) {
+            return free.get() == reference;
+        })) {
         throw LoomkitException("The reference has been released. name:" + m_TypeName);
     }
 }
@@ -67,8 +69,8 @@ void ReferenceCollection::RemoveAll() {
 ReferencePoolInfo ReferenceCollection::Info() {
     std::lock_guard guard(m_Lock);
     return ReferencePoolInfo(m_ReferenceType, m_TypeName, static_cast<int>(m_References.Count()),
-                             m_UsingReferenceCount, m_AcquireReferenceCount, m_ReleaseReferenceCount,
-                             m_AddReferenceCount, m_RemoveReferenceCount);
+                             m_UsingReferenceCount, m_AcquireReferenceCount,
+                             m_ReleaseReferenceCount, m_AddReferenceCount, m_RemoveReferenceCount);
 }
 
 }  // namespace Loomkit

@@ -4,10 +4,10 @@
 #include <mutex>
 #include <string>
 
-#include "framework/core/pool/i_reference.h"
 #include "framework/core/base/reentrant_lock.h"
-#include "framework/core/pool/reference_pool_info.h"
 #include "framework/core/base/ring_queue.h"
+#include "framework/core/pool/i_reference.h"
+#include "framework/core/pool/reference_pool_info.h"
 
 namespace Loomkit {
 
@@ -29,9 +29,7 @@ public:
 
     IReference* Acquire() {
         std::lock_guard guard(m_Lock);
-        if (m_References.Empty()) {
-            return AcquireNew();
-        }
+        if (m_References.Empty()) { return AcquireNew(); }
         ++m_UsingReferenceCount;
         ++m_AcquireReferenceCount;
         return m_References.Dequeue().release();
@@ -41,9 +39,7 @@ public:
     void Release(IReference* reference, bool strictCheck) {
         reference->Clear();
         std::lock_guard guard(m_Lock);
-        if (strictCheck) {
-            CheckNotFree(reference);
-        }
+        if (strictCheck) { CheckNotFree(reference); }
         m_References.Enqueue(std::unique_ptr<IReference>(reference));
         ++m_ReleaseReferenceCount;
         --m_UsingReferenceCount;

@@ -7,13 +7,18 @@
 namespace Loomkit {
 
 ReentrantLock ReferencePool::s_Lock;
-std::unordered_map<const std::type_info*, std::unique_ptr<ReferenceCollection>> ReferencePool::s_ReferenceCollections;
+std::unordered_map<const std::type_info*, std::unique_ptr<ReferenceCollection>>
+    ReferencePool::s_ReferenceCollections;
 std::atomic<bool> ReferencePool::m_EnableStrictCheck{false};
 std::atomic<std::uint64_t> ReferencePool::s_Generation{1};
 
-bool ReferencePool::EnableStrictCheck() { return m_EnableStrictCheck.load(std::memory_order_relaxed); }
+bool ReferencePool::EnableStrictCheck() {
+    return m_EnableStrictCheck.load(std::memory_order_relaxed);
+}
 
-void ReferencePool::EnableStrictCheck(bool value) { m_EnableStrictCheck.store(value, std::memory_order_relaxed); }
+void ReferencePool::EnableStrictCheck(bool value) {
+    m_EnableStrictCheck.store(value, std::memory_order_relaxed);
+}
 
 int ReferencePool::Count() {
     std::lock_guard guard(s_Lock);
@@ -24,17 +29,13 @@ std::vector<ReferencePoolInfo> ReferencePool::GetAllReferencePoolInfos() {
     std::lock_guard guard(s_Lock);
     std::vector<ReferencePoolInfo> infos;
     infos.reserve(s_ReferenceCollections.size());
-    for (auto& [type, collection] : s_ReferenceCollections) {
-        infos.push_back(collection->Info());
-    }
+    for (auto& [type, collection] : s_ReferenceCollections) { infos.push_back(collection->Info()); }
     return infos;
 }
 
 void ReferencePool::ClearAll() {
     std::lock_guard guard(s_Lock);
-    for (auto& [type, collection] : s_ReferenceCollections) {
-        collection->RemoveAll();
-    }
+    for (auto& [type, collection] : s_ReferenceCollections) { collection->RemoveAll(); }
     s_ReferenceCollections.clear();
     s_Generation.fetch_add(1, std::memory_order_release);
 }
@@ -45,9 +46,7 @@ IReference* ReferencePool::Acquire(const Type* referenceType) {
 }
 
 void ReferencePool::Release(IReference* reference) {
-    if (reference == nullptr) {
-        throw LoomkitException("Reference is invalid.");
-    }
+    if (reference == nullptr) { throw LoomkitException("Reference is invalid."); }
     CollectionOfObject(typeid(*reference)).Release(reference, EnableStrictCheck());
 }
 
@@ -68,14 +67,10 @@ void ReferencePool::RemoveAll(const Type* referenceType) {
 
 void ReferencePool::InternalCheckReferenceType(const Type* referenceType) {
     if (!EnableStrictCheck()) {
-        if (referenceType == nullptr) {
-            throw LoomkitException("ReferenceType is invalid.");
-        }
+        if (referenceType == nullptr) { throw LoomkitException("ReferenceType is invalid."); }
         return;
     }
-    if (referenceType == nullptr) {
-        throw LoomkitException("Reference type is invalid.");
-    }
+    if (referenceType == nullptr) { throw LoomkitException("Reference type is invalid."); }
     if (!referenceType->IsClass() || referenceType->IsAbstract()) {
         throw LoomkitException("Reference type is not a non-abstract class type.");
     }
@@ -108,8 +103,8 @@ ReferenceCollection& ReferencePool::GetCollection(const Type& referenceType) {
     auto found = s_ReferenceCollections.find(&referenceType.Info());
     if (found == s_ReferenceCollections.end()) {
         found = s_ReferenceCollections
-                    .emplace(&referenceType.Info(),
-                             std::make_unique<ReferenceCollection>(&referenceType, referenceType.FullName()))
+                    .emplace(&referenceType.Info(), std::make_unique<ReferenceCollection>(
+                                                        &referenceType, referenceType.FullName()))
                     .first;
     } else if (found->second->ReferenceType() == nullptr) {
         found->second->ReferenceType(&referenceType);
@@ -122,7 +117,8 @@ ReferenceCollection& ReferencePool::GetCollection(const std::type_info& dynamicT
     auto found = s_ReferenceCollections.find(&dynamicType);
     if (found == s_ReferenceCollections.end()) {
         found = s_ReferenceCollections
-                    .emplace(&dynamicType, std::make_unique<ReferenceCollection>(nullptr, dynamicType.name()))
+                    .emplace(&dynamicType,
+                             std::make_unique<ReferenceCollection>(nullptr, dynamicType.name()))
                     .first;
     }
     return *found->second;

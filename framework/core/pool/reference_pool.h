@@ -8,11 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/core/pool/i_reference.h"
 #include "framework/core/base/reentrant_lock.h"
+#include "framework/core/base/type.h"
+#include "framework/core/pool/i_reference.h"
 #include "framework/core/pool/reference_collection.h"
 #include "framework/core/pool/reference_pool_info.h"
-#include "framework/core/base/type.h"
 
 namespace Loomkit {
 
@@ -78,7 +78,8 @@ private:
     static ReferenceCollection& GetCollection(const std::type_info& dynamicType);
 
     static ReentrantLock s_Lock;
-    static std::unordered_map<const std::type_info*, std::unique_ptr<ReferenceCollection>> s_ReferenceCollections;
+    static std::unordered_map<const std::type_info*, std::unique_ptr<ReferenceCollection>>
+        s_ReferenceCollections;
     static std::atomic<bool> m_EnableStrictCheck;
     static std::atomic<std::uint64_t> s_Generation;
 };

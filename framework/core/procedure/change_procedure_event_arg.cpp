@@ -10,7 +10,8 @@ ChangeProcedureEventArg* ChangeProcedureEventArg::Create(const Type* procedureTy
     return Create(procedureType, std::string(), nullptr);
 }
 
-ChangeProcedureEventArg* ChangeProcedureEventArg::Create(const Type* procedureType, std::string dataName,
+ChangeProcedureEventArg* ChangeProcedureEventArg::Create(const Type* procedureType,
+                                                         std::string dataName,
                                                          Variable* dataValue) {
     ChangeProcedureEventArg* e = ReferencePool::Acquire<ChangeProcedureEventArg>();
     e->m_ProcedureType = procedureType;
@@ -24,9 +25,7 @@ Variable* ChangeProcedureEventArg::TakeDataValue() { return std::exchange(m_Data
 void ChangeProcedureEventArg::Clear() {
     m_ProcedureType = nullptr;
     m_DataName.clear();
-    if (Variable* left = TakeDataValue()) {
-        ReferencePool::Release(left);
-    }
+    if (Variable* left = TakeDataValue()) { ReferencePool::Release(left); }
 }
 
 }  // namespace Loomkit

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "framework/core/base/type.h"
 #include "framework/core/events/event_id_generator.h"
 #include "framework/core/events/game_event_args.h"
-#include "framework/core/base/type.h"
 #include "framework/core/fsm/variable.h"
 
 namespace Loomkit {
@@ -16,7 +16,8 @@ class ChangeProcedureEventArg final : public GameEventArgs {
 public:
     static int EventId() { return EventIdGenerator::Of<ChangeProcedureEventArg>(); }
     static ChangeProcedureEventArg* Create(const Type* procedureType);
-    static ChangeProcedureEventArg* Create(const Type* procedureType, std::string dataName, Variable* dataValue);
+    static ChangeProcedureEventArg* Create(const Type* procedureType, std::string dataName,
+                                           Variable* dataValue);
 
     int Id() const override { return EventId(); }
     const Type* ProcedureType() const { return m_ProcedureType; }

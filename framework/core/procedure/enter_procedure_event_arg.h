@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/core/base/type.h"
 #include "framework/core/events/event_id_generator.h"
 #include "framework/core/events/game_event_args.h"
-#include "framework/core/base/type.h"
 
 namespace Loomkit {
 

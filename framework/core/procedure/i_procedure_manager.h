@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "framework/core/procedure/procedure_base.h"
 #include "framework/core/base/type.h"
+#include "framework/core/procedure/procedure_base.h"
 
 namespace Loomkit {
 
@@ -16,7 +16,8 @@ public:
     virtual ~IProcedureManager() = default;
 
     // Creates the procedure machine; it takes ownership of the procedures.
-    virtual void Initialize(IFsmManager* fsmManager, const std::vector<ProcedureBase*>& procedures) = 0;
+    virtual void Initialize(IFsmManager* fsmManager,
+                            const std::vector<ProcedureBase*>& procedures) = 0;
     virtual void StartProcedure(const Type* procedureType) = 0;
     virtual bool HasProcedure(const Type* procedureType) const = 0;
     virtual ProcedureBase* GetProcedure(const Type* procedureType) const = 0;

@@ -13,10 +13,9 @@ void ProcedureManager::Shutdown() {
     m_FsmManager = nullptr;
 }
 
-void ProcedureManager::Initialize(IFsmManager* fsmManager, const std::vector<ProcedureBase*>& procedures) {
-    if (fsmManager == nullptr) {
-        throw LoomkitException("FSM manager is invalid.");
-    }
+void ProcedureManager::Initialize(IFsmManager* fsmManager,
+                                  const std::vector<ProcedureBase*>& procedures) {
+    if (fsmManager == nullptr) { throw LoomkitException("FSM manager is invalid."); }
     m_FsmManager = fsmManager;
     const std::vector<FsmState<IProcedureManager>*> states(procedures.begin(), procedures.end());
     m_ProcedureFsm = m_FsmManager->CreateFsm<IProcedureManager>(this, states);
@@ -31,7 +30,9 @@ IFsm<IProcedureManager>& ProcedureManager::Machine() const {
 
 void ProcedureManager::StartProcedure(const Type* procedureType) { Machine().Start(procedureType); }
 
-bool ProcedureManager::HasProcedure(const Type* procedureType) const { return Machine().HasState(procedureType); }
+bool ProcedureManager::HasProcedure(const Type* procedureType) const {
+    return Machine().HasState(procedureType);
+}
 
 ProcedureBase* ProcedureManager::GetProcedure(const Type* procedureType) const {
     return dynamic_cast<ProcedureBase*>(Machine().GetState(procedureType));

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/core/base/loomkit_module.h"
 #include "framework/core/fsm/i_fsm.h"
 #include "framework/core/fsm/i_fsm_manager.h"
 #include "framework/core/procedure/i_procedure_manager.h"
-#include "framework/core/base/loomkit_module.h"
 
 namespace Loomkit {
 
@@ -18,7 +18,8 @@ public:
     using IProcedureManager::GetProcedure;
     using IProcedureManager::HasProcedure;
     using IProcedureManager::StartProcedure;
-    void Initialize(IFsmManager* fsmManager, const std::vector<ProcedureBase*>& procedures) override;
+    void Initialize(IFsmManager* fsmManager,
+                    const std::vector<ProcedureBase*>& procedures) override;
     void StartProcedure(const Type* procedureType) override;
     bool HasProcedure(const Type* procedureType) const override;
     ProcedureBase* GetProcedure(const Type* procedureType) const override;

@@ -1,8 +1,8 @@
 #include "framework/core/procedure/procedure_subscriber_base.h"
 
-#include "framework/core/procedure/enter_procedure_event_arg.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/pool/reference_pool.h"
+#include "framework/core/procedure/enter_procedure_event_arg.h"
 
 namespace Loomkit {
 
@@ -15,7 +15,8 @@ void ProcedureSubscriberBase::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
     fsm = procedureOwner;
     Subscribe(ChangeProcedureEventArg::EventId(),
               GameEventHandler::Bind<&ProcedureSubscriberBase::OnChangeProcedure>(this));
-    LoomkitEntry::GetModule<IEventManager>()->Fire(this, EnterProcedureEventArg::Create(&Type::Of(typeid(*this))));
+    LoomkitEntry::GetModule<IEventManager>()->Fire(
+        this, EnterProcedureEventArg::Create(&Type::Of(typeid(*this))));
 }
 
 void ProcedureSubscriberBase::OnLeave(IFsm<IProcedureManager>*, bool isShutdown) {
@@ -37,9 +38,7 @@ void ProcedureSubscriberBase::Subscribe(int id, const GameEventHandler& handler)
 }
 
 void ProcedureSubscriberBase::OnChangeProcedure(void*, ChangeProcedureEventArg& e) {
-    if (!e.DataName().empty()) {
-        fsm->SetData(e.DataName(), e.TakeDataValue());
-    }
+    if (!e.DataName().empty()) { fsm->SetData(e.DataName(), e.TakeDataValue()); }
     ChangeState(fsm, e.ProcedureType());
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/core/procedure/change_procedure_event_arg.h"
 #include "framework/core/events/event_subscriber.h"
 #include "framework/core/events/i_event_manager.h"
 #include "framework/core/fsm/i_fsm.h"
+#include "framework/core/procedure/change_procedure_event_arg.h"
 #include "framework/core/procedure/procedure_base.h"
 
 namespace Loomkit {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/services/i_gift_manager.h"
 #include "framework/core/base/loomkit_module.h"
+#include "framework/core/services/i_gift_manager.h"
 
 namespace Loomkit {
 

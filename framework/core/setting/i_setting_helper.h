@@ -25,13 +25,15 @@ public:
     virtual void SetBool(const std::string& settingName, bool value) = 0;
     virtual int GetInt(const std::string& settingName, int defaultValue) const = 0;
     virtual void SetInt(const std::string& settingName, int value) = 0;
-    virtual std::int64_t GetLong(const std::string& settingName, std::int64_t defaultValue) const = 0;
+    virtual std::int64_t GetLong(const std::string& settingName,
+                                 std::int64_t defaultValue) const = 0;
     virtual void SetLong(const std::string& settingName, std::int64_t value) = 0;
     virtual float GetFloat(const std::string& settingName, float defaultValue) const = 0;
     virtual void SetFloat(const std::string& settingName, float value) = 0;
     virtual double GetDouble(const std::string& settingName, double defaultValue) const = 0;
     virtual void SetDouble(const std::string& settingName, double value) = 0;
-    virtual std::string GetString(const std::string& settingName, const std::string& defaultValue) const = 0;
+    virtual std::string GetString(const std::string& settingName,
+                                  const std::string& defaultValue) const = 0;
     virtual void SetString(const std::string& settingName, const std::string& value) = 0;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/setting/i_setting_manager.h"
 #include "framework/core/base/loomkit_module.h"
+#include "framework/core/setting/i_setting_manager.h"
 
 namespace Loomkit {
 
@@ -21,13 +21,15 @@ public:
     void SetBool(const std::string& settingName, bool value) override;
     int GetInt(const std::string& settingName, int defaultValue = 0) const override;
     void SetInt(const std::string& settingName, int value) override;
-    std::int64_t GetLong(const std::string& settingName, std::int64_t defaultValue = 0) const override;
+    std::int64_t GetLong(const std::string& settingName,
+                         std::int64_t defaultValue = 0) const override;
     void SetLong(const std::string& settingName, std::int64_t value) override;
     float GetFloat(const std::string& settingName, float defaultValue = 0) const override;
     void SetFloat(const std::string& settingName, float value) override;
     double GetDouble(const std::string& settingName, double defaultValue = 0) const override;
     void SetDouble(const std::string& settingName, double value) override;
-    std::string GetString(const std::string& settingName, const std::string& defaultValue = {}) const override;
+    std::string GetString(const std::string& settingName,
+                          const std::string& defaultValue = {}) const override;
     void SetString(const std::string& settingName, const std::string& value) override;
 
     void Update(float elapseSeconds, float realElapseSeconds) override;

@@ -25,9 +25,11 @@ public:
     virtual SoundGroup* GetSoundGroup(std::string_view soundGroupName) const = 0;
     virtual std::vector<SoundGroup*> GetAllSoundGroups() const = 0;
     // False when a group of that name exists.
-    virtual bool AddSoundGroup(std::string_view soundGroupName, bool avoidBeingReplacedBySamePriority, bool mute,
-                               float volume, ISoundGroupHelper* soundGroupHelper) = 0;
-    virtual void AddSoundAgentHelper(std::string_view soundGroupName, ISoundAgentHelper* soundAgentHelper) = 0;
+    virtual bool AddSoundGroup(std::string_view soundGroupName,
+                               bool avoidBeingReplacedBySamePriority, bool mute, float volume,
+                               ISoundGroupHelper* soundGroupHelper) = 0;
+    virtual void AddSoundAgentHelper(std::string_view soundGroupName,
+                                     ISoundAgentHelper* soundAgentHelper) = 0;
     // Forgets every group and the sound helper without touching them: their scene objects
     // are going away.
     virtual void ForgetHelpers() = 0;

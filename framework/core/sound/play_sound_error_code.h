@@ -16,12 +16,18 @@ enum class PlaySoundErrorCode : std::uint8_t {
 
 constexpr std::string_view PlaySoundErrorCodeName(PlaySoundErrorCode code) {
     switch (code) {
-    case PlaySoundErrorCode::SoundGroupNotExist: return "SoundGroupNotExist";
-    case PlaySoundErrorCode::SoundGroupHasNoAgent: return "SoundGroupHasNoAgent";
-    case PlaySoundErrorCode::LoadAssetFailure: return "LoadAssetFailure";
-    case PlaySoundErrorCode::IgnoredDueToLowPriority: return "IgnoredDueToLowPriority";
-    case PlaySoundErrorCode::SetSoundAssetFailure: return "SetSoundAssetFailure";
-    case PlaySoundErrorCode::Unknown: break;
+        case PlaySoundErrorCode::SoundGroupNotExist:
+            return "SoundGroupNotExist";
+        case PlaySoundErrorCode::SoundGroupHasNoAgent:
+            return "SoundGroupHasNoAgent";
+        case PlaySoundErrorCode::LoadAssetFailure:
+            return "LoadAssetFailure";
+        case PlaySoundErrorCode::IgnoredDueToLowPriority:
+            return "IgnoredDueToLowPriority";
+        case PlaySoundErrorCode::SetSoundAssetFailure:
+            return "SetSoundAssetFailure";
+        case PlaySoundErrorCode::Unknown:
+            break;
     }
     return "Unknown";
 }

@@ -16,7 +16,8 @@ std::uint64_t NextAssignment() {
 
 }  // namespace
 
-SoundAgent::SoundAgent(SoundGroup& soundGroup, ISoundHelper& soundHelper, ISoundAgentHelper& soundAgentHelper)
+SoundAgent::SoundAgent(SoundGroup& soundGroup, ISoundHelper& soundHelper,
+                       ISoundAgentHelper& soundAgentHelper)
     : m_SoundGroup(soundGroup), m_SoundHelper(soundHelper), m_SoundAgentHelper(soundAgentHelper) {
     Reset();
 }
@@ -59,8 +60,12 @@ bool SoundAgent::SetSoundAsset(std::shared_ptr<const void> soundAsset) {
     return m_SoundAgentHelper.SetSoundAsset(m_SoundAsset);
 }
 
-void SoundAgent::RefreshMute() { m_SoundAgentHelper.Mute(m_SoundGroup.Mute() || m_MuteInSoundGroup); }
+void SoundAgent::RefreshMute() {
+    m_SoundAgentHelper.Mute(m_SoundGroup.Mute() || m_MuteInSoundGroup);
+}
 
-void SoundAgent::RefreshVolume() { m_SoundAgentHelper.Volume(m_SoundGroup.Volume() * m_VolumeInSoundGroup); }
+void SoundAgent::RefreshVolume() {
+    m_SoundAgentHelper.Volume(m_SoundGroup.Volume() * m_VolumeInSoundGroup);
+}
 
 }  // namespace Loomkit

@@ -15,7 +15,8 @@ class SoundGroup;
 // mute-in-group; its effective volume is the group's volume times its volume-in-group.
 class SoundAgent {
 public:
-    SoundAgent(SoundGroup& soundGroup, ISoundHelper& soundHelper, ISoundAgentHelper& soundAgentHelper);
+    SoundAgent(SoundGroup& soundGroup, ISoundHelper& soundHelper,
+               ISoundAgentHelper& soundAgentHelper);
 
     SoundGroup& GetSoundGroup() const { return m_SoundGroup; }
     int SerialId() const { return m_SerialId; }
@@ -23,7 +24,8 @@ public:
     bool IsPlaying() const { return m_SoundAgentHelper.IsPlaying(); }
     float Length() const { return m_SoundAgentHelper.Length(); }
     const std::shared_ptr<const void>& SoundAsset() const { return m_SoundAsset; }
-    // When the current clip was assigned (UTC ticks), with the assignment order to part equal times.
+    // When the current clip was assigned (UTC ticks), with the assignment order to part equal
+    // times.
     std::int64_t SetSoundAssetTime() const { return m_SetSoundAssetTime; }
     std::uint64_t SetSoundAssetOrder() const { return m_SetSoundAssetOrder; }
 

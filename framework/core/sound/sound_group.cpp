@@ -13,8 +13,8 @@ bool AssignedEarlier(const SoundAgent& a, const SoundAgent& b) {
 
 }  // namespace
 
-SoundGroup::SoundGroup(std::string name, bool avoidBeingReplacedBySamePriority, bool mute, float volume,
-                       ISoundGroupHelper& soundGroupHelper)
+SoundGroup::SoundGroup(std::string name, bool avoidBeingReplacedBySamePriority, bool mute,
+                       float volume, ISoundGroupHelper& soundGroupHelper)
     : m_Name(std::move(name)),
       m_AvoidBeingReplacedBySamePriority(avoidBeingReplacedBySamePriority),
       m_Mute(mute),
@@ -38,7 +38,8 @@ std::vector<SoundAgent*> SoundGroup::GetAllSoundAgents() const {
     return agents;
 }
 
-void SoundGroup::AddSoundAgentHelper(ISoundHelper& soundHelper, ISoundAgentHelper& soundAgentHelper) {
+void SoundGroup::AddSoundAgentHelper(ISoundHelper& soundHelper,
+                                     ISoundAgentHelper& soundAgentHelper) {
     m_SoundAgents.push_back(std::make_unique<SoundAgent>(*this, soundHelper, soundAgentHelper));
 }
 

@@ -22,7 +22,9 @@ public:
     const std::string& Name() const { return m_Name; }
     int SoundAgentCount() const { return static_cast<int>(m_SoundAgents.size()); }
     bool AvoidBeingReplacedBySamePriority() const { return m_AvoidBeingReplacedBySamePriority; }
-    void AvoidBeingReplacedBySamePriority(bool value) { m_AvoidBeingReplacedBySamePriority = value; }
+    void AvoidBeingReplacedBySamePriority(bool value) {
+        m_AvoidBeingReplacedBySamePriority = value;
+    }
     bool Mute() const { return m_Mute; }
     void Mute(bool value);
     float Volume() const { return m_Volume; }
@@ -36,8 +38,8 @@ public:
     // The agent chosen for a play of this priority, or nullptr when every agent outranks it.
     SoundAgent* ChooseAgent(int priority) const;
     // Plays the asset on the chosen agent; on failure returns nullptr and sets `errorCode`.
-    SoundAgent* PlaySound(int serialId, std::shared_ptr<const void> soundAsset, const PlaySoundParams& params,
-                          PlaySoundErrorCode& errorCode);
+    SoundAgent* PlaySound(int serialId, std::shared_ptr<const void> soundAsset,
+                          const PlaySoundParams& params, PlaySoundErrorCode& errorCode);
     bool StopSound(int serialId, float fadeOutSeconds);
     bool PauseSound(int serialId, float fadeOutSeconds);
     bool ResumeSound(int serialId, float fadeInSeconds);

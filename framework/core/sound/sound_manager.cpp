@@ -63,20 +63,25 @@ std::vector<SoundGroup*> SoundManager::GetAllSoundGroups() const {
     return groups;
 }
 
-bool SoundManager::AddSoundGroup(std::string_view soundGroupName, bool avoidBeingReplacedBySamePriority, bool mute,
-                                 float volume, ISoundGroupHelper* soundGroupHelper) {
+bool SoundManager::AddSoundGroup(std::string_view soundGroupName,
+                                 bool avoidBeingReplacedBySamePriority, bool mute, float volume,
+                                 ISoundGroupHelper* soundGroupHelper) {
     if (soundGroupName.empty()) throw LoomkitException("Sound group name is invalid.");
     if (!soundGroupHelper) throw LoomkitException("Sound group helper is invalid.");
     if (HasSoundGroup(soundGroupName)) return false;
-    m_SoundGroups.push_back(std::make_unique<SoundGroup>(std::string(soundGroupName), avoidBeingReplacedBySamePriority,
-                                                         mute, volume, *soundGroupHelper));
+    m_SoundGroups.push_back(std::make_unique<SoundGroup>(std::string(soundGroupName),
+                                                         avoidBeingReplacedBySamePriority, mute,
+                                                         volume, *soundGroupHelper));
     return true;
 }
 
-void SoundManager::AddSoundAgentHelper(std::string_view soundGroupName, ISoundAgentHelper* soundAgentHelper) {
+void SoundManager::AddSoundAgentHelper(std::string_view soundGroupName,
+                                       ISoundAgentHelper* soundAgentHelper) {
     if (!m_SoundHelper) throw LoomkitException("You must set sound helper first.");
     SoundGroup* group = GetSoundGroup(soundGroupName);
-    if (!group) throw LoomkitException(Utility::Text::Format("Sound group '{0}' is not exist.", soundGroupName));
+    if (!group)
+        throw LoomkitException(
+            Utility::Text::Format("Sound group '{0}' is not exist.", soundGroupName));
     if (!soundAgentHelper) throw LoomkitException("Sound agent helper is invalid.");
     group->AddSoundAgentHelper(*m_SoundHelper, *soundAgentHelper);
 }
@@ -90,9 +95,12 @@ int SoundManager::PlaySound(std::shared_ptr<const void> soundAsset, std::string_
     const int serialId = ++m_Serial;
 
     SoundGroup* group = GetSoundGroup(soundGroupName);
-    if (!group) throw LoomkitException(Utility::Text::Format("Sound group '{0}' is not exist.", soundGroupName));
+    if (!group)
+        throw LoomkitException(
+            Utility::Text::Format("Sound group '{0}' is not exist.", soundGroupName));
     if (group->SoundAgentCount() <= 0)
-        throw LoomkitException(Utility::Text::Format("Sound group '{0}' is have no sound agent.", soundGroupName));
+        throw LoomkitException(
+            Utility::Text::Format("Sound group '{0}' is have no sound agent.", soundGroupName));
 
     PlaySoundErrorCode errorCode = PlaySoundErrorCode::Unknown;
     if (!group->PlaySound(serialId, std::move(soundAsset), params, errorCode))

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/sound/i_sound_manager.h"
 #include "framework/core/base/loomkit_module.h"
+#include "framework/core/sound/i_sound_manager.h"
 
 namespace Loomkit {
 
@@ -21,9 +21,10 @@ public:
     bool HasSoundGroup(std::string_view soundGroupName) const override;
     SoundGroup* GetSoundGroup(std::string_view soundGroupName) const override;
     std::vector<SoundGroup*> GetAllSoundGroups() const override;
-    bool AddSoundGroup(std::string_view soundGroupName, bool avoidBeingReplacedBySamePriority, bool mute,
-                       float volume, ISoundGroupHelper* soundGroupHelper) override;
-    void AddSoundAgentHelper(std::string_view soundGroupName, ISoundAgentHelper* soundAgentHelper) override;
+    bool AddSoundGroup(std::string_view soundGroupName, bool avoidBeingReplacedBySamePriority,
+                       bool mute, float volume, ISoundGroupHelper* soundGroupHelper) override;
+    void AddSoundAgentHelper(std::string_view soundGroupName,
+                             ISoundAgentHelper* soundAgentHelper) override;
     void ForgetHelpers() override;
 
     int PlaySound(std::shared_ptr<const void> soundAsset, std::string_view soundGroupName,

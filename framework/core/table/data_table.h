@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/table/data_table_base.h"
 #include "framework/core/base/loomkit_exception.h"
+#include "framework/core/table/data_table_base.h"
 
 namespace Loomkit {
 
@@ -56,21 +56,18 @@ public:
     }
 
     void AddDataRow(std::unique_ptr<TRow> row) {
-        if (!row) {
-            throw LoomkitException("Data row is invalid.");
-        }
+        if (!row) { throw LoomkitException("Data row is invalid."); }
         const int id = row->Id();
         if (HasDataRow(id)) {
-            throw LoomkitException("Already exist '" + std::to_string(id) + "' in data table '" + FullName() + "'.");
+            throw LoomkitException("Already exist '" + std::to_string(id) + "' in data table '" +
+                                   FullName() + "'.");
         }
         m_DataSet.emplace(id, row.get());
         m_Rows.push_back(std::move(row));
     }
     void AddDataRowBase(std::unique_ptr<IDataRow> row) override {
         auto* typed = dynamic_cast<TRow*>(row.get());
-        if (typed == nullptr) {
-            throw LoomkitException("Data row type is invalid.");
-        }
+        if (typed == nullptr) { throw LoomkitException("Data row type is invalid."); }
         row.release();
         AddDataRow(std::unique_ptr<TRow>(typed));
     }
@@ -90,9 +87,7 @@ public:
 
 private:
     static void RequireCondition(const Condition& condition) {
-        if (!condition) {
-            throw LoomkitException("Condition is invalid.");
-        }
+        if (!condition) { throw LoomkitException("Condition is invalid."); }
     }
 
     std::unordered_map<int, const TRow*> m_DataSet;

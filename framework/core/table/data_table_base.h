@@ -3,21 +3,24 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/table/i_data_row.h"
 #include "framework/core/base/type.h"
+#include "framework/core/table/i_data_row.h"
 
 namespace Loomkit {
 
 // What every configuration table offers without knowing its row class.
 class DataTableBase {
 public:
-    DataTableBase(const Type& rowType, std::string name) : m_RowType(&rowType), m_Name(std::move(name)) {}
+    DataTableBase(const Type& rowType, std::string name)
+        : m_RowType(&rowType), m_Name(std::move(name)) {}
     virtual ~DataTableBase() = default;
 
     const std::string& Name() const { return m_Name; }
     const Type& RowType() const { return *m_RowType; }
     // The row class's full name, then "." and the name when it has one.
-    std::string FullName() const { return m_Name.empty() ? m_RowType->FullName() : m_RowType->FullName() + "." + m_Name; }
+    std::string FullName() const {
+        return m_Name.empty() ? m_RowType->FullName() : m_RowType->FullName() + "." + m_Name;
+    }
 
     virtual int Count() const = 0;
     virtual bool HasDataRow(int id) const = 0;

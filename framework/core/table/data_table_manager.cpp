@@ -21,9 +21,7 @@ DataTableBase* DataTableManager::GetDataTable(const Type& rowType, const std::st
 }
 
 DataTableBase* DataTableManager::CreateDataTable(const Type* rowType, const std::string& name) {
-    if (rowType == nullptr) {
-        throw LoomkitException("Data row type is invalid.");
-    }
+    if (rowType == nullptr) { throw LoomkitException("Data row type is invalid."); }
     const auto factory = m_RowTypes.find(rowType);
     if (factory == m_RowTypes.end()) {
         throw LoomkitException("Data row type '" + rowType->FullName() + "' is invalid.");
@@ -42,7 +40,9 @@ bool DataTableManager::DestroyDataTable(const Type& rowType, const std::string& 
 }
 
 bool DataTableManager::DestroyDataTable(const std::string& fullName) {
-    return std::erase_if(m_DataTables, [&fullName](const auto& entry) { return entry.second->FullName() == fullName; }) > 0;
+    return std::erase_if(m_DataTables, [&fullName](const auto& entry) {
+               return entry.second->FullName() == fullName;
+           }) > 0;
 }
 
 std::vector<DataTableBase*> DataTableManager::GetAllDataTables() const {
@@ -51,7 +51,9 @@ std::vector<DataTableBase*> DataTableManager::GetAllDataTables() const {
     return tables;
 }
 
-void DataTableManager::RegisterRowType(const Type& rowType, TableFactory factory) { m_RowTypes[&rowType] = factory; }
+void DataTableManager::RegisterRowType(const Type& rowType, TableFactory factory) {
+    m_RowTypes[&rowType] = factory;
+}
 
 void DataTableManager::Update(float, float) {}
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/base/loomkit_module.h"
+#include "framework/core/table/i_data_table_manager.h"
 
 namespace Loomkit {
 

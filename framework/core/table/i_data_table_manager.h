@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/base/type.h"
 #include "framework/core/table/data_table.h"
 #include "framework/core/table/data_table_base.h"
-#include "framework/core/base/type.h"
 
 namespace Loomkit {
 
@@ -20,15 +20,17 @@ public:
     // Makes the row class creatable through CreateDataTable(rowType, name).
     template <class TRow>
     void RegisterRowType() {
-        RegisterRowType(Type::Of<TRow>(), [](const std::string& name) -> std::unique_ptr<DataTableBase> {
-            return std::make_unique<DataTable<TRow>>(name);
-        });
+        RegisterRowType(Type::Of<TRow>(),
+                        [](const std::string& name) -> std::unique_ptr<DataTableBase> {
+                            return std::make_unique<DataTable<TRow>>(name);
+                        });
     }
 
     virtual bool HasDataTable(const Type& rowType, const std::string& name = {}) const = 0;
     // By the table's full name (row class full name, then "." and the table name if any).
     virtual bool HasDataTable(const std::string& fullName) const = 0;
-    virtual DataTableBase* GetDataTable(const Type& rowType, const std::string& name = {}) const = 0;
+    virtual DataTableBase* GetDataTable(const Type& rowType,
+                                        const std::string& name = {}) const = 0;
     // Throws "Data row type is invalid." without a row class, "Data row type '<class>' is
     // invalid." for a class that is not a registered row class and "Already exist data
     // table '<table>'." for a table that exists.

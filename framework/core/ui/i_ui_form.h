@@ -17,8 +17,8 @@ public:
     // The engine object of the form.
     virtual void* Handle() const = 0;
     virtual IUIGroup* UIGroup() const = 0;
-    virtual void OnInit(int serialId, const std::string& uiFormAssetName, IUIGroup* uiGroup, bool isNewInstance,
-                        const std::any& userData) = 0;
+    virtual void OnInit(int serialId, const std::string& uiFormAssetName, IUIGroup* uiGroup,
+                        bool isNewInstance, const std::any& userData) = 0;
     virtual void OnOpen(const std::any& userData) = 0;
     virtual void OnClose(bool isShutdown, const std::any& userData) = 0;
     virtual void OnRecycle() = 0;

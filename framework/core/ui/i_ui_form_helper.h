@@ -14,7 +14,8 @@ public:
 
     virtual void* InstantiateUIForm(void* uiFormAsset) = 0;
     // The form of an instance placed in its group; nullptr when it cannot be made.
-    virtual IUIForm* CreateUIForm(void* uiFormInstance, IUIGroup* uiGroup, const std::any& userData) = 0;
+    virtual IUIForm* CreateUIForm(void* uiFormInstance, IUIGroup* uiGroup,
+                                  const std::any& userData) = 0;
     virtual void ReleaseUIForm(void* uiFormInstance) = 0;
 };
 

@@ -27,8 +27,8 @@ public:
     // False when a group of that name exists.
     virtual bool AddUIGroup(const std::string& uiGroupName) = 0;
     virtual IUIForm* GetUIForm(int serialId) const = 0;
-    virtual IUIForm* OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName, void* uiFormAsset,
-                                const std::any& userData) = 0;
+    virtual IUIForm* OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName,
+                                void* uiFormAsset, const std::any& userData) = 0;
     virtual void CloseUIForm(IUIForm* uiForm, const std::any& userData) = 0;
 };
 

@@ -30,24 +30,21 @@ int UIManager::UICount() const {
 }
 
 void UIManager::SetObjectPoolManager(IObjectPoolManager* objectPoolManager) {
-    if (objectPoolManager == nullptr) {
-        throw LoomkitException("Object pool manager is invalid.");
-    }
+    if (objectPoolManager == nullptr) { throw LoomkitException("Object pool manager is invalid."); }
     m_ObjectPoolManager = objectPoolManager;
     constexpr float forever = std::numeric_limits<float>::max();
     m_InstancePool = m_ObjectPoolManager->GetObjectPool("UI Instance Pool");
     if (m_InstancePool == nullptr) {
         m_InstancePool = m_ObjectPoolManager->CreateObjectPool(
-            "UI Instance Pool", forever, std::numeric_limits<int>::max(), forever, [this](void* instance) {
+            "UI Instance Pool", forever, std::numeric_limits<int>::max(), forever,
+            [this](void* instance) {
                 if (m_UIFormHelper != nullptr) m_UIFormHelper->ReleaseUIForm(instance);
             });
     }
 }
 
 void UIManager::SetUIFormHelper(IUIFormHelper* uiFormHelper) {
-    if (uiFormHelper == nullptr) {
-        throw LoomkitException("UI form helper is invalid.");
-    }
+    if (uiFormHelper == nullptr) { throw LoomkitException("UI form helper is invalid."); }
     m_UIFormHelper = uiFormHelper;
 }
 
@@ -90,9 +87,7 @@ IUIForm* UIManager::OpenUIForm(const std::string& uiFormAssetName, const std::st
         m_InstancePool->Register(uiFormAssetName, instance, true);
     }
     IUIForm* form = m_UIFormHelper->CreateUIForm(instance, group, userData);
-    if (form == nullptr) {
-        throw LoomkitException("Can not create ui in ui helper.");
-    }
+    if (form == nullptr) { throw LoomkitException("Can not create ui in ui helper."); }
     form->OnInit(serialId, uiFormAssetName, group, isNewInstance, userData);
     group->AddUIForm(form);
     form->OnOpen(userData);
@@ -100,16 +95,13 @@ IUIForm* UIManager::OpenUIForm(const std::string& uiFormAssetName, const std::st
 }
 
 void UIManager::CloseUIForm(IUIForm* uiForm, const std::any& userData) {
-    if (uiForm == nullptr) {
-        throw LoomkitException("UI form is invalid.");
-    }
+    if (uiForm == nullptr) { throw LoomkitException("UI form is invalid."); }
     auto* group = dynamic_cast<UIGroup*>(uiForm->UIGroup());
-    if (group == nullptr) {
-        throw LoomkitException("UI group is invalid.");
-    }
+    if (group == nullptr) { throw LoomkitException("UI group is invalid."); }
     if (!group->RemoveUIForm(uiForm)) {
         throw LoomkitException("UI group '" + group->Name() + "' not exists specified UI form '[" +
-                               std::to_string(uiForm->SerialId()) + "]" + uiForm->UIFormAssetName() + "'.");
+                               std::to_string(uiForm->SerialId()) + "]" +
+                               uiForm->UIFormAssetName() + "'.");
     }
     uiForm->OnClose(false, userData);
     m_RecycleUIForms.push_back(uiForm);
@@ -119,9 +111,7 @@ void UIManager::RequirePoolAndHelper() const {
     if (m_ObjectPoolManager == nullptr) {
         throw LoomkitException("You must set Object pool manager");
     }
-    if (m_UIFormHelper == nullptr) {
-        throw LoomkitException("You must set UI helper");
-    }
+    if (m_UIFormHelper == nullptr) { throw LoomkitException("You must set UI helper"); }
 }
 
 UIGroup* UIManager::FindGroup(const std::string& uiGroupName) const {

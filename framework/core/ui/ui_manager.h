@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/ui/i_ui_manager.h"
 #include "framework/core/base/loomkit_module.h"
+#include "framework/core/ui/i_ui_manager.h"
 #include "framework/core/ui/ui_group.h"
 
 namespace Loomkit {
@@ -21,13 +21,17 @@ public:
     int UICount() const override;
     void SetObjectPoolManager(IObjectPoolManager* objectPoolManager) override;
     void SetUIFormHelper(IUIFormHelper* uiFormHelper) override;
-    bool HasUIGroup(const std::string& uiGroupName) const override { return FindGroup(uiGroupName) != nullptr; }
-    IUIGroup* GetGroup(const std::string& uiGroupName) const override { return FindGroup(uiGroupName); }
+    bool HasUIGroup(const std::string& uiGroupName) const override {
+        return FindGroup(uiGroupName) != nullptr;
+    }
+    IUIGroup* GetGroup(const std::string& uiGroupName) const override {
+        return FindGroup(uiGroupName);
+    }
     std::vector<IUIGroup*> GetAllUIGroups() const override;
     bool AddUIGroup(const std::string& uiGroupName) override;
     IUIForm* GetUIForm(int serialId) const override;
-    IUIForm* OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName, void* uiFormAsset,
-                        const std::any& userData) override;
+    IUIForm* OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName,
+                        void* uiFormAsset, const std::any& userData) override;
     void CloseUIForm(IUIForm* uiForm, const std::any& userData) override;
 
 private:

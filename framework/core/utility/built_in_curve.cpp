@@ -25,7 +25,8 @@ constexpr auto kGetters = MakeGetters(std::make_integer_sequence<int, EaseCurveC
 const ICurve& BuiltInCurve::GetCurve(EaseCurve curveType) {
     const int index = static_cast<int>(curveType);
     if (index < 0 || index >= EaseCurveCount)
-        throw std::invalid_argument("curveType " + std::to_string(index) + " is not an easing curve.");
+        throw std::invalid_argument("curveType " + std::to_string(index) +
+                                    " is not an easing curve.");
     return kGetters[static_cast<std::size_t>(index)]();
 }
 

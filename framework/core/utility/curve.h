@@ -15,7 +15,9 @@ public:
         return instance;
     }
 
-    float Evaluate(float x) const override { return static_cast<float>(EaseFunction::Evaluate(Type, x)); }
+    float Evaluate(float x) const override {
+        return static_cast<float>(EaseFunction::Evaluate(Type, x));
+    }
 
 private:
     Curve() = default;

@@ -19,7 +19,8 @@ public:
         for (const auto& entry : EnumTraits<T>::Names) {
             if (entry.first == value) return std::string(entry.second);
         }
-        return std::to_string(static_cast<long long>(static_cast<std::underlying_type_t<T>>(value)));
+        return std::to_string(
+            static_cast<long long>(static_cast<std::underlying_type_t<T>>(value)));
     }
 
     // True when `name` is exactly the name of a member.

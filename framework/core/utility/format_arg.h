@@ -20,21 +20,22 @@ public:
     FormatArg(bool value) : m_Kind(Kind::Bool), m_Bool(value) {}
     FormatArg(char value) : m_Kind(Kind::Char), m_Char(value) {}
     template <std::signed_integral T>
-        requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-    FormatArg(T value) : m_Kind(Kind::Int), m_Size(sizeof(T)), m_Int(value) {}
+    requires(!std::same_as<T, char> && !std::same_as<T, bool>) FormatArg(T value)
+        : m_Kind(Kind::Int), m_Size(sizeof(T)), m_Int(value) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-    FormatArg(T value) : m_Kind(Kind::UInt), m_Size(sizeof(T)), m_UInt(value) {}
+    requires(!std::same_as<T, char> && !std::same_as<T, bool>) FormatArg(T value)
+        : m_Kind(Kind::UInt), m_Size(sizeof(T)), m_UInt(value) {}
     FormatArg(float value) : m_Kind(Kind::Float), m_Double(value) {}
     FormatArg(double value) : m_Kind(Kind::Double), m_Double(value) {}
     FormatArg(long double value) : m_Kind(Kind::Double), m_Double(static_cast<double>(value)) {}
     FormatArg(std::string_view value) : m_Kind(Kind::Text), m_Text(value) {}
     FormatArg(const std::string& value) : m_Kind(Kind::Text), m_Text(value) {}
-    FormatArg(const char* value) : m_Kind(value ? Kind::Text : Kind::Null), m_Text(value ? value : "") {}
+    FormatArg(const char* value)
+        : m_Kind(value ? Kind::Text : Kind::Null), m_Text(value ? value : "") {}
     template <class T>
-        requires requires(const T& v) {
-            { v.ToString() } -> std::convertible_to<std::string>;
-        }
+    requires requires(const T& v) {
+        { v.ToString() } -> std::convertible_to<std::string>;
+    }
     FormatArg(const T& value) : m_Kind(Kind::Text), m_Owned(value.ToString()), m_IsOwned(true) {}
 
     FormatArg(const FormatArg& other) { CopyFrom(other); }

@@ -15,8 +15,9 @@ namespace {
 constexpr int kMaxDigits = 480;
 constexpr int kBufferSize = 512;
 constexpr int kMaxPrecision = 99;
-constexpr int kExtraDigits = 20;      // digits beyond the rounding point, so that rounding sees the tail
-constexpr int kDoubleDigits = 15;     // digits kept for custom formats and the general threshold
+constexpr int kExtraDigits =
+    20;  // digits beyond the rounding point, so that rounding sees the tail
+constexpr int kDoubleDigits = 15;  // digits kept for custom formats and the general threshold
 constexpr int kSingleDigits = 7;
 constexpr int kUnlimited = std::numeric_limits<int>::max();
 
@@ -40,8 +41,8 @@ std::size_t SkipQuoted(std::string_view f, std::size_t i) {
 
 struct NumberFormatter::Number {
     char digits[kMaxDigits + 1];  // filled by SetDigits before any read
-    int count = 0;  // significant digits; 0 means the value is zero
-    int scale = 0;  // value = 0.digits x 10^scale
+    int count = 0;                // significant digits; 0 means the value is zero
+    int scale = 0;                // value = 0.digits x 10^scale
     bool negative = false;
 
     bool IsZero() const { return count == 0; }
@@ -93,8 +94,10 @@ struct NumberFormatter::Number {
         int length = 0;
         int integerDigits = -1;
         for (const char* p = first; p != last; ++p) {
-            if (*p == '.') integerDigits = length;
-            else plain[length++] = *p;
+            if (*p == '.')
+                integerDigits = length;
+            else
+                plain[length++] = *p;
         }
         SetDigits(plain, length, integerDigits < 0 ? length : integerDigits);
     }
@@ -140,59 +143,74 @@ struct NumberFormatter::Section {
         int thousandCount = 0;
         for (std::size_t i = 0; i < f.size(); ++i) {
             switch (f[i]) {
-            case '#': ++digitCount; break;
-            case '0':
-                if (firstDigit == kUnlimited) firstDigit = digitCount;
-                ++digitCount;
-                lastDigit = digitCount;
-                break;
-            case '.':
-                if (decimalPos < 0) decimalPos = digitCount;
-                break;
-            case ',':
-                if (digitCount > 0 && decimalPos < 0) {
-                    if (thousandPos >= 0) {
-                        if (thousandPos == digitCount) {
-                            ++thousandCount;
-                            break;
+                case '#':
+                    ++digitCount;
+                    break;
+                case '0':
+                    if (firstDigit == kUnlimited) firstDigit = digitCount;
+                    ++digitCount;
+                    lastDigit = digitCount;
+                    break;
+                case '.':
+                    if (decimalPos < 0) decimalPos = digitCount;
+                    break;
+                case ',':
+                    if (digitCount > 0 && decimalPos < 0) {
+                        if (thousandPos >= 0) {
+                            if (thousandPos == digitCount) {
+                                ++thousandCount;
+                                break;
+                            }
+                            thousandSeps = true;
                         }
-                        thousandSeps = true;
+                        thousandPos = digitCount;
+                        thousandCount = 1;
                     }
-                    thousandPos = digitCount;
-                    thousandCount = 1;
-                }
-                break;
-            case '%': scaleAdjust += 2; break;
-            case '\'':
-            case '"': i = SkipQuoted(f, i); break;
-            case '\\': ++i; break;
-            case 'E':
-            case 'e':
-                if (IsScientificMark(f, i)) {
-                    scientific = true;
+                    break;
+                case '%':
+                    scaleAdjust += 2;
+                    break;
+                case '\'':
+                case '"':
+                    i = SkipQuoted(f, i);
+                    break;
+                case '\\':
                     ++i;
-                    while (i + 1 < f.size() && f[i + 1] == '0') ++i;
-                }
-                break;
-            default: break;
+                    break;
+                case 'E':
+                case 'e':
+                    if (IsScientificMark(f, i)) {
+                        scientific = true;
+                        ++i;
+                        while (i + 1 < f.size() && f[i + 1] == '0') ++i;
+                    }
+                    break;
+                default:
+                    break;
             }
         }
         if (decimalPos < 0) decimalPos = digitCount;
         if (thousandPos >= 0) {
-            if (thousandPos == decimalPos) scaleAdjust -= thousandCount * 3;
-            else thousandSeps = true;
+            if (thousandPos == decimalPos)
+                scaleAdjust -= thousandCount * 3;
+            else
+                thousandSeps = true;
         }
     }
 };
 
 void NumberFormatter::Invalid() { throw LoomkitException("Format is invalid."); }
 
-void NumberFormatter::AppendInteger(std::string& out, std::int64_t value, int typeSize, std::string_view format) {
-    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    AppendIntegerMagnitude(out, value < 0, magnitude, static_cast<std::uint64_t>(value), typeSize, format);
+void NumberFormatter::AppendInteger(std::string& out, std::int64_t value, int typeSize,
+                                    std::string_view format) {
+    std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    AppendIntegerMagnitude(out, value < 0, magnitude, static_cast<std::uint64_t>(value), typeSize,
+                           format);
 }
 
-void NumberFormatter::AppendUnsigned(std::string& out, std::uint64_t value, int typeSize, std::string_view format) {
+void NumberFormatter::AppendUnsigned(std::string& out, std::uint64_t value, int typeSize,
+                                     std::string_view format) {
     AppendIntegerMagnitude(out, false, value, value, typeSize, format);
 }
 
@@ -204,7 +222,9 @@ void NumberFormatter::AppendFloat(std::string& out, float value, std::string_vie
     AppendFloating(out, value, format, true);
 }
 
-void NumberFormatter::AppendGeneral(std::string& out, double value) { AppendFloating(out, value, {}, false); }
+void NumberFormatter::AppendGeneral(std::string& out, double value) {
+    AppendFloating(out, value, {}, false);
+}
 
 bool NumberFormatter::ParseStandard(std::string_view format, char& letter, int& precision) {
     if (format.empty() || format.size() > 3) return false;
@@ -223,8 +243,9 @@ bool NumberFormatter::ParseStandard(std::string_view format, char& letter, int& 
     return true;
 }
 
-void NumberFormatter::AppendIntegerMagnitude(std::string& out, bool negative, std::uint64_t magnitude,
-                                             std::uint64_t bits, int typeSize, std::string_view format) {
+void NumberFormatter::AppendIntegerMagnitude(std::string& out, bool negative,
+                                             std::uint64_t magnitude, std::uint64_t bits,
+                                             int typeSize, std::string_view format) {
     // Plain integer text, and the zero-padding formats ("00"), written directly.
     if (format.find_first_not_of('0') == std::string_view::npos) {
         char buffer[24];
@@ -257,7 +278,8 @@ void NumberFormatter::AppendIntegerMagnitude(std::string& out, bool negative, st
     AppendStandard(out, number, letter, precision, true, 0);
 }
 
-void NumberFormatter::AppendFloating(std::string& out, double value, std::string_view format, bool isSingle) {
+void NumberFormatter::AppendFloating(std::string& out, double value, std::string_view format,
+                                     bool isSingle) {
     if (std::isnan(value)) {
         out += "NaN";
         return;
@@ -270,21 +292,24 @@ void NumberFormatter::AppendFloating(std::string& out, double value, std::string
     Number number;
     const double magnitude = std::fabs(value);
     auto scientific = [&](int significant) {
-        std::to_chars_result r = isSingle ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(magnitude),
-                                                          std::chars_format::scientific, significant - 1)
-                                          : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                                          std::chars_format::scientific, significant - 1);
+        std::to_chars_result r =
+            isSingle ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(magnitude),
+                                     std::chars_format::scientific, significant - 1)
+                     : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                     std::chars_format::scientific, significant - 1);
         number.FromScientific(buffer, r.ptr);
     };
     auto shortest = [&] {
-        std::to_chars_result r = isSingle ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(magnitude),
-                                                          std::chars_format::scientific)
-                                          : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                                          std::chars_format::scientific);
+        std::to_chars_result r =
+            isSingle ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(magnitude),
+                                     std::chars_format::scientific)
+                     : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                     std::chars_format::scientific);
         number.FromScientific(buffer, r.ptr);
     };
     auto fixed = [&](int decimals) {
-        auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, decimals);
+        auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed,
+                               decimals);
         number.FromFixed(buffer, r.ptr);
     };
     const int generalDigits = isSingle ? kSingleDigits : kDoubleDigits;
@@ -300,77 +325,92 @@ void NumberFormatter::AppendFloating(std::string& out, double value, std::string
     }
     if (precision > kMaxPrecision) Invalid();
     switch (Upper(letter)) {
-    case 'R': precision = -1; [[fallthrough]];
-    case 'G':
-        if (precision > 0) scientific(precision);
-        else shortest();
-        number.negative = value < 0;
-        AppendStandard(out, number, 'G', precision, false, std::max(number.count, generalDigits));
-        return;
-    case 'E': scientific((precision < 0 ? 6 : precision) + 1 + kExtraDigits); break;
-    case 'F':
-    case 'N': fixed((precision < 0 ? 2 : precision) + kExtraDigits); break;
-    case 'P': fixed((precision < 0 ? 2 : precision) + 2 + kExtraDigits); break;
-    default: Invalid();
+        case 'R':
+            precision = -1;
+            [[fallthrough]];
+        case 'G':
+            if (precision > 0)
+                scientific(precision);
+            else
+                shortest();
+            number.negative = value < 0;
+            AppendStandard(out, number, 'G', precision, false,
+                           std::max(number.count, generalDigits));
+            return;
+        case 'E':
+            scientific((precision < 0 ? 6 : precision) + 1 + kExtraDigits);
+            break;
+        case 'F':
+        case 'N':
+            fixed((precision < 0 ? 2 : precision) + kExtraDigits);
+            break;
+        case 'P':
+            fixed((precision < 0 ? 2 : precision) + 2 + kExtraDigits);
+            break;
+        default:
+            Invalid();
     }
     number.negative = value < 0;
     AppendStandard(out, number, letter, precision, false, 0);
 }
 
-void NumberFormatter::AppendStandard(std::string& out, Number& number, char letter, int precision, bool isInteger,
-                                     int generalDigits) {
+void NumberFormatter::AppendStandard(std::string& out, Number& number, char letter, int precision,
+                                     bool isInteger, int generalDigits) {
     auto sign = [&] {
         if (number.negative && !number.IsZero()) out += '-';
     };
     if (precision > kMaxPrecision) Invalid();
     switch (Upper(letter)) {
-    case 'D': {
-        if (!isInteger) Invalid();
-        sign();
-        int width = number.IsZero() ? 1 : number.scale;
-        for (int i = width; i < precision; ++i) out += '0';
-        for (int i = 0; i < width; ++i) out += number.At(i);
-        return;
-    }
-    case 'F':
-    case 'N': {
-        int decimals = precision < 0 ? 2 : precision;
-        number.Round(number.scale + decimals);
-        sign();
-        AppendFixed(out, number, decimals, Upper(letter) == 'N');
-        return;
-    }
-    case 'P': {
-        int decimals = precision < 0 ? 2 : precision;
-        if (!number.IsZero()) number.scale += 2;
-        number.Round(number.scale + decimals);
-        sign();
-        AppendFixed(out, number, decimals, true);
-        out += '%';
-        return;
-    }
-    case 'E': {
-        int decimals = precision < 0 ? 6 : precision;
-        number.Round(decimals + 1);
-        sign();
-        out += number.At(0);
-        if (decimals > 0) out += '.';
-        for (int i = 1; i <= decimals; ++i) out += number.At(i);
-        AppendExponent(out, number.IsZero() ? 0 : number.scale - 1, letter, 3, true);
-        return;
-    }
-    case 'G': {
-        if (precision > 0) number.Round(precision);
-        int maxDigits = precision > 0 ? precision : (generalDigits > 0 ? generalDigits : kUnlimited);
-        sign();
-        AppendGeneralDigits(out, number, maxDigits, letter == 'g' ? 'e' : 'E');
-        return;
-    }
-    default: Invalid();
+        case 'D': {
+            if (!isInteger) Invalid();
+            sign();
+            int width = number.IsZero() ? 1 : number.scale;
+            for (int i = width; i < precision; ++i) out += '0';
+            for (int i = 0; i < width; ++i) out += number.At(i);
+            return;
+        }
+        case 'F':
+        case 'N': {
+            int decimals = precision < 0 ? 2 : precision;
+            number.Round(number.scale + decimals);
+            sign();
+            AppendFixed(out, number, decimals, Upper(letter) == 'N');
+            return;
+        }
+        case 'P': {
+            int decimals = precision < 0 ? 2 : precision;
+            if (!number.IsZero()) number.scale += 2;
+            number.Round(number.scale + decimals);
+            sign();
+            AppendFixed(out, number, decimals, true);
+            out += '%';
+            return;
+        }
+        case 'E': {
+            int decimals = precision < 0 ? 6 : precision;
+            number.Round(decimals + 1);
+            sign();
+            out += number.At(0);
+            if (decimals > 0) out += '.';
+            for (int i = 1; i <= decimals; ++i) out += number.At(i);
+            AppendExponent(out, number.IsZero() ? 0 : number.scale - 1, letter, 3, true);
+            return;
+        }
+        case 'G': {
+            if (precision > 0) number.Round(precision);
+            int maxDigits =
+                precision > 0 ? precision : (generalDigits > 0 ? generalDigits : kUnlimited);
+            sign();
+            AppendGeneralDigits(out, number, maxDigits, letter == 'g' ? 'e' : 'E');
+            return;
+        }
+        default:
+            Invalid();
     }
 }
 
-void NumberFormatter::AppendFixed(std::string& out, const Number& number, int decimals, bool groups) {
+void NumberFormatter::AppendFixed(std::string& out, const Number& number, int decimals,
+                                  bool groups) {
     if (number.scale <= 0) {
         out += '0';
     } else {
@@ -384,7 +424,8 @@ void NumberFormatter::AppendFixed(std::string& out, const Number& number, int de
     for (int k = 0; k < decimals; ++k) out += number.At(number.scale + k);
 }
 
-void NumberFormatter::AppendGeneralDigits(std::string& out, const Number& number, int maxDigits, char exponentChar) {
+void NumberFormatter::AppendGeneralDigits(std::string& out, const Number& number, int maxDigits,
+                                          char exponentChar) {
     if (number.IsZero()) {
         out += '0';
         return;
@@ -410,8 +451,8 @@ void NumberFormatter::AppendGeneralDigits(std::string& out, const Number& number
     }
 }
 
-void NumberFormatter::AppendExponent(std::string& out, int exponent, char exponentChar, int minDigits,
-                                     bool plusSign) {
+void NumberFormatter::AppendExponent(std::string& out, int exponent, char exponentChar,
+                                     int minDigits, bool plusSign) {
     out += exponentChar;
     if (exponent < 0) {
         out += '-';
@@ -432,15 +473,19 @@ void NumberFormatter::AppendCustom(std::string& out, Number& number, std::string
     std::size_t start = 0;
     for (std::size_t i = 0; i < format.size() && sectionCount < 2; ++i) {
         char c = format[i];
-        if (c == '\'' || c == '"') i = SkipQuoted(format, i);
-        else if (c == '\\') ++i;
+        if (c == '\'' || c == '"')
+            i = SkipQuoted(format, i);
+        else if (c == '\\')
+            ++i;
         else if (c == ';') {
             sections[sectionCount++] = format.substr(start, i - start);
             start = i + 1;
         }
     }
     sections[sectionCount++] = format.substr(std::min(start, format.size()));
-    auto pick = [&](int index) { return index < sectionCount && !sections[index].empty() ? index : 0; };
+    auto pick = [&](int index) {
+        return index < sectionCount && !sections[index].empty() ? index : 0;
+    };
 
     int chosen = pick(number.IsZero() ? 2 : number.negative ? 1 : 0);
     Section section(sections[chosen]);
@@ -478,56 +523,60 @@ void NumberFormatter::AppendCustom(std::string& out, Number& number, std::string
             }
         }
         switch (ch) {
-        case '#':
-        case '0': {
-            char c = 0;
-            if (adjust < 0) {
-                ++adjust;
-                c = digPos <= firstDigit ? '0' : 0;
-            } else {
-                c = d < number.count ? number.digits[d++] : (digPos > lastDigit ? '0' : 0);
-            }
-            if (c) {
-                out += c;
-                separator();
-            }
-            --digPos;
-            break;
-        }
-        case '.':
-            if (digPos != 0 || decimalWritten) break;
-            if (lastDigit < 0 || (decimalPos < section.digitCount && d < number.count)) {
-                out += '.';
-                decimalWritten = true;
-            }
-            break;
-        case ',': break;
-        case '\'':
-        case '"': {
-            std::size_t end = SkipQuoted(f, i);
-            out.append(f.substr(i + 1, std::min(end, f.size()) - i - 1));
-            i = end;
-            break;
-        }
-        case '\\':
-            if (i + 1 < f.size()) out += f[++i];
-            break;
-        case 'E':
-        case 'e':
-            if (section.scientific && IsScientificMark(f, i)) {
-                bool plus = f[i + 1] == '+';
-                if (f[i + 1] == '+' || f[i + 1] == '-') ++i;
-                int zeros = 0;
-                while (i + 1 < f.size() && f[i + 1] == '0') {
-                    ++zeros;
-                    ++i;
+            case '#':
+            case '0': {
+                char c = 0;
+                if (adjust < 0) {
+                    ++adjust;
+                    c = digPos <= firstDigit ? '0' : 0;
+                } else {
+                    c = d < number.count ? number.digits[d++] : (digPos > lastDigit ? '0' : 0);
                 }
-                AppendExponent(out, number.IsZero() ? 0 : number.scale - decimalPos, ch, zeros, plus);
-            } else {
-                out += ch;
+                if (c) {
+                    out += c;
+                    separator();
+                }
+                --digPos;
+                break;
             }
-            break;
-        default: out += ch; break;
+            case '.':
+                if (digPos != 0 || decimalWritten) break;
+                if (lastDigit < 0 || (decimalPos < section.digitCount && d < number.count)) {
+                    out += '.';
+                    decimalWritten = true;
+                }
+                break;
+            case ',':
+                break;
+            case '\'':
+            case '"': {
+                std::size_t end = SkipQuoted(f, i);
+                out.append(f.substr(i + 1, std::min(end, f.size()) - i - 1));
+                i = end;
+                break;
+            }
+            case '\\':
+                if (i + 1 < f.size()) out += f[++i];
+                break;
+            case 'E':
+            case 'e':
+                if (section.scientific && IsScientificMark(f, i)) {
+                    bool plus = f[i + 1] == '+';
+                    if (f[i + 1] == '+' || f[i + 1] == '-') ++i;
+                    int zeros = 0;
+                    while (i + 1 < f.size() && f[i + 1] == '0') {
+                        ++zeros;
+                        ++i;
+                    }
+                    AppendExponent(out, number.IsZero() ? 0 : number.scale - decimalPos, ch, zeros,
+                                   plus);
+                } else {
+                    out += ch;
+                }
+                break;
+            default:
+                out += ch;
+                break;
         }
     }
 }

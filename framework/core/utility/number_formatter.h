@@ -13,8 +13,10 @@ namespace Loomkit {
 // A format it cannot read throws LoomkitException "Format is invalid.".
 class NumberFormatter {
 public:
-    static void AppendInteger(std::string& out, std::int64_t value, int typeSize, std::string_view format);
-    static void AppendUnsigned(std::string& out, std::uint64_t value, int typeSize, std::string_view format);
+    static void AppendInteger(std::string& out, std::int64_t value, int typeSize,
+                              std::string_view format);
+    static void AppendUnsigned(std::string& out, std::uint64_t value, int typeSize,
+                               std::string_view format);
     static void AppendDouble(std::string& out, double value, std::string_view format);
     static void AppendFloat(std::string& out, float value, std::string_view format);
 
@@ -27,14 +29,17 @@ private:
 
     static void AppendIntegerMagnitude(std::string& out, bool negative, std::uint64_t magnitude,
                                        std::uint64_t bits, int typeSize, std::string_view format);
-    static void AppendFloating(std::string& out, double value, std::string_view format, bool isSingle);
+    static void AppendFloating(std::string& out, double value, std::string_view format,
+                               bool isSingle);
     static bool ParseStandard(std::string_view format, char& letter, int& precision);
-    static void AppendStandard(std::string& out, Number& number, char letter, int precision, bool isInteger,
-                               int generalDigits);
+    static void AppendStandard(std::string& out, Number& number, char letter, int precision,
+                               bool isInteger, int generalDigits);
     static void AppendCustom(std::string& out, Number& number, std::string_view format);
     static void AppendFixed(std::string& out, const Number& number, int decimals, bool groups);
-    static void AppendGeneralDigits(std::string& out, const Number& number, int maxDigits, char exponentChar);
-    static void AppendExponent(std::string& out, int exponent, char exponentChar, int minDigits, bool plusSign);
+    static void AppendGeneralDigits(std::string& out, const Number& number, int maxDigits,
+                                    char exponentChar);
+    static void AppendExponent(std::string& out, int exponent, char exponentChar, int minDigits,
+                               bool plusSign);
     [[noreturn]] static void Invalid();
 };
 

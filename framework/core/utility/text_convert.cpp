@@ -21,9 +21,13 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-void TextConvert::AppendFloat(std::string& out, float value) { NumberFormatter::AppendFloat(out, value, {}); }
+void TextConvert::AppendFloat(std::string& out, float value) {
+    NumberFormatter::AppendFloat(out, value, {});
+}
 
-void TextConvert::AppendDouble(std::string& out, double value) { NumberFormatter::AppendGeneral(out, value); }
+void TextConvert::AppendDouble(std::string& out, double value) {
+    NumberFormatter::AppendGeneral(out, value);
+}
 
 std::string_view TextConvert::Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -51,7 +55,8 @@ bool TextConvert::ParseDouble(std::string_view text, double& out) {
         body.remove_prefix(1);
     }
     if (body == "Infinity" || body == "\u221E") {
-        out = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        out = negative ? -std::numeric_limits<double>::infinity()
+                       : std::numeric_limits<double>::infinity();
         return true;
     }
     if (body == "NaN") {
@@ -59,7 +64,8 @@ bool TextConvert::ParseDouble(std::string_view text, double& out) {
         return true;
     }
     // Only digits, ".", and an exponent: from_chars alone would also take "inf", "nan" and hex.
-    if (body.empty() || !((body.front() >= '0' && body.front() <= '9') || body.front() == '.')) return false;
+    if (body.empty() || !((body.front() >= '0' && body.front() <= '9') || body.front() == '.'))
+        return false;
     double value = 0;
     const auto result = std::from_chars(body.data(), body.data() + body.size(), value);
     if (result.ec != std::errc() || result.ptr != body.data() + body.size()) return false;

@@ -13,8 +13,8 @@
 namespace Loomkit {
 
 template <class T>
-concept TextConvertible = std::is_same_v<T, bool> || std::is_same_v<T, std::string> || std::is_arithmetic_v<T> ||
-                          NamedEnum<T>;
+concept TextConvertible = std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
+    std::is_arithmetic_v<T> || NamedEnum<T>;
 
 // The one text form of plain values used by saved values, tables and logs: bool as
 // "True"/"False", integers in decimal, floating point as the shortest text that reads back
@@ -82,7 +82,8 @@ private:
         if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
         T value{};
         const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) return false;
+        if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty())
+            return false;
         out = value;
         return true;
     }

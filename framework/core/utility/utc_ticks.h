@@ -25,14 +25,26 @@ public:
     // Whole days since 0001-01-01; two times share a calendar date when these are equal.
     static std::int64_t DayNumber(std::int64_t ticks) { return Date(ticks) / TicksPerDay; }
     // 0 = Sunday ... 6 = Saturday (0001-01-01 was a Monday).
-    static int DayOfWeek(std::int64_t ticks) { return static_cast<int>(Modulo(DayNumber(ticks) + 1, 7)); }
+    static int DayOfWeek(std::int64_t ticks) {
+        return static_cast<int>(Modulo(DayNumber(ticks) + 1, 7));
+    }
 
-    static std::int64_t FromUnixMilliseconds(std::int64_t ms) { return UnixEpochTicks + ms * TicksPerMillisecond; }
-    static std::int64_t FromSeconds(double seconds) { return static_cast<std::int64_t>(seconds * TicksPerSecond); }
-    static std::int64_t FromDays(double days) { return static_cast<std::int64_t>(days * TicksPerDay); }
+    static std::int64_t FromUnixMilliseconds(std::int64_t ms) {
+        return UnixEpochTicks + ms * TicksPerMillisecond;
+    }
+    static std::int64_t FromSeconds(double seconds) {
+        return static_cast<std::int64_t>(seconds * TicksPerSecond);
+    }
+    static std::int64_t FromDays(double days) {
+        return static_cast<std::int64_t>(days * TicksPerDay);
+    }
     // A span in ticks as total seconds, minutes, hours or days (fractions kept).
-    static double TotalSeconds(std::int64_t span) { return static_cast<double>(span) / TicksPerSecond; }
-    static double TotalMinutes(std::int64_t span) { return static_cast<double>(span) / TicksPerMinute; }
+    static double TotalSeconds(std::int64_t span) {
+        return static_cast<double>(span) / TicksPerSecond;
+    }
+    static double TotalMinutes(std::int64_t span) {
+        return static_cast<double>(span) / TicksPerMinute;
+    }
     static double TotalHours(std::int64_t span) { return static_cast<double>(span) / TicksPerHour; }
     static double TotalDays(std::int64_t span) { return static_cast<double>(span) / TicksPerDay; }
 

@@ -57,22 +57,34 @@ std::string Text::Format(std::string_view format, std::span<const FormatArg> arg
 
 void Text::AppendArg(std::string& out, const FormatArg& arg, std::string_view format) {
     switch (arg.GetKind()) {
-    case FormatArg::Kind::Null: break;
-    case FormatArg::Kind::Bool: out += arg.BoolValue() ? "True" : "False"; break;
-    case FormatArg::Kind::Char: out += arg.CharValue(); break;
-    case FormatArg::Kind::Int: NumberFormatter::AppendInteger(out, arg.IntValue(), arg.IntegerSize(), format); break;
-    case FormatArg::Kind::UInt:
-        NumberFormatter::AppendUnsigned(out, arg.UIntValue(), arg.IntegerSize(), format);
-        break;
-    case FormatArg::Kind::Float:
-        NumberFormatter::AppendFloat(out, static_cast<float>(arg.DoubleValue()), format);
-        break;
-    case FormatArg::Kind::Double: NumberFormatter::AppendDouble(out, arg.DoubleValue(), format); break;
-    case FormatArg::Kind::Text: out += arg.TextValue(); break;
+        case FormatArg::Kind::Null:
+            break;
+        case FormatArg::Kind::Bool:
+            out += arg.BoolValue() ? "True" : "False";
+            break;
+        case FormatArg::Kind::Char:
+            out += arg.CharValue();
+            break;
+        case FormatArg::Kind::Int:
+            NumberFormatter::AppendInteger(out, arg.IntValue(), arg.IntegerSize(), format);
+            break;
+        case FormatArg::Kind::UInt:
+            NumberFormatter::AppendUnsigned(out, arg.UIntValue(), arg.IntegerSize(), format);
+            break;
+        case FormatArg::Kind::Float:
+            NumberFormatter::AppendFloat(out, static_cast<float>(arg.DoubleValue()), format);
+            break;
+        case FormatArg::Kind::Double:
+            NumberFormatter::AppendDouble(out, arg.DoubleValue(), format);
+            break;
+        case FormatArg::Kind::Text:
+            out += arg.TextValue();
+            break;
     }
 }
 
-void Text::AppendFormat(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+void Text::AppendFormat(std::string& out, std::string_view format,
+                        std::span<const FormatArg> args) {
     if (format.data() == nullptr) Invalid();
     const std::size_t n = format.size();
     std::size_t i = 0;
@@ -135,8 +147,10 @@ void Text::AppendFormat(std::string& out, std::string_view format, std::span<con
         const std::size_t length = CodePoints(std::string_view(out).substr(before));
         if (static_cast<std::size_t>(width) > length) {
             const std::size_t pad = static_cast<std::size_t>(width) - length;
-            if (leftAlign) out.append(pad, ' ');
-            else out.insert(before, pad, ' ');
+            if (leftAlign)
+                out.append(pad, ' ');
+            else
+                out.insert(before, pad, ' ');
         }
     }
 }

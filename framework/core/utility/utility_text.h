@@ -17,16 +17,20 @@ namespace Loomkit::Utility {
 class Text {
 public:
     template <class... Args>
-        requires(sizeof...(Args) > 0 && (std::is_constructible_v<FormatArg, const Args&> && ...))
-    static std::string Format(std::string_view format, const Args&... args) {
+    requires(sizeof...(Args) > 0 &&
+             (std::is_constructible_v<FormatArg, const Args&> && ...)) static std::string
+        Format(std::string_view format, const Args&... args) {
         const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
         return Format(format, std::span<const FormatArg>(list));
     }
     static std::string Format(std::string_view format, std::span<const FormatArg> args);
-    static std::string Format(std::string_view format) { return Format(format, std::span<const FormatArg>()); }
+    static std::string Format(std::string_view format) {
+        return Format(format, std::span<const FormatArg>());
+    }
 
     // Appends instead of returning; `out` must not be the thread's own builder.
-    static void AppendFormat(std::string& out, std::string_view format, std::span<const FormatArg> args);
+    static void AppendFormat(std::string& out, std::string_view format,
+                             std::span<const FormatArg> args);
 
     // One argument as "{0}" or "{0:format}" shows it.
     static void AppendArg(std::string& out, const FormatArg& arg, std::string_view format);

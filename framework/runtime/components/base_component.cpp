@@ -10,11 +10,11 @@
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_log.h"
 #include "framework/core/pool/reference_pool.h"
+#include "framework/runtime/components/default_log_helper.h"
 #include "framework/runtime/components/game_entry.h"
+#include "framework/runtime/components/log.h"
 #include "framework/runtime/components/object_pool_component.h"
 #include "framework/runtime/saved/bindable_float_save.h"
-#include "framework/runtime/components/default_log_helper.h"
-#include "framework/runtime/components/log.h"
 
 namespace LoomkitRuntime {
 
@@ -43,9 +43,7 @@ void BaseComponent::Start() {
 
 void BaseComponent::Update() {
     const float elapseSeconds = engine::Time::DeltaTime();
-    if (gamePlayTime != nullptr) {
-        gamePlayTime->Value(gamePlayTime->Value() + elapseSeconds);
-    }
+    if (gamePlayTime != nullptr) { gamePlayTime->Value(gamePlayTime->Value() + elapseSeconds); }
     Loomkit::LoomkitEntry::Update(elapseSeconds, engine::Time::UnscaledDeltaTime());
 }
 
@@ -65,7 +63,8 @@ void BaseComponent::OnDestroy() {
 
 void BaseComponent::FrameRate(int frameRate) {
     m_FrameRate = frameRate;
-    engine::AppSettings::TargetFrameRate(std::min(m_FrameRate, engine::AppSettings::ScreenRefreshRate()));
+    engine::AppSettings::TargetFrameRate(
+        std::min(m_FrameRate, engine::AppSettings::ScreenRefreshRate()));
 }
 
 void BaseComponent::RunInBackground(bool value) {
@@ -75,7 +74,8 @@ void BaseComponent::RunInBackground(bool value) {
 
 void BaseComponent::NeverSleep(bool value) {
     m_NeverSleep = value;
-    engine::AppSettings::SleepTimeout(value ? engine::AppSettings::kNeverSleep : engine::AppSettings::kSystemSleep);
+    engine::AppSettings::SleepTimeout(value ? engine::AppSettings::kNeverSleep
+                                            : engine::AppSettings::kSystemSleep);
 }
 
 void BaseComponent::GameSpeed(float gameSpeed) {
@@ -84,21 +84,19 @@ void BaseComponent::GameSpeed(float gameSpeed) {
 }
 
 void BaseComponent::PauseGame() {
-    if (IsGamePaused()) {
-        return;
-    }
+    if (IsGamePaused()) { return; }
     m_GameSpeedBeforePause = m_GameSpeed;
     GameSpeed(0.f);
 }
 
 void BaseComponent::ResumeGame() {
-    if (!IsGamePaused()) {
-        return;
-    }
+    if (!IsGamePaused()) { return; }
     GameSpeed(m_GameSpeedBeforePause);
 }
 
-float BaseComponent::GamePlayTime() const { return gamePlayTime != nullptr ? gamePlayTime->Value() : 0.f; }
+float BaseComponent::GamePlayTime() const {
+    return gamePlayTime != nullptr ? gamePlayTime->Value() : 0.f;
+}
 
 void BaseComponent::OnLowMemory() {
     Log::Info("Low memory reported...");

@@ -15,9 +15,9 @@ class BindableFloatSave;
 // Drives the framework: on creation it installs the default log writer (unless one is
 // set), makes number text locale-independent ("." as decimal point), applies the frame
 // rate (capped at the screen's refresh rate), background running, screen sleep and the
-// game speed to the engine and listens for the low-memory notice; every frame it adds the scaled frame time to the saved
-// play time and steps every module; when destroyed it shuts the modules down in order and
-// clears the reference pool.
+// game speed to the engine and listens for the low-memory notice; every frame it adds the scaled
+// frame time to the saved play time and steps every module; when destroyed it shuts the modules
+// down in order and clears the reference pool.
 class BaseComponent final : public LoomkitComponent {
 public:
     static constexpr const char* kGamePlayTimeKey = "gamePlayTime";

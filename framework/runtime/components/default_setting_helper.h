@@ -31,7 +31,8 @@ public:
     void SetFloat(const std::string& settingName, float value) override;
     double GetDouble(const std::string& settingName, double defaultValue) const override;
     void SetDouble(const std::string& settingName, double value) override;
-    std::string GetString(const std::string& settingName, const std::string& defaultValue) const override;
+    std::string GetString(const std::string& settingName,
+                          const std::string& defaultValue) const override;
     void SetString(const std::string& settingName, const std::string& value) override;
 };
 

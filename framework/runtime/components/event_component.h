@@ -13,10 +13,18 @@ public:
     int EventHandlerCount() const { return Manager().EventHandlerCount(); }
     int EventCount() const { return Manager().EventCount(); }
     int Count(int id) const { return Manager().Count(id); }
-    bool Check(int id, const Loomkit::GameEventHandler& handler) const { return Manager().Check(id, handler); }
-    void Subscribe(int id, const Loomkit::GameEventHandler& handler) { Manager().Subscribe(id, handler); }
-    void Unsubscribe(int id, const Loomkit::GameEventHandler& handler) { Manager().Unsubscribe(id, handler); }
-    void SetDefaultHandler(const Loomkit::GameEventHandler& handler) { Manager().SetDefaultHandler(handler); }
+    bool Check(int id, const Loomkit::GameEventHandler& handler) const {
+        return Manager().Check(id, handler);
+    }
+    void Subscribe(int id, const Loomkit::GameEventHandler& handler) {
+        Manager().Subscribe(id, handler);
+    }
+    void Unsubscribe(int id, const Loomkit::GameEventHandler& handler) {
+        Manager().Unsubscribe(id, handler);
+    }
+    void SetDefaultHandler(const Loomkit::GameEventHandler& handler) {
+        Manager().SetDefaultHandler(handler);
+    }
     void Fire(void* sender, Loomkit::GameEventArgs* e) { Manager().Fire(sender, e); }
     void FireNow(void* sender, Loomkit::GameEventArgs* e) { Manager().FireNow(sender, e); }
 

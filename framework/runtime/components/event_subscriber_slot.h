@@ -3,14 +3,15 @@
 #include <memory>
 #include <utility>
 
+#include "framework/core/base/i_un_register.h"
 #include "framework/core/events/event_subscriber.h"
 #include "framework/core/events/i_event_manager.h"
-#include "framework/core/base/i_un_register.h"
 
 namespace LoomkitRuntime {
 
 // The event subscriber of one owner (a logic, a child view, a behaviour), taken from the
-// pool on first use (owned by this slot); Release drops every subscription and registration and returns it.
+// pool on first use (owned by this slot); Release drops every subscription and registration and
+// returns it.
 class EventSubscriberSlot {
 public:
     EventSubscriberSlot() = default;
@@ -19,7 +20,9 @@ public:
     EventSubscriberSlot& operator=(const EventSubscriberSlot&) = delete;
     ~EventSubscriberSlot() { Release(); }
 
-    void Subscribe(int id, const Loomkit::GameEventHandler& handler) { Get().Subscribe(id, handler); }
+    void Subscribe(int id, const Loomkit::GameEventHandler& handler) {
+        Get().Subscribe(id, handler);
+    }
     void UnSubscribe(int id, const Loomkit::GameEventHandler& handler) {
         if (m_EventSubscriber != nullptr) m_EventSubscriber->UnSubscribe(id, handler);
     }

@@ -9,15 +9,11 @@ namespace LoomkitRuntime {
 void FsmComponent::Awake() {
     LoomkitComponent::Awake();
     m_FsmManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IFsmManager>();
-    if (m_FsmManager == nullptr) {
-        Log::Fatal("Fsm manager is invalid.");
-    }
+    if (m_FsmManager == nullptr) { Log::Fatal("Fsm manager is invalid."); }
 }
 
 Loomkit::IFsmManager& FsmComponent::Manager() const {
-    if (m_FsmManager == nullptr) {
-        throw Loomkit::LoomkitException("Fsm manager is invalid.");
-    }
+    if (m_FsmManager == nullptr) { throw Loomkit::LoomkitException("Fsm manager is invalid."); }
     return *m_FsmManager;
 }
 

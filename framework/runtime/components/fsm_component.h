@@ -29,13 +29,16 @@ public:
         return Manager().GetFsm(ownerType, name);
     }
     std::vector<Loomkit::FsmBase*> GetAllFsms() const { return Manager().GetAllFsms(); }
-    void GetAllFsms(std::vector<Loomkit::FsmBase*>& results) const { Manager().GetAllFsms(results); }
+    void GetAllFsms(std::vector<Loomkit::FsmBase*>& results) const {
+        Manager().GetAllFsms(results);
+    }
     template <class T>
     Loomkit::IFsm<T>* CreateFsm(T* owner, const std::vector<Loomkit::FsmState<T>*>& states) {
         return Manager().CreateFsm<T>(owner, states);
     }
     template <class T>
-    Loomkit::IFsm<T>* CreateFsm(std::string_view name, T* owner, const std::vector<Loomkit::FsmState<T>*>& states) {
+    Loomkit::IFsm<T>* CreateFsm(std::string_view name, T* owner,
+                                const std::vector<Loomkit::FsmState<T>*>& states) {
         return Manager().CreateFsm<T>(name, owner, states);
     }
     template <class T>

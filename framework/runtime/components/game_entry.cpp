@@ -9,15 +9,15 @@ std::list<LoomkitComponent*> GameEntry::s_LoomkitComponents;
 
 namespace {
 
-const Loomkit::Type& ClassOf(const LoomkitComponent& component) { return Loomkit::Type::Of(typeid(component)); }
+const Loomkit::Type& ClassOf(const LoomkitComponent& component) {
+    return Loomkit::Type::Of(typeid(component));
+}
 
 }  // namespace
 
 LoomkitComponent* GameEntry::GetComponent(const Loomkit::Type* type) {
     for (LoomkitComponent* component : s_LoomkitComponents) {
-        if (&ClassOf(*component) == type) {
-            return component;
-        }
+        if (&ClassOf(*component) == type) { return component; }
     }
     return nullptr;
 }
@@ -35,6 +35,8 @@ void GameEntry::RegisterComponent(LoomkitComponent* component) {
     s_LoomkitComponents.push_back(component);
 }
 
-void GameEntry::UnregisterComponent(LoomkitComponent* component) { s_LoomkitComponents.remove(component); }
+void GameEntry::UnregisterComponent(LoomkitComponent* component) {
+    s_LoomkitComponents.remove(component);
+}
 
 }  // namespace LoomkitRuntime

@@ -15,16 +15,20 @@ void KernelRuntimeTypes::Register() {
     using engine::Behaviour;
     using engine::TemplateFields;
     using engine::TypeRegistry;
-    TypeRegistry::Register<LoomkitComponent, Behaviour>("LoomkitComponent", "LoomkitRuntime::LoomkitComponent");
+    TypeRegistry::Register<LoomkitComponent, Behaviour>("LoomkitComponent",
+                                                        "LoomkitRuntime::LoomkitComponent");
     TemplateFields::Register<BaseComponent, Behaviour, LoomkitComponent>(
         "BaseComponent", &BaseComponent::ReadFields, "LoomkitRuntime::BaseComponent");
     TemplateFields::Register<ReferencePoolComponent, Behaviour, LoomkitComponent>(
-        "ReferencePoolComponent", &ReferencePoolComponent::ReadFields, "LoomkitRuntime::ReferencePoolComponent");
+        "ReferencePoolComponent", &ReferencePoolComponent::ReadFields,
+        "LoomkitRuntime::ReferencePoolComponent");
     TemplateFields::Register<ProcedureComponent, Behaviour, LoomkitComponent>(
-        "ProcedureComponent", &ProcedureComponent::ReadFields, "LoomkitRuntime::ProcedureComponent");
-    TypeRegistry::Register<EventComponent, Behaviour, LoomkitComponent>("EventComponent",
-                                                                          "LoomkitRuntime::EventComponent");
-    TypeRegistry::Register<FsmComponent, Behaviour, LoomkitComponent>("FsmComponent", "LoomkitRuntime::FsmComponent");
+        "ProcedureComponent", &ProcedureComponent::ReadFields,
+        "LoomkitRuntime::ProcedureComponent");
+    TypeRegistry::Register<EventComponent, Behaviour, LoomkitComponent>(
+        "EventComponent", "LoomkitRuntime::EventComponent");
+    TypeRegistry::Register<FsmComponent, Behaviour, LoomkitComponent>(
+        "FsmComponent", "LoomkitRuntime::FsmComponent");
 }
 
 }  // namespace LoomkitRuntime

@@ -9,9 +9,7 @@ namespace LoomkitRuntime {
 void ObjectPoolComponent::Awake() {
     LoomkitComponent::Awake();
     m_ObjectPoolManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IObjectPoolManager>();
-    if (m_ObjectPoolManager == nullptr) {
-        Log::Fatal("Object pool manager is invalid.");
-    }
+    if (m_ObjectPoolManager == nullptr) { Log::Fatal("Object pool manager is invalid."); }
 }
 
 Loomkit::IObjectPoolManager& ObjectPoolComponent::Manager() const {

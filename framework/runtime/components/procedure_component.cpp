@@ -5,9 +5,9 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/core/type_registry.h"
-#include "framework/core/fsm/i_fsm_manager.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_exception.h"
+#include "framework/core/fsm/i_fsm_manager.h"
 #include "framework/core/pool/reference_pool.h"
 #include "framework/runtime/components/log.h"
 
@@ -16,18 +16,14 @@ namespace LoomkitRuntime {
 void ProcedureComponent::Awake() {
     LoomkitComponent::Awake();
     m_ProcedureManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IProcedureManager>();
-    if (m_ProcedureManager == nullptr) {
-        Log::Fatal("Procedure manager is invalid.");
-    }
+    if (m_ProcedureManager == nullptr) { Log::Fatal("Procedure manager is invalid."); }
 }
 
 void ProcedureComponent::Start() { StartRoutine(Startup()); }
 
 engine::Routine ProcedureComponent::Startup() {
     std::vector<Loomkit::ProcedureBase*> procedures;
-    if (!CreateProcedures(procedures)) {
-        co_return;
-    }
+    if (!CreateProcedures(procedures)) { co_return; }
     if (m_EntranceProcedure == nullptr) {
         Log::Error("Entrance procedure is invalid.");
         for (Loomkit::ProcedureBase* procedure : procedures) {
@@ -50,9 +46,7 @@ bool ProcedureComponent::CreateProcedures(std::vector<Loomkit::ProcedureBase*>& 
         } else {
             try {
                 procedure = engine::TypeRegistry::Create<Loomkit::ProcedureBase>(name);
-            } catch (const std::exception&) {
-                procedure = nullptr;
-            }
+            } catch (const std::exception&) { procedure = nullptr; }
             if (procedure == nullptr) {
                 Log::Error("Can not create procedure instance '" + name + "'.");
             }
@@ -65,9 +59,7 @@ bool ProcedureComponent::CreateProcedures(std::vector<Loomkit::ProcedureBase*>& 
             m_EntranceProcedure = nullptr;
             return false;
         }
-        if (name == m_EntranceProcedureTypeName) {
-            m_EntranceProcedure = procedure.get();
-        }
+        if (name == m_EntranceProcedureTypeName) { m_EntranceProcedure = procedure.get(); }
         procedures.push_back(procedure.release());
     }
     return true;

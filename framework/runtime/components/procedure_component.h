@@ -22,10 +22,16 @@ public:
     void Awake() override;
     void Start() override;
 
-    const std::vector<std::string>& AvailableProcedureTypeNames() const { return m_AvailableProcedureTypeNames; }
-    void AvailableProcedureTypeNames(std::vector<std::string> names) { m_AvailableProcedureTypeNames = std::move(names); }
+    const std::vector<std::string>& AvailableProcedureTypeNames() const {
+        return m_AvailableProcedureTypeNames;
+    }
+    void AvailableProcedureTypeNames(std::vector<std::string> names) {
+        m_AvailableProcedureTypeNames = std::move(names);
+    }
     const std::string& EntranceProcedureTypeName() const { return m_EntranceProcedureTypeName; }
-    void EntranceProcedureTypeName(std::string name) { m_EntranceProcedureTypeName = std::move(name); }
+    void EntranceProcedureTypeName(std::string name) {
+        m_EntranceProcedureTypeName = std::move(name);
+    }
 
     Loomkit::ProcedureBase* CurrentProcedure() const { return Manager().CurrentProcedure(); }
     float CurrentProcedureTime() const { return Manager().CurrentProcedureTime(); }
@@ -38,7 +44,9 @@ public:
     T* GetProcedure() const {
         return Manager().GetProcedure<T>();
     }
-    Loomkit::ProcedureBase* GetProcedure(const Loomkit::Type* type) const { return Manager().GetProcedure(type); }
+    Loomkit::ProcedureBase* GetProcedure(const Loomkit::Type* type) const {
+        return Manager().GetProcedure(type);
+    }
 
     static void ReadFields(engine::FieldReader& reader, ProcedureComponent& component);
 

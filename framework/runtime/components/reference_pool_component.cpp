@@ -27,14 +27,18 @@ bool ReferencePoolComponent::StrictCheckFor(ReferenceStrictCheckType type, bool 
     return false;
 }
 
-void ReferencePoolComponent::Start() { EnableStrictCheck(StrictCheckFor(m_EnableStrictCheck, kDevelopmentBuild)); }
+void ReferencePoolComponent::Start() {
+    EnableStrictCheck(StrictCheckFor(m_EnableStrictCheck, kDevelopmentBuild));
+}
 
-void ReferencePoolComponent::ReadFields(engine::FieldReader& reader, ReferencePoolComponent& component) {
-    reader.Field("m_EnableStrictCheck", component.m_EnableStrictCheck,
-                 {{"AlwaysEnable", ReferenceStrictCheckType::AlwaysEnable},
-                  {"OnlyEnableWhenDevelopment", ReferenceStrictCheckType::OnlyEnableWhenDevelopment},
-                  {"OnlyEnableInEditor", ReferenceStrictCheckType::OnlyEnableInEditor},
-                  {"AlwaysDisable", ReferenceStrictCheckType::AlwaysDisable}});
+void ReferencePoolComponent::ReadFields(engine::FieldReader& reader,
+                                        ReferencePoolComponent& component) {
+    reader.Field(
+        "m_EnableStrictCheck", component.m_EnableStrictCheck,
+        {{"AlwaysEnable", ReferenceStrictCheckType::AlwaysEnable},
+         {"OnlyEnableWhenDevelopment", ReferenceStrictCheckType::OnlyEnableWhenDevelopment},
+         {"OnlyEnableInEditor", ReferenceStrictCheckType::OnlyEnableInEditor},
+         {"AlwaysDisable", ReferenceStrictCheckType::AlwaysDisable}});
 }
 
 }  // namespace LoomkitRuntime

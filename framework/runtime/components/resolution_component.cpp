@@ -26,7 +26,9 @@ Screen& TheScreen() {
 
 ResolutionComponent::ScreenSize CurrentSize() {
     const auto& size = TheScreen().size;
-    return size ? size() : ResolutionComponent::ScreenSize{engine::Screen::Width(), engine::Screen::Height()};
+    return size
+               ? size()
+               : ResolutionComponent::ScreenSize{engine::Screen::Width(), engine::Screen::Height()};
 }
 
 }  // namespace
@@ -43,8 +45,10 @@ void ResolutionComponent::Awake() {
 
 void ResolutionComponent::Update() {
     SampleFrameRate();
-    if (!isStartCheck || currentTime <= kCheckAfterSeconds) currentTime += engine::Time::DeltaTime();
-    else CheckFrameRate();
+    if (!isStartCheck || currentTime <= kCheckAfterSeconds)
+        currentTime += engine::Time::DeltaTime();
+    else
+        CheckFrameRate();
 }
 
 void ResolutionComponent::SampleFrameRate() {
@@ -70,7 +74,8 @@ void ResolutionComponent::CheckFrameRate() {
     engine::Time::FixedDeltaTime(kReducedPhysicsStep);
     const ScreenSize size = CurrentSize();
     if (size.width <= kReducedWidth) return;
-    const float height = static_cast<float>(size.height) * kReducedWidth / static_cast<float>(size.width);
+    const float height =
+        static_cast<float>(size.height) * kReducedWidth / static_cast<float>(size.width);
     if (height >= static_cast<float>(size.height)) return;
     const int newHeight = static_cast<int>(height);
     Log::Info("reduce ResolutionRatio width:{0} height:{1}", kReducedWidth, newHeight);

@@ -6,8 +6,8 @@
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_exception.h"
 #include "framework/runtime/components/default_setting_helper.h"
-#include "framework/runtime/utility/helper.h"
 #include "framework/runtime/components/log.h"
+#include "framework/runtime/utility/helper.h"
 
 namespace LoomkitRuntime {
 
@@ -32,7 +32,8 @@ void SettingComponent::Awake() {
 // The helper goes with this object, so the store is flushed now and the module forgets it;
 // when the base component has already shut the modules down there is nothing left to tell.
 void SettingComponent::OnDestroy() {
-    if (Loomkit::LoomkitEntry::FindModule<Loomkit::ISettingManager>() != m_SettingManager) m_SettingManager = nullptr;
+    if (Loomkit::LoomkitEntry::FindModule<Loomkit::ISettingManager>() != m_SettingManager)
+        m_SettingManager = nullptr;
     if (m_SettingManager != nullptr && m_SettingHelper != nullptr) {
         m_SettingManager->Save();
         m_SettingManager->DetachSettingHelper(m_SettingHelper);

@@ -28,20 +28,28 @@ public:
 
     int Count() const { return Manager().Count(); }
     bool Save() { return Manager().Save(); }
-    bool HasSetting(const std::string& settingName) const { return Manager().HasSetting(settingName); }
-    bool RemoveSetting(const std::string& settingName) { return Manager().RemoveSetting(settingName); }
+    bool HasSetting(const std::string& settingName) const {
+        return Manager().HasSetting(settingName);
+    }
+    bool RemoveSetting(const std::string& settingName) {
+        return Manager().RemoveSetting(settingName);
+    }
     void RemoveAllSettings() { Manager().RemoveAllSettings(); }
     bool GetBool(const std::string& n, bool d = false) const { return Manager().GetBool(n, d); }
     void SetBool(const std::string& n, bool v) { Manager().SetBool(n, v); }
     int GetInt(const std::string& n, int d = 0) const { return Manager().GetInt(n, d); }
     void SetInt(const std::string& n, int v) { Manager().SetInt(n, v); }
-    std::int64_t GetLong(const std::string& n, std::int64_t d = 0) const { return Manager().GetLong(n, d); }
+    std::int64_t GetLong(const std::string& n, std::int64_t d = 0) const {
+        return Manager().GetLong(n, d);
+    }
     void SetLong(const std::string& n, std::int64_t v) { Manager().SetLong(n, v); }
     float GetFloat(const std::string& n, float d = 0) const { return Manager().GetFloat(n, d); }
     void SetFloat(const std::string& n, float v) { Manager().SetFloat(n, v); }
     double GetDouble(const std::string& n, double d = 0) const { return Manager().GetDouble(n, d); }
     void SetDouble(const std::string& n, double v) { Manager().SetDouble(n, v); }
-    std::string GetString(const std::string& n, const std::string& d = {}) const { return Manager().GetString(n, d); }
+    std::string GetString(const std::string& n, const std::string& d = {}) const {
+        return Manager().GetString(n, d);
+    }
     void SetString(const std::string& n, const std::string& v) { Manager().SetString(n, v); }
 
 private:

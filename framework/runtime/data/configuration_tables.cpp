@@ -1,8 +1,8 @@
 #include "framework/runtime/data/configuration_tables.h"
 
+#include "framework/core/base/loomkit_exception.h"
 #include "framework/core/table/entities_config_info.h"
 #include "framework/core/table/language_config_info.h"
-#include "framework/core/base/loomkit_exception.h"
 #include "framework/core/table/sound_config_info.h"
 #include "framework/core/table/sprite_config_info.h"
 #include "framework/core/table/ui_form_config_info.h"
@@ -19,11 +19,16 @@ std::map<std::string, ConfigurationTables::Binding>& ConfigurationTables::Bindin
 }
 
 void ConfigurationTables::RegisterFrameworkTables(std::map<std::string, Binding>& bindings) {
-    bindings["EntitiesConfig"] = Binding{&Loomkit::Type::Of<Loomkit::EntitiesConfigInfo>(), &Load<Loomkit::EntitiesConfigInfo>};
-    bindings["LanguageConfig"] = Binding{&Loomkit::Type::Of<Loomkit::LanguageConfigInfo>(), &Load<Loomkit::LanguageConfigInfo>};
-    bindings["SoundConfig"] = Binding{&Loomkit::Type::Of<Loomkit::SoundConfigInfo>(), &Load<Loomkit::SoundConfigInfo>};
-    bindings["SpriteConfig"] = Binding{&Loomkit::Type::Of<Loomkit::SpriteConfigInfo>(), &Load<Loomkit::SpriteConfigInfo>};
-    bindings["UIFormConfig"] = Binding{&Loomkit::Type::Of<Loomkit::UIFormConfigInfo>(), &Load<Loomkit::UIFormConfigInfo>};
+    bindings["EntitiesConfig"] = Binding{&Loomkit::Type::Of<Loomkit::EntitiesConfigInfo>(),
+                                         &Load<Loomkit::EntitiesConfigInfo>};
+    bindings["LanguageConfig"] = Binding{&Loomkit::Type::Of<Loomkit::LanguageConfigInfo>(),
+                                         &Load<Loomkit::LanguageConfigInfo>};
+    bindings["SoundConfig"] =
+        Binding{&Loomkit::Type::Of<Loomkit::SoundConfigInfo>(), &Load<Loomkit::SoundConfigInfo>};
+    bindings["SpriteConfig"] =
+        Binding{&Loomkit::Type::Of<Loomkit::SpriteConfigInfo>(), &Load<Loomkit::SpriteConfigInfo>};
+    bindings["UIFormConfig"] =
+        Binding{&Loomkit::Type::Of<Loomkit::UIFormConfigInfo>(), &Load<Loomkit::UIFormConfigInfo>};
 }
 
 const ConfigurationTables::Binding* ConfigurationTables::Find(const std::string& tableName) {
@@ -33,8 +38,8 @@ const ConfigurationTables::Binding* ConfigurationTables::Find(const std::string&
 }
 
 void ConfigurationTables::RowFailed(const Loomkit::DataTableBase& table, const std::exception& e) {
-    throw Loomkit::LoomkitException("Can not parse data row bytes for data table '" + table.FullName() +
-                                    "' with exception '" + e.what() + "'.");
+    throw Loomkit::LoomkitException("Can not parse data row bytes for data table '" +
+                                    table.FullName() + "' with exception '" + e.what() + "'.");
 }
 
 }  // namespace LoomkitRuntime

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/base/type.h"
 #include "framework/core/table/data_table.h"
 #include "framework/core/table/i_data_table_manager.h"
-#include "framework/core/base/type.h"
 #include "framework/runtime/data/data_row_reader.h"
 #include "framework/runtime/data/data_table_asset.h"
 
@@ -34,7 +34,8 @@ public:
 private:
     static std::map<std::string, Binding>& Bindings();
     static void RegisterFrameworkTables(std::map<std::string, Binding>& bindings);
-    [[noreturn]] static void RowFailed(const Loomkit::DataTableBase& table, const std::exception& e);
+    [[noreturn]] static void RowFailed(const Loomkit::DataTableBase& table,
+                                       const std::exception& e);
 
     template <class TRow>
     static void Load(Loomkit::IDataTableManager& manager, const DataTableAsset& asset) {
@@ -45,9 +46,7 @@ private:
             try {
                 DataRowReader reader(rows[i], asset.File(), static_cast<int>(i));
                 row->Read(reader);
-            } catch (const std::exception& e) {
-                RowFailed(*table, e);
-            }
+            } catch (const std::exception& e) { RowFailed(*table, e); }
             table->AddDataRow(std::move(row));
         }
     }

@@ -12,9 +12,7 @@ namespace LoomkitRuntime {
 void DataComponent::Awake() {
     LoomkitComponent::Awake();
     m_DataManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataManager>();
-    if (m_DataManager == nullptr) {
-        Log::Fatal("Data manager is invalid.");
-    }
+    if (m_DataManager == nullptr) { Log::Fatal("Data manager is invalid."); }
 }
 
 void DataComponent::Start() {
@@ -36,7 +34,8 @@ bool DataComponent::CreateListedData(std::vector<std::unique_ptr<Loomkit::Data>>
     created.reserve(dataItems.size());
     for (const DataItem& item : dataItems) {
         if (!item.enable) continue;
-        const auto* dataType = item.dataTypeName.empty() ? nullptr : Utility::Assembly::GetType(item.dataTypeName);
+        const auto* dataType =
+            item.dataTypeName.empty() ? nullptr : Utility::Assembly::GetType(item.dataTypeName);
         if (dataType == nullptr) {
             Log::Error("Can not find data type '{0}'.", item.dataTypeName);
             return false;
@@ -51,9 +50,7 @@ bool DataComponent::CreateListedData(std::vector<std::unique_ptr<Loomkit::Data>>
 }
 
 Loomkit::IDataManager& DataComponent::DataManager() const {
-    if (m_DataManager == nullptr) {
-        throw Loomkit::LoomkitException("Data manager is invalid.");
-    }
+    if (m_DataManager == nullptr) { throw Loomkit::LoomkitException("Data manager is invalid."); }
     return *m_DataManager;
 }
 

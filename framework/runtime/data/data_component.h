@@ -6,8 +6,8 @@
 
 #include "framework/core/data/data.h"
 #include "framework/core/data/i_data_manager.h"
-#include "framework/runtime/data/data_item.h"
 #include "framework/runtime/components/loomkit_component.h"
+#include "framework/runtime/data/data_item.h"
 
 namespace engine {
 class FieldReader;
@@ -42,7 +42,9 @@ public:
     }
     bool HasData(const std::string& name) const { return DataManager().HasData(name); }
     std::vector<Loomkit::Data*> GetAllData() const { return DataManager().GetAllData(); }
-    void GetAllData(std::vector<Loomkit::Data*>& results) const { DataManager().GetAllData(results); }
+    void GetAllData(std::vector<Loomkit::Data*>& results) const {
+        DataManager().GetAllData(results);
+    }
     template <class T>
     T* AddData(int priority = 0) {
         return DataManager().AddData<T>(priority);

@@ -9,9 +9,7 @@ namespace LoomkitRuntime {
 void DataNodeComponent::Awake() {
     LoomkitComponent::Awake();
     m_DataNodeManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>();
-    if (m_DataNodeManager == nullptr) {
-        Log::Fatal("Data node manager is invalid.");
-    }
+    if (m_DataNodeManager == nullptr) { Log::Fatal("Data node manager is invalid."); }
 }
 
 Loomkit::IDataNodeManager& DataNodeComponent::DataNodeManager() const {

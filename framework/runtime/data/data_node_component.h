@@ -36,7 +36,8 @@ public:
     T* GetData(std::string_view path, Loomkit::DataNode* node = nullptr) const {
         return DataNodeManager().GetData<T>(path, node);
     }
-    void SetData(std::string_view path, Loomkit::Variable* data, Loomkit::DataNode* node = nullptr) {
+    void SetData(std::string_view path, Loomkit::Variable* data,
+                 Loomkit::DataNode* node = nullptr) {
         DataNodeManager().SetData(path, data, node);
     }
     void RemoveNode(std::string_view path, Loomkit::DataNode* node = nullptr) {

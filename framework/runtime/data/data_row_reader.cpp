@@ -13,7 +13,8 @@ namespace LoomkitRuntime {
 DataRowReader::DataRowReader(const engine::JsonValue& row, std::string file, int rowIndex)
     : m_Row(row), m_File(std::move(file)), m_RowIndex(rowIndex) {
     if (!m_Row.IsObject()) {
-        throw DataRowError(m_File + ": row " + std::to_string(m_RowIndex) + ": expected an object, found " +
+        throw DataRowError(m_File + ": row " + std::to_string(m_RowIndex) +
+                           ": expected an object, found " +
                            engine::JsonValue::KindName(m_Row.GetKind()));
     }
 }
@@ -89,11 +90,14 @@ double DataRowReader::ReadNumber(const char* name, const engine::JsonValue& valu
 }
 
 void DataRowReader::Fail(const char* name, const std::string& problem) const {
-    throw DataRowError(m_File + ": row " + std::to_string(m_RowIndex) + ": field '" + name + "' " + problem);
+    throw DataRowError(m_File + ": row " + std::to_string(m_RowIndex) + ": field '" + name + "' " +
+                       problem);
 }
 
-void DataRowReader::WrongType(const char* name, const char* expected, const engine::JsonValue& value) const {
-    Fail(name, std::string("must be ") + expected + ", found " + engine::JsonValue::KindName(value.GetKind()));
+void DataRowReader::WrongType(const char* name, const char* expected,
+                              const engine::JsonValue& value) const {
+    Fail(name, std::string("must be ") + expected + ", found " +
+                   engine::JsonValue::KindName(value.GetKind()));
 }
 
 }  // namespace LoomkitRuntime

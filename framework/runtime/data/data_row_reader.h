@@ -31,13 +31,11 @@ public:
     void Asset(const char* name, std::string& out);
 
     template <class E>
-        requires std::is_enum_v<E>
-    void Field(const char* name, E& out) {
-        out = ReadEnum<E>(name, Require(name));
-    }
+    requires std::is_enum_v<E>
+    void Field(const char* name, E& out) { out = ReadEnum<E>(name, Require(name)); }
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(const char* name, std::vector<E>& out) {
         const engine::JsonValue& list = RequireList(name);
         out.clear();
@@ -50,13 +48,15 @@ private:
     int ReadInt(const char* name, const engine::JsonValue& value) const;
     double ReadNumber(const char* name, const engine::JsonValue& value) const;
     [[noreturn]] void Fail(const char* name, const std::string& problem) const;
-    [[noreturn]] void WrongType(const char* name, const char* expected, const engine::JsonValue& value) const;
+    [[noreturn]] void WrongType(const char* name, const char* expected,
+                                const engine::JsonValue& value) const;
 
     template <class E>
     E ReadEnum(const char* name, const engine::JsonValue& value) const {
         if constexpr (Loomkit::NamedEnum<E>) {
             if (value.IsString()) {
-                if (const auto member = Loomkit::EnumText::Parse<E>(value.AsString())) return *member;
+                if (const auto member = Loomkit::EnumText::Parse<E>(value.AsString()))
+                    return *member;
                 Fail(name, "names no member: '" + value.AsString() + "'");
             }
         }

@@ -10,13 +10,15 @@ namespace LoomkitRuntime {
 
 DataTableAsset DataTableAsset::ReadFile(const std::string& path) {
     try {
-        return Build(engine::JsonValue::ReadFile(path), std::filesystem::path(path).stem().string(), path);
+        return Build(engine::JsonValue::ReadFile(path), std::filesystem::path(path).stem().string(),
+                     path);
     } catch (const engine::JsonParseError& e) {
         throw Loomkit::LoomkitException(std::string("Can not load data table file: ") + e.what());
     }
 }
 
-DataTableAsset DataTableAsset::Parse(const std::string& name, const std::string& file, std::string_view text) {
+DataTableAsset DataTableAsset::Parse(const std::string& name, const std::string& file,
+                                     std::string_view text) {
     try {
         return Build(engine::JsonValue::Parse(text, file), name, file);
     } catch (const engine::JsonParseError& e) {
@@ -29,10 +31,12 @@ DataTableAsset DataTableAsset::Build(const engine::JsonValue& document, const st
     const engine::JsonValue* table = document.Find("table");
     const engine::JsonValue* rows = document.Find("rows");
     if (table == nullptr || !table->IsString()) {
-        throw Loomkit::LoomkitException("Can not load data table file: " + path + ": \"table\" must be a text");
+        throw Loomkit::LoomkitException("Can not load data table file: " + path +
+                                        ": \"table\" must be a text");
     }
     if (rows == nullptr || !rows->IsArray()) {
-        throw Loomkit::LoomkitException("Can not load data table file: " + path + ": \"rows\" must be a list");
+        throw Loomkit::LoomkitException("Can not load data table file: " + path +
+                                        ": \"rows\" must be a list");
     }
     DataTableAsset asset;
     asset.m_Name = name;

@@ -13,7 +13,8 @@ public:
     // Throws LoomkitException naming the file when it is not JSON or not of that shape.
     static DataTableAsset ReadFile(const std::string& path);
     // A table file already in memory; `name` is its asset name, `file` its path for messages.
-    static DataTableAsset Parse(const std::string& name, const std::string& file, std::string_view text);
+    static DataTableAsset Parse(const std::string& name, const std::string& file,
+                                std::string_view text);
 
     // The file name without its folder and extension.
     const std::string& Name() const { return m_Name; }
@@ -22,7 +23,8 @@ public:
     const engine::JsonValue& Rows() const { return m_Rows; }
 
 private:
-    static DataTableAsset Build(const engine::JsonValue& document, const std::string& name, const std::string& path);
+    static DataTableAsset Build(const engine::JsonValue& document, const std::string& name,
+                                const std::string& path);
 
     std::string m_Name;
     std::string m_File;

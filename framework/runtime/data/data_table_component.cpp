@@ -2,24 +2,24 @@
 
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_exception.h"
-#include "framework/runtime/data/data_table_loader.h"
 #include "framework/runtime/components/log.h"
+#include "framework/runtime/data/data_table_loader.h"
 
 namespace LoomkitRuntime {
 
 void DataTableComponent::Awake() {
     LoomkitComponent::Awake();
     m_DataTableManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>();
-    if (m_DataTableManager == nullptr) {
-        Log::Fatal("Data table manager is invalid.");
-    }
+    if (m_DataTableManager == nullptr) { Log::Fatal("Data table manager is invalid."); }
 }
 
 void DataTableComponent::LoadAllDataTables(const std::string& folder) {
     DataTableLoader::LoadAllDataTables(DataTableManager(), folder);
 }
 
-void DataTableComponent::LoadAllDataTables() { DataTableLoader::LoadAllDataTables(DataTableManager()); }
+void DataTableComponent::LoadAllDataTables() {
+    DataTableLoader::LoadAllDataTables(DataTableManager());
+}
 
 void DataTableComponent::LoadDataTable(const DataTableAsset* tableAsset) {
     DataTableLoader::LoadDataTable(DataTableManager(), tableAsset);

@@ -4,8 +4,8 @@
 
 #include "framework/core/table/data_table.h"
 #include "framework/core/table/i_data_table_manager.h"
-#include "framework/runtime/data/data_table_asset.h"
 #include "framework/runtime/components/loomkit_component.h"
+#include "framework/runtime/data/data_table_asset.h"
 
 namespace LoomkitRuntime {
 
@@ -35,21 +35,30 @@ public:
     bool HasDataTable() const {
         return DataTableManager().HasDataTable<TRow>();
     }
-    bool HasDataTable(const std::string& fullName) const { return DataTableManager().HasDataTable(fullName); }
-    bool HasDataTable(const Loomkit::Type& rowType) const { return DataTableManager().HasDataTable(rowType); }
+    bool HasDataTable(const std::string& fullName) const {
+        return DataTableManager().HasDataTable(fullName);
+    }
+    bool HasDataTable(const Loomkit::Type& rowType) const {
+        return DataTableManager().HasDataTable(rowType);
+    }
     template <class TRow>
     Loomkit::DataTable<TRow>* CreateDataTable(const std::string& name = {}) {
         return DataTableManager().CreateDataTable<TRow>(name);
     }
-    Loomkit::DataTableBase* CreateDataTable(const Loomkit::Type* rowType, const std::string& name = {}) {
+    Loomkit::DataTableBase* CreateDataTable(const Loomkit::Type* rowType,
+                                            const std::string& name = {}) {
         return DataTableManager().CreateDataTable(rowType, name);
     }
     template <class TRow>
     bool DestroyDataTable() {
         return DataTableManager().DestroyDataTable<TRow>();
     }
-    bool DestroyDataTable(const Loomkit::Type& rowType) { return DataTableManager().DestroyDataTable(rowType); }
-    bool DestroyDataTable(const std::string& fullName) { return DataTableManager().DestroyDataTable(fullName); }
+    bool DestroyDataTable(const Loomkit::Type& rowType) {
+        return DataTableManager().DestroyDataTable(rowType);
+    }
+    bool DestroyDataTable(const std::string& fullName) {
+        return DataTableManager().DestroyDataTable(fullName);
+    }
 
 private:
     Loomkit::IDataTableManager* m_DataTableManager = nullptr;

@@ -22,10 +22,12 @@ public:
     // a second table of a row class "Already exist data table '<table>'.", a duplicate row
     // id "Already exist '<id>' in data table '<table>'." and a row that does not fit "Can not
     // parse data row bytes for data table '<table>' with exception '<file, row, field>'.".
-    static void LoadDataTable(Loomkit::IDataTableManager& manager, const DataTableAsset* tableAsset);
+    static void LoadDataTable(Loomkit::IDataTableManager& manager,
+                              const DataTableAsset* tableAsset);
 
 private:
-    static void LoadAssets(Loomkit::IDataTableManager& manager, const std::vector<DataTableAsset>& assets);
+    static void LoadAssets(Loomkit::IDataTableManager& manager,
+                           const std::vector<DataTableAsset>& assets);
 };
 
 }  // namespace LoomkitRuntime

@@ -5,8 +5,9 @@
 namespace LoomkitRuntime {
 
 void BaseMonBehaviour::Awake() {
-    ButtonWiring::WirePlainClicks(addBtnListenerList,
-                                  [this](const std::string& name, engine::Button* button) { OnClick(name, button); });
+    ButtonWiring::WirePlainClicks(
+        addBtnListenerList,
+        [this](const std::string& name, engine::Button* button) { OnClick(name, button); });
 }
 
 void BaseMonBehaviour::OnDestroy() { m_EventSubscriber.Release(); }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/runtime/entity/auto_bind_behaviour.h"
 #include "framework/runtime/components/event_subscriber_slot.h"
+#include "framework/runtime/entity/auto_bind_behaviour.h"
 
 namespace engine {
 class Button;
@@ -20,7 +20,9 @@ public:
     void OnDestroy() override;
 
     virtual void OnClick(const std::string& name, engine::Button* button);
-    void Subscribe(int id, const Loomkit::GameEventHandler& handler) { m_EventSubscriber.Subscribe(id, handler); }
+    void Subscribe(int id, const Loomkit::GameEventHandler& handler) {
+        m_EventSubscriber.Subscribe(id, handler);
+    }
     void UnEventSubscriberAll() { m_EventSubscriber.UnSubscribeAll(); }
 
     std::vector<engine::Button*> addBtnListenerList;

@@ -6,7 +6,8 @@
 
 namespace LoomkitRuntime {
 
-void ChildViewOwner::ShowChild(EntityChildView& child, engine::Transform* root, const std::any& userData) {
+void ChildViewOwner::ShowChild(EntityChildView& child, engine::Transform* root,
+                               const std::any& userData) {
     child.Root(root);
     child.OnShow(userData);
 }

@@ -56,10 +56,12 @@ public:
         GetEntitiesChild<T>([](T*) { return true; }, results);
     }
     template <class T>
-    void GetEntitiesChild(const std::function<bool(T*)>& condition, std::vector<T*>& results) const {
+    void GetEntitiesChild(const std::function<bool(T*)>& condition,
+                          std::vector<T*>& results) const {
         results.clear();
         for (EntityChildView* child : childViewList) {
-            if (T* typed = ExactlyOf<T>(child); typed != nullptr && condition(typed)) results.push_back(typed);
+            if (T* typed = ExactlyOf<T>(child); typed != nullptr && condition(typed))
+                results.push_back(typed);
         }
     }
     template <class T>
@@ -83,7 +85,8 @@ private:
     static T* ExactlyOf(EntityChildView* child) {
         return child != nullptr && typeid(*child) == typeid(T) ? static_cast<T*>(child) : nullptr;
     }
-    static void ShowChild(EntityChildView& child, engine::Transform* root, const std::any& userData);
+    static void ShowChild(EntityChildView& child, engine::Transform* root,
+                          const std::any& userData);
 };
 
 template <class T>

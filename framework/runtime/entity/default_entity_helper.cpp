@@ -4,9 +4,9 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "framework/core/entity/i_entity_group.h"
+#include "framework/runtime/components/log.h"
 #include "framework/runtime/entity/entity.h"
 #include "framework/runtime/entity/entity_component.h"
-#include "framework/runtime/components/log.h"
 
 namespace LoomkitRuntime {
 
@@ -19,15 +19,17 @@ void* DefaultEntityHelper::InstantiateEntity(void* entityAsset) {
     return engine::Object::Instantiate(asset);
 }
 
-Loomkit::IEntity* DefaultEntityHelper::CreateEntity(void* entityInstance, Loomkit::IEntityGroup* entityGroup,
+Loomkit::IEntity* DefaultEntityHelper::CreateEntity(void* entityInstance,
+                                                    Loomkit::IEntityGroup* entityGroup,
                                                     const std::any& /*userData*/) {
     auto* instance = static_cast<engine::GameObject*>(entityInstance);
     if (instance == nullptr) {
         Log::Error("Entity instance is invalid.");
         return nullptr;
     }
-    engine::Transform* groupNode =
-        Owner() != nullptr && entityGroup != nullptr ? Owner()->GetEntityGroupParent(entityGroup->Name()) : nullptr;
+    engine::Transform* groupNode = Owner() != nullptr && entityGroup != nullptr
+                                       ? Owner()->GetEntityGroupParent(entityGroup->Name())
+                                       : nullptr;
     if (groupNode != nullptr) instance->GetTransform()->SetParent(groupNode);
     auto* entity = instance->GetOrAddComponent<Entity>();
     entity->GroupNode(groupNode);

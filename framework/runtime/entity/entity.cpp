@@ -5,8 +5,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "framework/runtime/entity/entity_logic.h"
 #include "framework/runtime/components/log.h"
+#include "framework/runtime/entity/entity_logic.h"
 #include "framework/runtime/entity/show_entity_info.h"
 
 namespace LoomkitRuntime {
@@ -34,12 +34,14 @@ void Entity::CallLogic(const char* step, TCall&& call) {
     try {
         call(*m_EntityLogic);
     } catch (const std::exception& exception) {
-        Log::Error("Entity '[{0}]{1}' {2} with exception '{3}'.", m_Id, m_EntityAssetName, step, exception.what());
+        Log::Error("Entity '[{0}]{1}' {2} with exception '{3}'.", m_Id, m_EntityAssetName, step,
+                   exception.what());
     }
 }
 
-void Entity::OnInit(int entityId, const std::string& entityAssetName, Loomkit::IEntityGroup* entityGroup,
-                    bool isNewInstance, const std::any& userData) {
+void Entity::OnInit(int entityId, const std::string& entityAssetName,
+                    Loomkit::IEntityGroup* entityGroup, bool isNewInstance,
+                    const std::any& userData) {
     m_Id = entityId;
     m_EntityAssetName = entityAssetName;
     if (isNewInstance) {
@@ -49,13 +51,12 @@ void Entity::OnInit(int entityId, const std::string& entityAssetName, Loomkit::I
         return;
     }
     const ShowEntityInfo* info = InfoOf(userData);
-    if (info == nullptr || info->EntityLogicType() == nullptr || info->GetLogicFactory() == nullptr) {
+    if (info == nullptr || info->EntityLogicType() == nullptr ||
+        info->GetLogicFactory() == nullptr) {
         Log::Error("Entity logic type is invalid.");
         return;
     }
-    if (info->Parent() != nullptr) {
-        GetTransform()->SetParent(info->Parent());
-    }
+    if (info->Parent() != nullptr) { GetTransform()->SetParent(info->Parent()); }
     AttachLogic(*info);
 }
 
@@ -89,7 +90,8 @@ void Entity::OnShow(const std::any& userData) {
 }
 
 void Entity::OnHide(bool isShutdown, const std::any& userData) {
-    CallLogic("OnHide", [isShutdown, &userData](EntityLogic& logic) { logic.OnHide(isShutdown, userData); });
+    CallLogic("OnHide",
+              [isShutdown, &userData](EntityLogic& logic) { logic.OnHide(isShutdown, userData); });
     if (m_GroupNode != nullptr && GetTransform()->Parent() != m_GroupNode) {
         GetTransform()->SetParent(m_GroupNode);
     }

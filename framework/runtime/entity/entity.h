@@ -28,8 +28,9 @@ public:
     void GroupNode(engine::Transform* node) { m_GroupNode = node; }
 
     // userData is the show call's ShowEntityInfo.
-    void OnInit(int entityId, const std::string& entityAssetName, Loomkit::IEntityGroup* entityGroup,
-                bool isNewInstance, const std::any& userData) override;
+    void OnInit(int entityId, const std::string& entityAssetName,
+                Loomkit::IEntityGroup* entityGroup, bool isNewInstance,
+                const std::any& userData) override;
     void OnRecycle() override;
     void OnShow(const std::any& userData) override;
     void OnHide(bool isShutdown, const std::any& userData) override;

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "framework/core/pool/i_reference.h"
-#include "framework/runtime/entity/child_view_owner.h"
 #include "framework/runtime/components/event_subscriber_slot.h"
+#include "framework/runtime/entity/child_view_owner.h"
 
 namespace engine {
 class Transform;
@@ -32,8 +32,12 @@ public:
     }
     void Clear() override;
 
-    void Subscribe(int id, const Loomkit::GameEventHandler& handler) { m_EventSubscriber.Subscribe(id, handler); }
-    void UnSubscribe(int id, const Loomkit::GameEventHandler& handler) { m_EventSubscriber.UnSubscribe(id, handler); }
+    void Subscribe(int id, const Loomkit::GameEventHandler& handler) {
+        m_EventSubscriber.Subscribe(id, handler);
+    }
+    void UnSubscribe(int id, const Loomkit::GameEventHandler& handler) {
+        m_EventSubscriber.UnSubscribe(id, handler);
+    }
     template <class TProperty, class TCallback>
     std::shared_ptr<Loomkit::IUnRegister> Register(TProperty& property, TCallback&& callback) {
         return m_EventSubscriber.Register(property, std::forward<TCallback>(callback));

@@ -16,7 +16,8 @@ public:
 
     void OnShow(const std::any& userData) override {
         EntityChildView::OnShow(userData);
-        m_BindMonBehaviour = Root() != nullptr ? Root()->GetGameObject()->template GetComponent<TBind>() : nullptr;
+        m_BindMonBehaviour =
+            Root() != nullptr ? Root()->GetGameObject()->template GetComponent<TBind>() : nullptr;
     }
     void Clear() override {
         EntityChildView::Clear();

@@ -3,8 +3,8 @@
 #include <any>
 #include <string>
 
-#include "framework/runtime/ui/button_wiring.h"
 #include "framework/runtime/entity/entity_child_view_bind_behaviour.h"
+#include "framework/runtime/ui/button_wiring.h"
 
 namespace LoomkitRuntime {
 
@@ -16,8 +16,9 @@ public:
     void OnShow(const std::any& userData) override {
         EntityChildViewBindBehaviour<TBind>::OnShow(userData);
         m_WiredHolder = this->m_BindMonBehaviour;
-        ButtonWiring::WireHolder(this->m_BindMonBehaviour,
-                                 [this](const std::string& name, engine::Button* button) { OnClick(name, button); });
+        ButtonWiring::WireHolder(
+            this->m_BindMonBehaviour,
+            [this](const std::string& name, engine::Button* button) { OnClick(name, button); });
     }
     void Clear() override {
         TBind* holder = m_WiredHolder;
@@ -25,7 +26,9 @@ public:
         if (holder != nullptr) ButtonWiring::RemoveClicks(holder->addBtnListenerList);
         m_WiredHolder = nullptr;
     }
-    virtual void OnClick(const std::string& name, engine::Button* /*button*/) { ButtonWiring::UnhandledClick(name); }
+    virtual void OnClick(const std::string& name, engine::Button* /*button*/) {
+        ButtonWiring::UnhandledClick(name);
+    }
 
 private:
     TBind* m_WiredHolder = nullptr;

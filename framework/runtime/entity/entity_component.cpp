@@ -3,17 +3,17 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/core/transform.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/base/loomkit_exception.h"
+#include "framework/core/pool/i_object_pool_manager.h"
+#include "framework/core/pool/reference_pool.h"
 #include "framework/core/table/data_table.h"
 #include "framework/core/table/entities_config_info.h"
 #include "framework/core/table/i_data_table_manager.h"
-#include "framework/core/pool/i_object_pool_manager.h"
-#include "framework/core/base/loomkit_entry.h"
-#include "framework/core/base/loomkit_exception.h"
-#include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/utility_text.h"
+#include "framework/runtime/components/log.h"
 #include "framework/runtime/entity/entity_runtime_types.h"
 #include "framework/runtime/utility/helper.h"
-#include "framework/runtime/components/log.h"
 
 namespace LoomkitRuntime {
 
@@ -27,9 +27,7 @@ void EntityComponent::Awake() {
     LoomkitComponent::Awake();
     EntityRuntimeTypes::Register();
     m_EntityManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IEntityManager>();
-    if (m_EntityManager == nullptr) {
-        Log::Fatal("Entity manager is invalid.");
-    }
+    if (m_EntityManager == nullptr) { Log::Fatal("Entity manager is invalid."); }
 }
 
 void EntityComponent::Start() {
@@ -58,9 +56,7 @@ Loomkit::IEntityManager& EntityComponent::Manager() const {
 
 bool EntityComponent::AddEntityGroup(const std::string& groupName, engine::Transform* groupRoot,
                                      float autoReleaseInterval, int capacity, float expireTime) {
-    if (Manager().HasEntityGroup(groupName)) {
-        return false;
-    }
+    if (Manager().HasEntityGroup(groupName)) { return false; }
     engine::Transform* root = groupRoot != nullptr ? groupRoot : m_InstanceRoot;
     engine::Transform* node = engine::GameObject::Create()->GetTransform();
     Helper::Adopt(node, root, Loomkit::Utility::Text::Format("Entity Group - {0}", groupName));
@@ -73,14 +69,16 @@ bool EntityComponent::AddEntityGroup(const std::string& groupName, engine::Trans
 }
 
 EntityLogic* EntityComponent::Show(const std::string& entityAssetName, const std::string& groupName,
-                                   engine::Transform* parent, engine::GameObject* entityObj, const LogicInfo& logic,
-                                   const std::any& userData, bool onExistingObject) {
+                                   engine::Transform* parent, engine::GameObject* entityObj,
+                                   const LogicInfo& logic, const std::any& userData,
+                                   bool onExistingObject) {
     if (onExistingObject && entityObj != nullptr) parent = entityObj->GetTransform()->Parent();
     ShowEntityInfo* info = ShowEntityInfo::Create(logic.type, logic.factory, userData, parent);
     Loomkit::IEntity* entity = nullptr;
     try {
-        entity = onExistingObject ? Manager().ShowEntityOnInstance(entityAssetName, groupName, entityObj, info)
-                                  : Manager().ShowEntity(entityAssetName, groupName, entityObj, info);
+        entity = onExistingObject
+                     ? Manager().ShowEntityOnInstance(entityAssetName, groupName, entityObj, info)
+                     : Manager().ShowEntity(entityAssetName, groupName, entityObj, info);
     } catch (...) {
         Loomkit::ReferencePool::Release(info);
         throw;
@@ -93,7 +91,8 @@ engine::GameObject* EntityComponent::ConfigTemplate(const std::string& configNam
     const Loomkit::EntitiesConfigInfo* row = nullptr;
     auto* tables = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>();
     if (auto* table = tables->GetDataTable<Loomkit::EntitiesConfigInfo>()) {
-        row = table->GetDataRow([&configName](const Loomkit::EntitiesConfigInfo& r) { return r.Name == configName; });
+        row = table->GetDataRow(
+            [&configName](const Loomkit::EntitiesConfigInfo& r) { return r.Name == configName; });
     }
     if (row == nullptr) {
         Log::Error("EntitiesConfigInfo is null,configName:" + configName);
@@ -103,9 +102,7 @@ engine::GameObject* EntityComponent::ConfigTemplate(const std::string& configNam
 }
 
 void EntityComponent::HideEntity(EntityLogic* entityLogic, const std::any& userData) {
-    if (entityLogic == nullptr) {
-        throw Loomkit::LoomkitException("Entity is invalid.");
-    }
+    if (entityLogic == nullptr) { throw Loomkit::LoomkitException("Entity is invalid."); }
     HideEntity(entityLogic->Entity(), userData);
 }
 

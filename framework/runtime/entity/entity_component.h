@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "framework/core/entity/i_entity_manager.h"
 #include "framework/core/base/type.h"
+#include "framework/core/entity/i_entity_manager.h"
+#include "framework/runtime/components/loomkit_component.h"
 #include "framework/runtime/entity/entity.h"
 #include "framework/runtime/entity/entity_helper_base.h"
 #include "framework/runtime/entity/entity_logic.h"
-#include "framework/runtime/components/loomkit_component.h"
 #include "framework/runtime/entity/show_entity_info.h"
 
 namespace engine {
@@ -41,30 +41,34 @@ public:
     Loomkit::IEntityManager& Manager() const;
 
     template <class T>
-    bool AddEntityGroup(float autoReleaseInterval = MaxFloat, int capacity = MaxInt, float expireTime = MaxFloat) {
+    bool AddEntityGroup(float autoReleaseInterval = MaxFloat, int capacity = MaxInt,
+                        float expireTime = MaxFloat) {
         return AddEntityGroup(GroupNameOf<T>(), nullptr, autoReleaseInterval, capacity, expireTime);
     }
     template <class T>
-    bool AddEntityGroup(engine::Transform* groupRoot, float autoReleaseInterval = MaxFloat, int capacity = MaxInt,
-                        float expireTime = MaxFloat) {
-        return AddEntityGroup(GroupNameOf<T>(), groupRoot, autoReleaseInterval, capacity, expireTime);
+    bool AddEntityGroup(engine::Transform* groupRoot, float autoReleaseInterval = MaxFloat,
+                        int capacity = MaxInt, float expireTime = MaxFloat) {
+        return AddEntityGroup(GroupNameOf<T>(), groupRoot, autoReleaseInterval, capacity,
+                              expireTime);
     }
-    bool AddEntityGroup(const std::string& groupName, float autoReleaseInterval = MaxFloat, int capacity = MaxInt,
-                        float expireTime = MaxFloat) {
+    bool AddEntityGroup(const std::string& groupName, float autoReleaseInterval = MaxFloat,
+                        int capacity = MaxInt, float expireTime = MaxFloat) {
         return AddEntityGroup(groupName, nullptr, autoReleaseInterval, capacity, expireTime);
     }
     // The group node goes under groupRoot, or under the instance root when it is null.
-    bool AddEntityGroup(const std::string& groupName, engine::Transform* groupRoot, float autoReleaseInterval,
-                        int capacity, float expireTime);
+    bool AddEntityGroup(const std::string& groupName, engine::Transform* groupRoot,
+                        float autoReleaseInterval, int capacity, float expireTime);
 
     template <class T>
-    T* ShowEntity(const std::string& entityAssetName, engine::GameObject* entityObj, const std::any& userData = {}) {
+    T* ShowEntity(const std::string& entityAssetName, engine::GameObject* entityObj,
+                  const std::any& userData = {}) {
         return ShowEntity<T>(entityAssetName, nullptr, entityObj, userData);
     }
     template <class T>
-    T* ShowEntity(const std::string& entityAssetName, engine::Transform* parent, engine::GameObject* entityObj,
-                  const std::any& userData = {}) {
-        return dynamic_cast<T*>(Show(entityAssetName, GroupNameOf<T>(), parent, entityObj, InfoFor<T>(), userData, false));
+    T* ShowEntity(const std::string& entityAssetName, engine::Transform* parent,
+                  engine::GameObject* entityObj, const std::any& userData = {}) {
+        return dynamic_cast<T*>(Show(entityAssetName, GroupNameOf<T>(), parent, entityObj,
+                                     InfoFor<T>(), userData, false));
     }
     // The template comes from the EntitiesConfig row whose Name is configName.
     template <class T>
@@ -85,13 +89,15 @@ public:
     T* ShowEntityFormConfig(const std::string& configName, const std::string& entityAssetName,
                             engine::Transform* parent, const std::any& userData = {}) {
         engine::GameObject* entityObj = ConfigTemplate(configName);
-        return entityObj != nullptr ? ShowEntity<T>(entityAssetName, parent, entityObj, userData) : nullptr;
+        return entityObj != nullptr ? ShowEntity<T>(entityAssetName, parent, entityObj, userData)
+                                    : nullptr;
     }
     // Makes an existing scene object an entity of logic T without cloning it; it keeps its parent.
     template <class T>
     T* AddEntityAndShow(const std::string& entityAssetName, engine::GameObject* entityObj,
                         const std::any& userData = {}) {
-        return dynamic_cast<T*>(Show(entityAssetName, GroupNameOf<T>(), nullptr, entityObj, InfoFor<T>(), userData, true));
+        return dynamic_cast<T*>(Show(entityAssetName, GroupNameOf<T>(), nullptr, entityObj,
+                                     InfoFor<T>(), userData, true));
     }
 
     void HideEntity(EntityLogic* entityLogic, const std::any& userData = {});
@@ -121,7 +127,8 @@ public:
     }
     template <class T>
     T* GetEntity(const std::string& entityAssetName) const {
-        return GetEntity<T>([&entityAssetName](T* logic) { return AssetNameOf(logic) == entityAssetName; });
+        return GetEntity<T>(
+            [&entityAssetName](T* logic) { return AssetNameOf(logic) == entityAssetName; });
     }
     template <class T>
     void GetEntities(std::vector<T*>& results) const {
@@ -136,13 +143,17 @@ public:
     }
     template <class T>
     void GetEntities(const std::string& entityAssetName, std::vector<T*>& results) const {
-        GetEntities<T>([&entityAssetName](T* logic) { return AssetNameOf(logic) == entityAssetName; }, results);
+        GetEntities<T>(
+            [&entityAssetName](T* logic) { return AssetNameOf(logic) == entityAssetName; },
+            results);
     }
     template <class T>
     Loomkit::IEntityGroup* GetEntityGroup() const {
         return Manager().GetEntityGroup(GroupNameOf<T>());
     }
-    std::vector<Loomkit::IEntityGroup*> GetAllEntityGroups() const { return Manager().GetAllEntityGroups(); }
+    std::vector<Loomkit::IEntityGroup*> GetAllEntityGroups() const {
+        return Manager().GetAllEntityGroups();
+    }
     engine::Transform* GetEntityGroupParent(const std::string& groupName) const;
     engine::Transform* InstanceRoot() const { return m_InstanceRoot; }
 
@@ -167,7 +178,8 @@ private:
         static_assert(std::is_base_of_v<EntityLogic, T>, "entities are shown by their logic class");
         return {&Loomkit::Type::Of<T>(), [](engine::GameObject& object) -> EntityLogic* {
                     for (const auto& component : object.Components()) {
-                        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+                        if (typeid(*component) == typeid(T))
+                            return static_cast<T*>(component.get());
                     }
                     return object.AddComponent<T>();
                 }};
@@ -182,11 +194,12 @@ private:
     }
     static const std::string& AssetNameOf(const EntityLogic* logic);
 
-    EntityLogic* Show(const std::string& entityAssetName, const std::string& groupName, engine::Transform* parent,
-                      engine::GameObject* entityObj, const LogicInfo& logic, const std::any& userData,
-                      bool onExistingObject);
+    EntityLogic* Show(const std::string& entityAssetName, const std::string& groupName,
+                      engine::Transform* parent, engine::GameObject* entityObj,
+                      const LogicInfo& logic, const std::any& userData, bool onExistingObject);
     engine::GameObject* ConfigTemplate(const std::string& configName) const;
-    std::vector<Entity*> HideGroupEntity(const std::string& groupName, const std::string* entityAssetName);
+    std::vector<Entity*> HideGroupEntity(const std::string& groupName,
+                                         const std::string* entityAssetName);
 
     Loomkit::IEntityManager* m_EntityManager = nullptr;
     std::unordered_map<std::string, engine::Transform*> m_EntityGroupNodeDict;

@@ -1,8 +1,8 @@
 #include "framework/runtime/entity/entity_logic.h"
 
 #include "engine/core/game_object.h"
-#include "framework/runtime/entity/entity.h"
 #include "framework/runtime/components/log.h"
+#include "framework/runtime/entity/entity.h"
 
 namespace LoomkitRuntime {
 

@@ -32,8 +32,12 @@ public:
     virtual void OnHide(bool isShutdown, const std::any& userData);
     virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {}
 
-    void Subscribe(int id, const Loomkit::GameEventHandler& handler) { m_EventSubscriber.Subscribe(id, handler); }
-    void UnSubscribe(int id, const Loomkit::GameEventHandler& handler) { m_EventSubscriber.UnSubscribe(id, handler); }
+    void Subscribe(int id, const Loomkit::GameEventHandler& handler) {
+        m_EventSubscriber.Subscribe(id, handler);
+    }
+    void UnSubscribe(int id, const Loomkit::GameEventHandler& handler) {
+        m_EventSubscriber.UnSubscribe(id, handler);
+    }
     template <class TProperty, class TCallback>
     std::shared_ptr<Loomkit::IUnRegister> Register(TProperty& property, TCallback&& callback) {
         return m_EventSubscriber.Register(property, std::forward<TCallback>(callback));

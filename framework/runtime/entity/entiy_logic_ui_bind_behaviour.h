@@ -3,8 +3,8 @@
 #include <any>
 #include <string>
 
-#include "framework/runtime/ui/button_wiring.h"
 #include "framework/runtime/entity/entiy_logic_bind_behaviour.h"
+#include "framework/runtime/ui/button_wiring.h"
 
 namespace LoomkitRuntime {
 
@@ -14,10 +14,13 @@ class EntiyLogicUIBindBehaviour : public EntiyLogicBindBehaviour<TBind> {
 public:
     void OnInit(const std::any& userData) override {
         EntiyLogicBindBehaviour<TBind>::OnInit(userData);
-        ButtonWiring::WireHolder(this->m_BindMonBehaviour,
-                                 [this](const std::string& name, engine::Button* button) { OnClick(name, button); });
+        ButtonWiring::WireHolder(
+            this->m_BindMonBehaviour,
+            [this](const std::string& name, engine::Button* button) { OnClick(name, button); });
     }
-    virtual void OnClick(const std::string& name, engine::Button* /*button*/) { ButtonWiring::UnhandledClick(name); }
+    virtual void OnClick(const std::string& name, engine::Button* /*button*/) {
+        ButtonWiring::UnhandledClick(name);
+    }
 
 protected:
     EntiyLogicUIBindBehaviour() = default;

@@ -7,13 +7,14 @@ namespace LoomkitRuntime {
 void HolderFields::RegisterBases() {
     using engine::Behaviour;
     using engine::TypeRegistry;
-    TypeRegistry::Register<AutoBindBehaviour, Behaviour>("AutoBindBehaviour", "LoomkitRuntime::AutoBindBehaviour");
-    TypeRegistry::Register<BindMonBehaviour, Behaviour, AutoBindBehaviour>("BindMonBehaviour",
-                                                                           "LoomkitRuntime::BindMonBehaviour");
+    TypeRegistry::Register<AutoBindBehaviour, Behaviour>("AutoBindBehaviour",
+                                                         "LoomkitRuntime::AutoBindBehaviour");
+    TypeRegistry::Register<BindMonBehaviour, Behaviour, AutoBindBehaviour>(
+        "BindMonBehaviour", "LoomkitRuntime::BindMonBehaviour");
     TypeRegistry::Register<UIBindMonBehaviour, Behaviour, AutoBindBehaviour, BindMonBehaviour>(
         "UIBindMonBehaviour", "LoomkitRuntime::UIBindMonBehaviour");
-    TypeRegistry::Register<BaseMonBehaviour, Behaviour, AutoBindBehaviour>("BaseMonBehaviour",
-                                                                           "LoomkitRuntime::BaseMonBehaviour");
+    TypeRegistry::Register<BaseMonBehaviour, Behaviour, AutoBindBehaviour>(
+        "BaseMonBehaviour", "LoomkitRuntime::BaseMonBehaviour");
 }
 
 }  // namespace LoomkitRuntime

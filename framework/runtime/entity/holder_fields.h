@@ -22,20 +22,25 @@ namespace LoomkitRuntime {
 class HolderFields {
 public:
     template <class T>
-    static void Register(const std::string& name, std::function<void(engine::FieldReader&, T&)> read = {}) {
-        static_assert(std::is_base_of_v<AutoBindBehaviour, T>, "holders derive from AutoBindBehaviour");
+    static void Register(const std::string& name,
+                         std::function<void(engine::FieldReader&, T&)> read = {}) {
+        static_assert(std::is_base_of_v<AutoBindBehaviour, T>,
+                      "holders derive from AutoBindBehaviour");
         RegisterBases();
         if (!read) read = [](engine::FieldReader&, T&) {};
         using engine::Behaviour;
         if constexpr (std::is_base_of_v<UIBindMonBehaviour, T>) {
-            engine::TemplateFields::Register<T, Behaviour, AutoBindBehaviour, BindMonBehaviour, UIBindMonBehaviour>(
-                name, std::move(read));
+            engine::TemplateFields::Register<T, Behaviour, AutoBindBehaviour, BindMonBehaviour,
+                                             UIBindMonBehaviour>(name, std::move(read));
         } else if constexpr (std::is_base_of_v<BindMonBehaviour, T>) {
-            engine::TemplateFields::Register<T, Behaviour, AutoBindBehaviour, BindMonBehaviour>(name, std::move(read));
+            engine::TemplateFields::Register<T, Behaviour, AutoBindBehaviour, BindMonBehaviour>(
+                name, std::move(read));
         } else if constexpr (std::is_base_of_v<BaseMonBehaviour, T>) {
-            engine::TemplateFields::Register<T, Behaviour, AutoBindBehaviour, BaseMonBehaviour>(name, std::move(read));
+            engine::TemplateFields::Register<T, Behaviour, AutoBindBehaviour, BaseMonBehaviour>(
+                name, std::move(read));
         } else {
-            engine::TemplateFields::Register<T, Behaviour, AutoBindBehaviour>(name, std::move(read));
+            engine::TemplateFields::Register<T, Behaviour, AutoBindBehaviour>(name,
+                                                                              std::move(read));
         }
     }
 

@@ -4,8 +4,9 @@
 
 namespace LoomkitRuntime {
 
-ShowEntityInfo* ShowEntityInfo::Create(const Loomkit::Type* entityLogicType, LogicFactory logicFactory,
-                                       const std::any& userData, engine::Transform* parent) {
+ShowEntityInfo* ShowEntityInfo::Create(const Loomkit::Type* entityLogicType,
+                                       LogicFactory logicFactory, const std::any& userData,
+                                       engine::Transform* parent) {
     ShowEntityInfo* info = Loomkit::ReferencePool::Acquire<ShowEntityInfo>();
     info->m_EntityLogicType = entityLogicType;
     info->m_LogicFactory = logicFactory;

@@ -2,8 +2,8 @@
 
 #include <any>
 
-#include "framework/core/pool/i_reference.h"
 #include "framework/core/base/type.h"
+#include "framework/core/pool/i_reference.h"
 
 namespace engine {
 class GameObject;

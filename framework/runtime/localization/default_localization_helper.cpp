@@ -1,9 +1,9 @@
 #include "framework/runtime/localization/default_localization_helper.h"
 
-#include "framework/core/table/i_data_table_manager.h"
-#include "framework/core/localization/localized_string.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_exception.h"
+#include "framework/core/localization/localized_string.h"
+#include "framework/core/table/i_data_table_manager.h"
 #include "framework/runtime/components/log.h"
 
 namespace LoomkitRuntime {
@@ -11,9 +11,12 @@ namespace LoomkitRuntime {
 const std::string* DefaultLocalizationHelper::Field(const Loomkit::LanguageConfigInfo& row,
                                                     Loomkit::Language language) {
     switch (language) {
-    case Loomkit::Language::ChineseSimplified: return &row.ChineseSimplified;
-    case Loomkit::Language::English: return &row.English;
-    default: return nullptr;
+        case Loomkit::Language::ChineseSimplified:
+            return &row.ChineseSimplified;
+        case Loomkit::Language::English:
+            return &row.English;
+        default:
+            return nullptr;
     }
 }
 
@@ -30,8 +33,9 @@ void DefaultLocalizationHelper::LoadLocalization(Loomkit::Language language) {
         }
         // A repeated key keeps its first text rather than failing the whole load.
         if (!m_Dictionary.emplace(row->Key, *text).second)
-            Log::Warning("Localization key '{0}' is repeated in LanguageConfig; row {1} is ignored.", row->Key,
-                         row->ID);
+            Log::Warning(
+                "Localization key '{0}' is repeated in LanguageConfig; row {1} is ignored.",
+                row->Key, row->ID);
     }
 }
 
@@ -45,7 +49,8 @@ std::string DefaultLocalizationHelper::GetString(std::string_view key) {
     return Loomkit::LocalizedString::Compose(key, Find(key));
 }
 
-std::string DefaultLocalizationHelper::GetString(std::string_view key, std::span<const Loomkit::FormatArg> args) {
+std::string DefaultLocalizationHelper::GetString(std::string_view key,
+                                                 std::span<const Loomkit::FormatArg> args) {
     return Loomkit::LocalizedString::Compose(key, Find(key), args);
 }
 

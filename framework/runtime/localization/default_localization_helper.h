@@ -20,7 +20,8 @@ public:
     std::size_t Count() const { return m_Dictionary.size(); }
 
 private:
-    static const std::string* Field(const Loomkit::LanguageConfigInfo& row, Loomkit::Language language);
+    static const std::string* Field(const Loomkit::LanguageConfigInfo& row,
+                                    Loomkit::Language language);
     const std::string* Find(std::string_view key) const;
 
     std::map<std::string, std::string, std::less<>> m_Dictionary;

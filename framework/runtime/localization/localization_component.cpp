@@ -5,26 +5,28 @@
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_exception.h"
 #include "framework/runtime/components/base_component.h"
-#include "framework/runtime/localization/default_localization_helper.h"
 #include "framework/runtime/components/event_component.h"
 #include "framework/runtime/components/game_entry.h"
-#include "framework/runtime/utility/helper.h"
 #include "framework/runtime/components/log.h"
+#include "framework/runtime/localization/default_localization_helper.h"
 #include "framework/runtime/localization/package_localization_helper.h"
+#include "framework/runtime/utility/helper.h"
 
 namespace LoomkitRuntime {
 
 void LocalizationComponent::RegisterHelperTypes() {
     using engine::TypeRegistry;
-    TypeRegistry::Register<LocalizationHelperBase, engine::Behaviour>("LocalizationHelperBase",
-                                                                      "LoomkitRuntime::LocalizationHelperBase");
+    TypeRegistry::Register<LocalizationHelperBase, engine::Behaviour>(
+        "LocalizationHelperBase", "LoomkitRuntime::LocalizationHelperBase");
     TypeRegistry::Register<DefaultLocalizationHelper, engine::Behaviour, LocalizationHelperBase>(
         "DefaultLocalizationHelper", "LoomkitRuntime::DefaultLocalizationHelper");
     TypeRegistry::Register<PackageLocalizationHelper, engine::Behaviour, LocalizationHelperBase>(
         "PackageLocalizationHelper", "LoomkitRuntime::PackageLocalizationHelper");
 }
 
-LocalizationComponent* LocalizationComponent::Instance() { return GameEntry::GetComponent<LocalizationComponent>(); }
+LocalizationComponent* LocalizationComponent::Instance() {
+    return GameEntry::GetComponent<LocalizationComponent>();
+}
 
 void LocalizationComponent::Awake() {
     LoomkitComponent::Awake();
@@ -36,7 +38,8 @@ void LocalizationComponent::Awake() {
 // The helper is an object below this one and goes with it. The module may already be shut
 // down (the base component can go first), so it is looked up again.
 void LocalizationComponent::OnDestroy() {
-    if (auto* manager = Loomkit::LoomkitEntry::FindModule<Loomkit::ILocalizationManager>()) manager->ForgetHelper();
+    if (auto* manager = Loomkit::LoomkitEntry::FindModule<Loomkit::ILocalizationManager>())
+        manager->ForgetHelper();
     m_LocalizationManager = nullptr;
     LoomkitComponent::OnDestroy();
 }
@@ -50,7 +53,8 @@ void LocalizationComponent::Start() {
         Log::Fatal("Event component is invalid.");
         return;
     }
-    LocalizationHelperBase* helper = Helper::CreateHelper(m_LocalizationHelperTypeName, m_CustomLocalizationHelper);
+    LocalizationHelperBase* helper =
+        Helper::CreateHelper(m_LocalizationHelperTypeName, m_CustomLocalizationHelper);
     if (!helper) {
         Log::Error("Can not create localization helper.");
         return;

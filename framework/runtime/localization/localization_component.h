@@ -6,11 +6,11 @@
 #include <string_view>
 #include <type_traits>
 
-#include "framework/core/utility/format_arg.h"
 #include "framework/core/localization/i_localization_manager.h"
 #include "framework/core/localization/language.h"
-#include "framework/runtime/localization/localization_helper_base.h"
+#include "framework/core/utility/format_arg.h"
 #include "framework/runtime/components/loomkit_component.h"
+#include "framework/runtime/localization/localization_helper_base.h"
 
 namespace LoomkitRuntime {
 
@@ -34,8 +34,9 @@ public:
         return m_LocalizationManager->GetString(key, args);
     }
     template <class... Args>
-        requires(sizeof...(Args) > 0 && (std::is_constructible_v<Loomkit::FormatArg, const Args&> && ...))
-    std::string GetString(std::string_view key, const Args&... args) {
+    requires(sizeof...(Args) > 0 &&
+             (std::is_constructible_v<Loomkit::FormatArg, const Args&> && ...)) std::string
+        GetString(std::string_view key, const Args&... args) {
         const std::array<Loomkit::FormatArg, sizeof...(Args)> list{Loomkit::FormatArg(args)...};
         return GetString(key, std::span<const Loomkit::FormatArg>(list));
     }

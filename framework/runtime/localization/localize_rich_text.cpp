@@ -1,8 +1,8 @@
 #include "framework/runtime/localization/localize_rich_text.h"
 
 #include "engine/core/game_object.h"
-#include "framework/runtime/localization/localization_component.h"
 #include "framework/runtime/components/log.h"
+#include "framework/runtime/localization/localization_component.h"
 
 namespace LoomkitRuntime {
 
@@ -13,7 +13,8 @@ void LocalizeRichText::Awake() { text = GetGameObject()->GetComponent<engine::Te
 void LocalizeRichText::OnEnable() {
     LocalizationComponent* localization = LocalizationComponent::Instance();
     if (!localization || !text) {
-        Log::Error("LocalizeRichText on '{0}' has no localization component or text.", GetGameObject()->Name());
+        Log::Error("LocalizeRichText on '{0}' has no localization component or text.",
+                   GetGameObject()->Name());
         return;
     }
     text->SetText(localization->GetString(dictionaryKey));

@@ -16,8 +16,10 @@ std::string PackageLocalizationHelper::GetString(std::string_view key) {
     return Loomkit::LocalizedString::Compose(key, engine::LocalizationPackage::GetTranslation(key));
 }
 
-std::string PackageLocalizationHelper::GetString(std::string_view key, std::span<const Loomkit::FormatArg> args) {
-    return Loomkit::LocalizedString::Compose(key, engine::LocalizationPackage::GetTranslation(key), args);
+std::string PackageLocalizationHelper::GetString(std::string_view key,
+                                                 std::span<const Loomkit::FormatArg> args) {
+    return Loomkit::LocalizedString::Compose(key, engine::LocalizationPackage::GetTranslation(key),
+                                             args);
 }
 
 }  // namespace LoomkitRuntime

@@ -9,7 +9,9 @@ double BindableDoubleSave::Read(const std::string& key, const double& defaultVal
     return SavedText::Read(key, defaultValue);
 }
 
-void BindableDoubleSave::Write(const std::string& key, const double& value) { SavedText::Write(key, value); }
+void BindableDoubleSave::Write(const std::string& key, const double& value) {
+    SavedText::Write(key, value);
+}
 
 void BindableDoubleSave::RemoveValue() { engine::PlayerPrefs::DeleteKey(SaveKey()); }
 

@@ -13,7 +13,9 @@ namespace LoomkitRuntime {
 template <Loomkit::NamedEnum T>
 class BindableEnumSave final : public BindableSave<BindableEnumSave<T>, T> {
 public:
-    static T Read(const std::string& key, const T& defaultValue) { return SavedText::Read(key, defaultValue); }
+    static T Read(const std::string& key, const T& defaultValue) {
+        return SavedText::Read(key, defaultValue);
+    }
     static void Write(const std::string& key, const T& value) { SavedText::Write(key, value); }
 };
 

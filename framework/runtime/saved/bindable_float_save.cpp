@@ -8,6 +8,8 @@ float BindableFloatSave::Read(const std::string& key, const float& defaultValue)
     return engine::PlayerPrefs::GetFloat(key, defaultValue);
 }
 
-void BindableFloatSave::Write(const std::string& key, const float& value) { engine::PlayerPrefs::SetFloat(key, value); }
+void BindableFloatSave::Write(const std::string& key, const float& value) {
+    engine::PlayerPrefs::SetFloat(key, value);
+}
 
 }  // namespace LoomkitRuntime

@@ -8,6 +8,8 @@ int BindableIntSave::Read(const std::string& key, const int& defaultValue) {
     return engine::PlayerPrefs::GetInt(key, defaultValue);
 }
 
-void BindableIntSave::Write(const std::string& key, const int& value) { engine::PlayerPrefs::SetInt(key, value); }
+void BindableIntSave::Write(const std::string& key, const int& value) {
+    engine::PlayerPrefs::SetInt(key, value);
+}
 
 }  // namespace LoomkitRuntime

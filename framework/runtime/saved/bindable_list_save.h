@@ -25,7 +25,9 @@ class BindableListSave final : public BindableSave<BindableListSave<T>, std::vec
 public:
     using Base::Create;
 
-    static BindableListSave* Create(const std::string& saveKey) { return Base::Create(saveKey, std::vector<T>()); }
+    static BindableListSave* Create(const std::string& saveKey) {
+        return Base::Create(saveKey, std::vector<T>());
+    }
 
     static std::vector<T> Read(const std::string& key, const std::vector<T>& defaultValue) {
         std::string& defaultText = SavedText::Scratch();
@@ -96,7 +98,8 @@ private:
 
     std::size_t CheckedIndex(int index) const {
         if (index < 0 || index >= Count()) {
-            throw std::out_of_range(Loomkit::Utility::Text::Format("m_Value count:{0} <= idx:{1}", Count(), index));
+            throw std::out_of_range(
+                Loomkit::Utility::Text::Format("m_Value count:{0} <= idx:{1}", Count(), index));
         }
         return static_cast<std::size_t>(index);
     }

@@ -8,6 +8,8 @@ std::int64_t BindableLongSave::Read(const std::string& key, const std::int64_t& 
     return SavedText::Read(key, defaultValue);
 }
 
-void BindableLongSave::Write(const std::string& key, const std::int64_t& value) { SavedText::Write(key, value); }
+void BindableLongSave::Write(const std::string& key, const std::int64_t& value) {
+    SavedText::Write(key, value);
+}
 
 }  // namespace LoomkitRuntime

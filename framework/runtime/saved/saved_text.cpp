@@ -9,11 +9,15 @@ std::string SavedText::Load(const std::string& key, const std::string& defaultTe
     return engine::PlayerPrefs::GetString(key, defaultText);
 }
 
-void SavedText::Store(const std::string& key, const std::string& text) { engine::PlayerPrefs::SetString(key, text); }
+void SavedText::Store(const std::string& key, const std::string& text) {
+    engine::PlayerPrefs::SetString(key, text);
+}
 
 void SavedText::ReportUnreadable(const std::string& key, std::string_view text) {
     Loomkit::LoomkitLog::Warning(
-        "Saved value '{0}' holds unreadable text '{1}'; the default is used until the value is assigned.", key, text);
+        "Saved value '{0}' holds unreadable text '{1}'; the default is used until the value is "
+        "assigned.",
+        key, text);
 }
 
 std::string& SavedText::Scratch() {

@@ -25,7 +25,8 @@ engine::AudioSource& DefaultSoundAgentHelper::Source() {
 void DefaultSoundAgentHelper::Update() {
     if (!m_Fade.active) return;
     m_Fade.elapsed += engine::Time::UnscaledDeltaTime();
-    const float t = m_Fade.duration > 0 ? std::clamp(m_Fade.elapsed / m_Fade.duration, 0.0f, 1.0f) : 1.0f;
+    const float t =
+        m_Fade.duration > 0 ? std::clamp(m_Fade.elapsed / m_Fade.duration, 0.0f, 1.0f) : 1.0f;
     Source().Volume(m_Fade.from + (m_Fade.to - m_Fade.from) * t);
     if (t < 1) return;
     m_Fade.active = false;
@@ -38,7 +39,9 @@ void DefaultSoundAgentHelper::FadeTo(float volume, float seconds, std::function<
 
 void DefaultSoundAgentHelper::CancelFade() { m_Fade = Fade{}; }
 
-bool DefaultSoundAgentHelper::IsPlaying() const { return m_AudioSource && m_AudioSource->IsPlaying(); }
+bool DefaultSoundAgentHelper::IsPlaying() const {
+    return m_AudioSource && m_AudioSource->IsPlaying();
+}
 
 float DefaultSoundAgentHelper::Length() const {
     return m_AudioSource && m_AudioSource->Clip() ? m_AudioSource->Clip()->Length() : 0.0f;
@@ -55,23 +58,37 @@ int DefaultSoundAgentHelper::Priority() const {
 }
 void DefaultSoundAgentHelper::Priority(int value) { Source().Priority(kPriorityBase - value); }
 
-float DefaultSoundAgentHelper::Volume() const { return m_AudioSource ? m_AudioSource->Volume() : 0.0f; }
+float DefaultSoundAgentHelper::Volume() const {
+    return m_AudioSource ? m_AudioSource->Volume() : 0.0f;
+}
 
 void DefaultSoundAgentHelper::Volume(float value) {
     m_TargetVolume = value;
-    if (m_Fade.active) m_Fade.to = value;
-    else Source().Volume(value);
+    if (m_Fade.active)
+        m_Fade.to = value;
+    else
+        Source().Volume(value);
 }
 
-float DefaultSoundAgentHelper::Pitch() const { return m_AudioSource ? m_AudioSource->Pitch() : 1.0f; }
+float DefaultSoundAgentHelper::Pitch() const {
+    return m_AudioSource ? m_AudioSource->Pitch() : 1.0f;
+}
 void DefaultSoundAgentHelper::Pitch(float value) { Source().Pitch(value); }
-float DefaultSoundAgentHelper::PanStereo() const { return m_AudioSource ? m_AudioSource->PanStereo() : 0.0f; }
+float DefaultSoundAgentHelper::PanStereo() const {
+    return m_AudioSource ? m_AudioSource->PanStereo() : 0.0f;
+}
 void DefaultSoundAgentHelper::PanStereo(float value) { Source().PanStereo(value); }
-float DefaultSoundAgentHelper::SpatialBlend() const { return m_AudioSource ? m_AudioSource->SpatialBlend() : 0.0f; }
+float DefaultSoundAgentHelper::SpatialBlend() const {
+    return m_AudioSource ? m_AudioSource->SpatialBlend() : 0.0f;
+}
 void DefaultSoundAgentHelper::SpatialBlend(float value) { Source().SpatialBlend(value); }
-float DefaultSoundAgentHelper::MaxDistance() const { return m_AudioSource ? m_AudioSource->MaxDistance() : 0.0f; }
+float DefaultSoundAgentHelper::MaxDistance() const {
+    return m_AudioSource ? m_AudioSource->MaxDistance() : 0.0f;
+}
 void DefaultSoundAgentHelper::MaxDistance(float value) { Source().MaxDistance(value); }
-float DefaultSoundAgentHelper::DopplerLevel() const { return m_AudioSource ? m_AudioSource->DopplerLevel() : 0.0f; }
+float DefaultSoundAgentHelper::DopplerLevel() const {
+    return m_AudioSource ? m_AudioSource->DopplerLevel() : 0.0f;
+}
 void DefaultSoundAgentHelper::DopplerLevel(float value) { Source().DopplerLevel(value); }
 
 void DefaultSoundAgentHelper::Play(float fadeInSeconds) {
@@ -114,8 +131,10 @@ void DefaultSoundAgentHelper::Resume(float fadeInSeconds) {
     CancelFade();
     engine::AudioSource& source = Source();
     source.UnPause();
-    if (fadeInSeconds > 0) FadeTo(m_VolumeWhenPause, fadeInSeconds, nullptr);
-    else source.Volume(m_VolumeWhenPause);
+    if (fadeInSeconds > 0)
+        FadeTo(m_VolumeWhenPause, fadeInSeconds, nullptr);
+    else
+        source.Volume(m_VolumeWhenPause);
 }
 
 void DefaultSoundAgentHelper::Reset() {

@@ -7,32 +7,33 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_registry.h"
-#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/pool/reference_pool.h"
+#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/table/sound_config_info.h"
 #include "framework/runtime/components/base_component.h"
+#include "framework/runtime/components/event_component.h"
+#include "framework/runtime/components/game_entry.h"
+#include "framework/runtime/components/log.h"
 #include "framework/runtime/sound/default_sound_agent_helper.h"
 #include "framework/runtime/sound/default_sound_group_helper.h"
 #include "framework/runtime/sound/default_sound_helper.h"
-#include "framework/runtime/components/event_component.h"
-#include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/utility/helper.h"
-#include "framework/runtime/components/log.h"
 
 namespace LoomkitRuntime {
 
 void SoundComponent::RegisterHelperTypes() {
     using engine::TypeRegistry;
-    TypeRegistry::Register<SoundHelperBase, engine::Behaviour>("SoundHelperBase", "LoomkitRuntime::SoundHelperBase");
+    TypeRegistry::Register<SoundHelperBase, engine::Behaviour>("SoundHelperBase",
+                                                               "LoomkitRuntime::SoundHelperBase");
     TypeRegistry::Register<DefaultSoundHelper, engine::Behaviour, SoundHelperBase>(
         "DefaultSoundHelper", "LoomkitRuntime::DefaultSoundHelper");
-    TypeRegistry::Register<SoundGroupHelperBase, engine::Behaviour>("SoundGroupHelperBase",
-                                                                    "LoomkitRuntime::SoundGroupHelperBase");
+    TypeRegistry::Register<SoundGroupHelperBase, engine::Behaviour>(
+        "SoundGroupHelperBase", "LoomkitRuntime::SoundGroupHelperBase");
     TypeRegistry::Register<DefaultSoundGroupHelper, engine::Behaviour, SoundGroupHelperBase>(
         "DefaultSoundGroupHelper", "LoomkitRuntime::DefaultSoundGroupHelper");
-    TypeRegistry::Register<SoundAgentHelperBase, engine::Behaviour>("SoundAgentHelperBase",
-                                                                    "LoomkitRuntime::SoundAgentHelperBase");
+    TypeRegistry::Register<SoundAgentHelperBase, engine::Behaviour>(
+        "SoundAgentHelperBase", "LoomkitRuntime::SoundAgentHelperBase");
     TypeRegistry::Register<DefaultSoundAgentHelper, engine::Behaviour, SoundAgentHelperBase>(
         "DefaultSoundAgentHelper", "LoomkitRuntime::DefaultSoundAgentHelper");
 }
@@ -41,7 +42,8 @@ void SoundComponent::Awake() {
     LoomkitComponent::Awake();
     RegisterHelperTypes();
     // A windowed run plays through the sound device; headless runs keep the silent backend.
-    if (!engine::Application::Headless() && std::string_view(engine::AudioSystem::Backend().Name()) == "silent")
+    if (!engine::Application::Headless() &&
+        std::string_view(engine::AudioSystem::Backend().Name()) == "silent")
         engine::AudioSystem::OpenDevice();
     m_SoundManager = Loomkit::LoomkitEntry::GetModule<Loomkit::ISoundManager>();
     if (!m_SoundManager) Log::Fatal("Sound manager is invalid.");
@@ -70,8 +72,8 @@ void SoundComponent::Start() {
         m_InstanceRoot->LocalScale(engine::Vector3::one());
     }
     for (const SoundGroupSetting& group : m_SoundGroups) {
-        if (!AddSoundGroup(group.Name, group.AvoidBeingReplacedBySamePriority, group.Mute, group.Volume,
-                           group.AgentHelperCount))
+        if (!AddSoundGroup(group.Name, group.AvoidBeingReplacedBySamePriority, group.Mute,
+                           group.Volume, group.AgentHelperCount))
             Log::Warning("Add sound group '{0}' failure.", group.Name);
     }
 }
@@ -79,7 +81,8 @@ void SoundComponent::Start() {
 // The helpers are objects below this one and go with it. The module may already be shut
 // down (the base component can go first), so it is looked up again.
 void SoundComponent::OnDestroy() {
-    if (auto* manager = Loomkit::LoomkitEntry::FindModule<Loomkit::ISoundManager>()) manager->ForgetHelpers();
+    if (auto* manager = Loomkit::LoomkitEntry::FindModule<Loomkit::ISoundManager>())
+        manager->ForgetHelpers();
     m_SoundManager = nullptr;
     LoomkitComponent::OnDestroy();
 }
@@ -100,18 +103,20 @@ bool SoundComponent::AddSoundGroup(const std::string& soundGroupName, int soundA
     return AddSoundGroup(soundGroupName, false, false, 1, soundAgentHelperCount);
 }
 
-bool SoundComponent::AddSoundGroup(const std::string& soundGroupName, bool avoidBeingReplacedBySamePriority,
-                                   bool soundGroupMute, float soundGroupVolume, int soundAgentHelperCount) {
+bool SoundComponent::AddSoundGroup(const std::string& soundGroupName,
+                                   bool avoidBeingReplacedBySamePriority, bool soundGroupMute,
+                                   float soundGroupVolume, int soundAgentHelperCount) {
     if (m_SoundManager->HasSoundGroup(soundGroupName)) return false;
-    SoundGroupHelperBase* groupHelper = Helper::CreateHelper(m_SoundGroupHelperTypeName, m_CustomSoundGroupHelper,
-                                                             SoundGroupCount());
+    SoundGroupHelperBase* groupHelper = Helper::CreateHelper(
+        m_SoundGroupHelperTypeName, m_CustomSoundGroupHelper, SoundGroupCount());
     if (!groupHelper) {
         Log::Error("Can not create sound group helper.");
         return false;
     }
-    Helper::Adopt(groupHelper->GetTransform(), m_InstanceRoot, Loomkit::Utility::Text::Format("Sound Group - {0}", soundGroupName));
-    if (!m_SoundManager->AddSoundGroup(soundGroupName, avoidBeingReplacedBySamePriority, soundGroupMute,
-                                       soundGroupVolume, groupHelper)) {
+    Helper::Adopt(groupHelper->GetTransform(), m_InstanceRoot,
+                  Loomkit::Utility::Text::Format("Sound Group - {0}", soundGroupName));
+    if (!m_SoundManager->AddSoundGroup(soundGroupName, avoidBeingReplacedBySamePriority,
+                                       soundGroupMute, soundGroupVolume, groupHelper)) {
         engine::Object::Destroy(groupHelper->GetGameObject());
         return false;
     }
@@ -121,16 +126,17 @@ bool SoundComponent::AddSoundGroup(const std::string& soundGroupName, bool avoid
     return allAdded;
 }
 
-bool SoundComponent::AddSoundAgentHelper(const std::string& soundGroupName, SoundGroupHelperBase& groupHelper,
-                                         int index) {
+bool SoundComponent::AddSoundAgentHelper(const std::string& soundGroupName,
+                                         SoundGroupHelperBase& groupHelper, int index) {
     SoundAgentHelperBase* agentHelper =
         Helper::CreateHelper(m_SoundAgentHelperTypeName, m_CustomSoundAgentHelper, index);
     if (!agentHelper) {
         Log::Error("Can not create sound agent helper.");
         return false;
     }
-    Helper::Adopt(agentHelper->GetTransform(), groupHelper.GetTransform(),
-          Loomkit::Utility::Text::Format("Sound Agent Helper - {0} - {1}", soundGroupName, index));
+    Helper::Adopt(
+        agentHelper->GetTransform(), groupHelper.GetTransform(),
+        Loomkit::Utility::Text::Format("Sound Agent Helper - {0} - {1}", soundGroupName, index));
     m_SoundManager->AddSoundAgentHelper(soundGroupName, agentHelper);
     return true;
 }
@@ -144,7 +150,8 @@ int SoundComponent::PlaySound(const std::string& soundName, const std::string& s
     auto* tables = Loomkit::LoomkitEntry::FindModule<Loomkit::IDataTableManager>();
     const auto* table = tables ? tables->GetDataTable<Loomkit::SoundConfigInfo>() : nullptr;
     const Loomkit::SoundConfigInfo* row =
-        table ? table->GetDataRow([&](const Loomkit::SoundConfigInfo& r) { return r.SoundName == soundName; })
+        table ? table->GetDataRow(
+                    [&](const Loomkit::SoundConfigInfo& r) { return r.SoundName == soundName; })
               : nullptr;
     if (!row) {
         Log::Warning(soundName + " is not find");
@@ -163,7 +170,8 @@ int SoundComponent::PlaySound(const std::string& soundName, const std::string& s
     return PlaySound(std::move(clip), soundGroupName, playSoundParams);
 }
 
-int SoundComponent::PlaySound(std::shared_ptr<const engine::AudioClip> clip, const std::string& soundGroupName,
+int SoundComponent::PlaySound(std::shared_ptr<const engine::AudioClip> clip,
+                              const std::string& soundGroupName,
                               Loomkit::PlaySoundParams* playSoundParams) {
     return m_SoundManager->PlaySound(std::move(clip), soundGroupName, playSoundParams);
 }
@@ -172,7 +180,9 @@ bool SoundComponent::StopSound(int serialId, float fadeOutSeconds) {
     return m_SoundManager->StopSound(serialId, fadeOutSeconds);
 }
 
-void SoundComponent::StopAllLoadedSounds(float fadeOutSeconds) { m_SoundManager->StopAllLoadedSounds(fadeOutSeconds); }
+void SoundComponent::StopAllLoadedSounds(float fadeOutSeconds) {
+    m_SoundManager->StopAllLoadedSounds(fadeOutSeconds);
+}
 
 void SoundComponent::PauseSound(int serialId, float fadeOutSeconds) {
     m_SoundManager->PauseSound(serialId, fadeOutSeconds);

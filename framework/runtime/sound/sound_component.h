@@ -40,8 +40,8 @@ public:
     std::vector<Loomkit::SoundGroup*> GetAllSoundGroups() const;
 
     bool AddSoundGroup(const std::string& soundGroupName, int soundAgentHelperCount);
-    bool AddSoundGroup(const std::string& soundGroupName, bool avoidBeingReplacedBySamePriority, bool soundGroupMute,
-                       float soundGroupVolume, int soundAgentHelperCount);
+    bool AddSoundGroup(const std::string& soundGroupName, bool avoidBeingReplacedBySamePriority,
+                       bool soundGroupMute, float soundGroupVolume, int soundAgentHelperCount);
 
     // The clip of the first SoundConfig row with that name; a name without a row warns
     // "<name> is not find" and gives -1. Params from PlaySoundParams::Create are released.
@@ -65,7 +65,8 @@ public:
     std::vector<SoundGroupSetting> m_SoundGroups;
 
 private:
-    bool AddSoundAgentHelper(const std::string& soundGroupName, SoundGroupHelperBase& groupHelper, int index);
+    bool AddSoundAgentHelper(const std::string& soundGroupName, SoundGroupHelperBase& groupHelper,
+                             int index);
     static void ReleaseParams(Loomkit::PlaySoundParams* params);
 
     Loomkit::ISoundManager* m_SoundManager = nullptr;

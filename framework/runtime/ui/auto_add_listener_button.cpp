@@ -9,9 +9,12 @@
 
 namespace LoomkitRuntime {
 
-void AutoAddListenerButton::ReadFields(engine::FieldReader& reader, AutoAddListenerButton& component) {
+void AutoAddListenerButton::ReadFields(engine::FieldReader& reader,
+                                       AutoAddListenerButton& component) {
     reader.Field("listenerType", component.listenerType,
-                 {{"None", ListenerType::None}, {"Custom", ListenerType::Custom}, {"Close", ListenerType::Close}});
+                 {{"None", ListenerType::None},
+                  {"Custom", ListenerType::Custom},
+                  {"Close", ListenerType::Close}});
     reader.Field("target", component.target);
     reader.Field("isNeedVibration", component.isNeedVibration);
 }

@@ -41,7 +41,8 @@ void ButtonWiring::Wire(const std::vector<engine::Button*>& buttons, TListener&&
     }
 }
 
-void ButtonWiring::WireClicks(const std::vector<engine::Button*>& buttons, const ClickHandler& handler) {
+void ButtonWiring::WireClicks(const std::vector<engine::Button*>& buttons,
+                              const ClickHandler& handler) {
     Wire(buttons, [&handler](engine::Button* button) {
         return [handler, button]() {
             if (ButtonPressCounter()) ButtonPressCounter()();
@@ -51,13 +52,15 @@ void ButtonWiring::WireClicks(const std::vector<engine::Button*>& buttons, const
     });
 }
 
-void ButtonWiring::WirePlainClicks(const std::vector<engine::Button*>& buttons, const ClickHandler& handler) {
+void ButtonWiring::WirePlainClicks(const std::vector<engine::Button*>& buttons,
+                                   const ClickHandler& handler) {
     Wire(buttons, [&handler](engine::Button* button) {
         return [handler, button]() { handler(button->GetGameObject()->Name(), button); };
     });
 }
 
-void ButtonWiring::WireCloses(const std::vector<engine::Button*>& buttons, const std::function<void()>& close) {
+void ButtonWiring::WireCloses(const std::vector<engine::Button*>& buttons,
+                              const std::function<void()>& close) {
     Wire(buttons, [&close](engine::Button*) {
         return [close]() {
             PlaySound(BtnCloseSoundName());
@@ -77,9 +80,7 @@ void ButtonWiring::RemoveClicks(const std::vector<engine::Button*>& buttons) {
 }
 
 void ButtonWiring::WireHolder(UIBindMonBehaviour* holder, const ClickHandler& handler) {
-    if (holder == nullptr) {
-        throw Loomkit::LoomkitException("Bind holder is missing.");
-    }
+    if (holder == nullptr) { throw Loomkit::LoomkitException("Bind holder is missing."); }
     holder->InitButton();
     WireClicks(holder->addBtnListenerList, handler);
 }

@@ -29,10 +29,13 @@ public:
 
     // Each button gets a click listener calling handler with the button object's name; a
     // missing button logs an error and is skipped.
-    static void WireClicks(const std::vector<engine::Button*>& buttons, const ClickHandler& handler);
+    static void WireClicks(const std::vector<engine::Button*>& buttons,
+                           const ClickHandler& handler);
     // Clicks go straight to the handler: no counter, no sound.
-    static void WirePlainClicks(const std::vector<engine::Button*>& buttons, const ClickHandler& handler);
-    static void WireCloses(const std::vector<engine::Button*>& buttons, const std::function<void()>& close);
+    static void WirePlainClicks(const std::vector<engine::Button*>& buttons,
+                                const ClickHandler& handler);
+    static void WireCloses(const std::vector<engine::Button*>& buttons,
+                           const std::function<void()>& close);
     static void RemoveClicks(const std::vector<engine::Button*>& buttons);
     // Collects the holder's buttons and wires its click buttons; a missing holder fails
     // (the scene must provide it).

@@ -20,7 +20,8 @@ void* DefaultUIFormHelper::InstantiateUIForm(void* uiFormAsset) {
     return engine::Object::Instantiate(asset);
 }
 
-Loomkit::IUIForm* DefaultUIFormHelper::CreateUIForm(void* uiFormInstance, Loomkit::IUIGroup* uiGroup,
+Loomkit::IUIForm* DefaultUIFormHelper::CreateUIForm(void* uiFormInstance,
+                                                    Loomkit::IUIGroup* uiGroup,
                                                     const std::any& /*userData*/) {
     auto* instance = static_cast<engine::GameObject*>(uiFormInstance);
     if (instance == nullptr) {
@@ -28,9 +29,11 @@ Loomkit::IUIForm* DefaultUIFormHelper::CreateUIForm(void* uiFormInstance, Loomki
         return nullptr;
     }
     engine::Transform* transform = instance->GetTransform();
-    engine::Transform* groupNode =
-        Owner() != nullptr && uiGroup != nullptr ? Owner()->GetuiGroupParent(uiGroup->Name()) : nullptr;
-    if (groupNode != nullptr && transform->Parent() != groupNode) transform->SetParent(groupNode, false);
+    engine::Transform* groupNode = Owner() != nullptr && uiGroup != nullptr
+                                       ? Owner()->GetuiGroupParent(uiGroup->Name())
+                                       : nullptr;
+    if (groupNode != nullptr && transform->Parent() != groupNode)
+        transform->SetParent(groupNode, false);
     transform->LocalScale(engine::Vector3::one());
     transform->LocalPosition(engine::Vector3::zero());
     if (auto* rect = instance->GetComponent<engine::RectTransform>()) {

@@ -8,7 +8,8 @@ namespace LoomkitRuntime {
 class DefaultUIFormHelper final : public UIFormHelperBase {
 public:
     void* InstantiateUIForm(void* uiFormAsset) override;
-    Loomkit::IUIForm* CreateUIForm(void* uiFormInstance, Loomkit::IUIGroup* uiGroup, const std::any& userData) override;
+    Loomkit::IUIForm* CreateUIForm(void* uiFormInstance, Loomkit::IUIGroup* uiGroup,
+                                   const std::any& userData) override;
     void ReleaseUIForm(void* uiFormInstance) override;
 };
 

@@ -4,7 +4,8 @@
 
 namespace LoomkitRuntime {
 
-ShowUIInfo* ShowUIInfo::Create(const Loomkit::Type* uiLogicType, LogicFactory logicFactory, const std::any& userData) {
+ShowUIInfo* ShowUIInfo::Create(const Loomkit::Type* uiLogicType, LogicFactory logicFactory,
+                               const std::any& userData) {
     ShowUIInfo* info = Loomkit::ReferencePool::Acquire<ShowUIInfo>();
     info->m_UILogicType = uiLogicType;
     info->m_LogicFactory = logicFactory;

@@ -2,8 +2,8 @@
 
 #include <any>
 
-#include "framework/core/pool/i_reference.h"
 #include "framework/core/base/type.h"
+#include "framework/core/pool/i_reference.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +19,8 @@ public:
     // Finds the logic of exactly the class on the object, or adds one.
     using LogicFactory = UIFormLogic* (*)(engine::GameObject& object);
 
-    static ShowUIInfo* Create(const Loomkit::Type* uiLogicType, LogicFactory logicFactory, const std::any& userData);
+    static ShowUIInfo* Create(const Loomkit::Type* uiLogicType, LogicFactory logicFactory,
+                              const std::any& userData);
 
     const Loomkit::Type* UILogicType() const { return m_UILogicType; }
     LogicFactory GetLogicFactory() const { return m_LogicFactory; }

@@ -12,20 +12,20 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/core/table/data_table.h"
-#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_exception.h"
 #include "framework/core/pool/reference_pool.h"
+#include "framework/core/table/data_table.h"
+#include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/table/ui_form_config_info.h"
-#include "framework/core/utility/utility_text.h"
 #include "framework/core/ui/window_type.h"
-#include "framework/runtime/data/data_table_component.h"
+#include "framework/core/utility/utility_text.h"
 #include "framework/runtime/components/game_entry.h"
-#include "framework/runtime/utility/helper.h"
 #include "framework/runtime/components/log.h"
+#include "framework/runtime/data/data_table_component.h"
 #include "framework/runtime/ui/ui_runtime_types.h"
 #include "framework/runtime/ui/window_info.h"
+#include "framework/runtime/utility/helper.h"
 
 namespace LoomkitRuntime {
 
@@ -54,9 +54,7 @@ void UIComponent::Awake() {
     LoomkitComponent::Awake();
     UIRuntimeTypes::Register();
     m_UIManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IUIManager>();
-    if (m_UIManager == nullptr) {
-        Log::Fatal("ui manager is invalid.");
-    }
+    if (m_UIManager == nullptr) { Log::Fatal("ui manager is invalid."); }
 }
 
 void UIComponent::Start() {
@@ -77,9 +75,7 @@ void UIComponent::Start() {
     engine::GameObject* eventSystem = engine::GameObject::Create("EventSystem");
     eventSystem->GetTransform()->SetParent(GetTransform(), false);
     eventSystem->AddComponent<engine::EventSystem>();
-    if (m_InstanceRoot == nullptr) {
-        m_InstanceRoot = Child("UI Form Instances", GetTransform());
-    }
+    if (m_InstanceRoot == nullptr) { m_InstanceRoot = Child("UI Form Instances", GetTransform()); }
     m_InstanceRoot->GetGameObject()->Layer(engine::LayerMask::NameToLayer("UI"));
     if (UICamera() == nullptr) BuildCamera();
     for (Loomkit::WindowType type : Loomkit::AllWindowTypes) {
@@ -108,7 +104,8 @@ void UIComponent::BuildCamera() {
 }
 
 void UIComponent::BuildGroup(int index, const std::string& groupName) {
-    engine::Transform* node = Child(Loomkit::Utility::Text::Format("UI Group - {0}", groupName), m_InstanceRoot);
+    engine::Transform* node =
+        Child(Loomkit::Utility::Text::Format("UI Group - {0}", groupName), m_InstanceRoot);
     engine::GameObject* object = node->GetGameObject();
     object->Layer(m_InstanceRoot->GetGameObject()->Layer());
     object->AddComponent<engine::RectTransform>();
@@ -140,17 +137,17 @@ void UIComponent::BuildGroup(int index, const std::string& groupName) {
 }
 
 Loomkit::IUIManager& UIComponent::Manager() const {
-    if (m_UIManager == nullptr) {
-        throw Loomkit::LoomkitException("ui manager is invalid.");
-    }
+    if (m_UIManager == nullptr) { throw Loomkit::LoomkitException("ui manager is invalid."); }
     return *m_UIManager;
 }
 
-engine::GameObject* UIComponent::ConfigTemplate(const std::string& typeName, std::string& groupName) const {
+engine::GameObject* UIComponent::ConfigTemplate(const std::string& typeName,
+                                                std::string& groupName) const {
     const Loomkit::UIFormConfigInfo* row = nullptr;
     auto* tables = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>();
     if (auto* table = tables->GetDataTable<Loomkit::UIFormConfigInfo>()) {
-        row = table->GetDataRow([&typeName](const Loomkit::UIFormConfigInfo& r) { return r.FormName == typeName; });
+        row = table->GetDataRow(
+            [&typeName](const Loomkit::UIFormConfigInfo& r) { return r.FormName == typeName; });
     }
     if (row == nullptr) {
         Log::Warning("typeName:{0} not find in UIFormConfigInfo", typeName);
@@ -167,13 +164,15 @@ engine::GameObject* UIComponent::ConfigTemplate(const std::string& typeName, std
 }
 
 UIFormLogic* UIComponent::Open(const std::type_info& logicType, const std::string& uiAssetName,
-                               const std::string& uiGroupName, engine::GameObject* uiAsset, ShowUIInfo* info) {
+                               const std::string& uiGroupName, engine::GameObject* uiAsset,
+                               ShowUIInfo* info) {
     if (UIFormLogic* open = FindOpenLogic(logicType)) {
         open->GetGameObject()->SetActive(true);
         open->UIForm()->OnOpen(info);
         return open;
     }
-    auto* form = static_cast<UIForm*>(Manager().OpenUIForm(uiAssetName, uiGroupName, uiAsset, info));
+    auto* form =
+        static_cast<UIForm*>(Manager().OpenUIForm(uiAssetName, uiGroupName, uiAsset, info));
     return form != nullptr ? form->Logic() : nullptr;
 }
 
@@ -187,7 +186,9 @@ UIFormLogic* UIComponent::FindOpenLogic(const std::type_info& logicType) const {
     return nullptr;
 }
 
-void UIComponent::CloseUIForm(UIForm* uiForm, const std::any& userData) { Manager().CloseUIForm(uiForm, userData); }
+void UIComponent::CloseUIForm(UIForm* uiForm, const std::any& userData) {
+    Manager().CloseUIForm(uiForm, userData);
+}
 
 void UIComponent::CloseAllForm() {
     for (Loomkit::IUIGroup* group : Manager().GetAllUIGroups()) {

@@ -8,9 +8,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math/color.h"
-#include "framework/core/ui/i_ui_manager.h"
-#include "framework/core/pool/reference_pool.h"
 #include "framework/core/base/type.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/core/ui/i_ui_manager.h"
 #include "framework/runtime/components/loomkit_component.h"
 #include "framework/runtime/ui/show_ui_info.h"
 #include "framework/runtime/ui/ui_form.h"
@@ -57,8 +57,8 @@ public:
         return OpenUIForm<T>(typeName, groupName, uiAsset, userData);
     }
     template <class T>
-    T* OpenUIForm(const std::string& uiAssetName, const std::string& uiGroupName, engine::GameObject* uiAsset,
-                  const std::any& userData = {}) {
+    T* OpenUIForm(const std::string& uiAssetName, const std::string& uiGroupName,
+                  engine::GameObject* uiAsset, const std::any& userData = {}) {
         static_assert(std::is_base_of_v<UIFormLogic, T>, "forms are opened by their logic class");
         ShowUIInfo* info = ShowUIInfo::Create(&Loomkit::Type::Of<T>(), &LogicFactory<T>, userData);
         UIFormLogic* logic = nullptr;
@@ -101,8 +101,9 @@ private:
         }
         return object.AddComponent<T>();
     }
-    UIFormLogic* Open(const std::type_info& logicType, const std::string& uiAssetName, const std::string& uiGroupName,
-                      engine::GameObject* uiAsset, ShowUIInfo* info);
+    UIFormLogic* Open(const std::type_info& logicType, const std::string& uiAssetName,
+                      const std::string& uiGroupName, engine::GameObject* uiAsset,
+                      ShowUIInfo* info);
     UIFormLogic* FindOpenLogic(const std::type_info& logicType) const;
     engine::GameObject* ConfigTemplate(const std::string& typeName, std::string& groupName) const;
     void BuildGroup(int index, const std::string& groupName);

@@ -10,13 +10,13 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/core/utility/ease_function.h"
+#include "framework/core/base/loomkit_entry.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/i_event_manager.h"
 #include "framework/core/ui/i_ui_group.h"
-#include "framework/core/base/loomkit_entry.h"
 #include "framework/core/ui/show_ui_close_event_arg.h"
 #include "framework/core/ui/show_ui_open_event_arg.h"
+#include "framework/core/utility/ease_function.h"
 #include "framework/runtime/components/log.h"
 #include "framework/runtime/ui/show_ui_info.h"
 #include "framework/runtime/ui/ui_component.h"
@@ -27,9 +27,9 @@ namespace LoomkitRuntime {
 
 namespace {
 
+using engine::Vector3;
 using Loomkit::EaseCurve;
 using Loomkit::OpenAnimType;
-using engine::Vector3;
 
 const ShowUIInfo* InfoOf(const std::any& userData) {
     const auto* info = std::any_cast<ShowUIInfo*>(&userData);
@@ -42,7 +42,9 @@ const std::any& CallerData(const std::any& userData) {
     return info != nullptr ? info->UserData() : userData;
 }
 
-float Ease(EaseCurve curve, float p) { return static_cast<float>(Loomkit::EaseFunction::Evaluate(curve, p)); }
+float Ease(EaseCurve curve, float p) {
+    return static_cast<float>(Loomkit::EaseFunction::Evaluate(curve, p));
+}
 
 Vector3 Lerp(const Vector3& a, const Vector3& b, float v) { return a + (b - a) * v; }
 
@@ -67,13 +69,13 @@ void UIForm::Guard(const char* step, TCall&& call) {
     try {
         call();
     } catch (const std::exception& exception) {
-        Log::Error("UI form '[{0}]{1}' {2} with exception '{3}'.", m_SerialId, m_UIFormAssetName, step,
-                   exception.what());
+        Log::Error("UI form '[{0}]{1}' {2} with exception '{3}'.", m_SerialId, m_UIFormAssetName,
+                   step, exception.what());
     }
 }
 
-void UIForm::OnInit(int serialId, const std::string& uiFormAssetName, Loomkit::IUIGroup* uiGroup, bool isNewInstance,
-                    const std::any& userData) {
+void UIForm::OnInit(int serialId, const std::string& uiFormAssetName, Loomkit::IUIGroup* uiGroup,
+                    bool isNewInstance, const std::any& userData) {
     m_SerialId = serialId;
     m_UIFormAssetName = uiFormAssetName;
     m_UIGroup = uiGroup;
@@ -99,8 +101,10 @@ void UIForm::OnInit(int serialId, const std::string& uiFormAssetName, Loomkit::I
     initScales.clear();
     if (windowInfo != nullptr) {
         for (const CustomMovePosInfo& move : windowInfo->PoisitionMoveList) {
-            initPositions.push_back(move.MoveNode != nullptr ? move.MoveNode->LocalPosition() : Vector3::zero());
-            initScales.push_back(move.MoveNode != nullptr ? move.MoveNode->LocalScale() : Vector3::one());
+            initPositions.push_back(move.MoveNode != nullptr ? move.MoveNode->LocalPosition()
+                                                             : Vector3::zero());
+            initScales.push_back(move.MoveNode != nullptr ? move.MoveNode->LocalScale()
+                                                          : Vector3::one());
         }
     }
     Guard("OnInit", [this, info] { m_UIFormLogic->OnInit(info->UserData()); });
@@ -125,7 +129,8 @@ void UIForm::ShowingBookkeeping() {
 }
 
 void UIForm::PlaceBackdropBelow(engine::Transform* form) {
-    engine::GameObject* bg = m_Owner != nullptr && m_UIGroup != nullptr ? m_Owner->GetBg(m_UIGroup->Name()) : nullptr;
+    engine::GameObject* bg =
+        m_Owner != nullptr && m_UIGroup != nullptr ? m_Owner->GetBg(m_UIGroup->Name()) : nullptr;
     if (bg == nullptr || bg->GetTransform()->Parent() != form->Parent()) return;
     bg->SetActive(true);
     const int position = form->SiblingIndex();
@@ -176,7 +181,8 @@ void UIForm::RemovalBookkeeping() {
         if (placed && fullScreenMet) return;
     }
     if (!anyBlocking) {
-        if (engine::GameObject* bg = m_Owner != nullptr ? m_Owner->GetBg(m_UIGroup->Name()) : nullptr) {
+        if (engine::GameObject* bg =
+                m_Owner != nullptr ? m_Owner->GetBg(m_UIGroup->Name()) : nullptr) {
             bg->SetActive(false);
         }
     }
@@ -200,8 +206,9 @@ void UIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 
 Vector3 UIForm::EdgeOffset(OpenAnimType type) const {
     const auto* groupRect =
-        GetTransform()->Parent() != nullptr ? GetTransform()->Parent()->GetGameObject()->GetComponent<engine::RectTransform>()
-                                            : nullptr;
+        GetTransform()->Parent() != nullptr
+            ? GetTransform()->Parent()->GetGameObject()->GetComponent<engine::RectTransform>()
+            : nullptr;
     const float parentHeight = groupRect != nullptr ? groupRect->GetRect().height : 0.f;
     const float parentWidth = groupRect != nullptr ? groupRect->GetRect().width : 0.f;
     const float ownHeight = rectTransform != nullptr ? rectTransform->GetRect().height : 0.f;
@@ -209,15 +216,21 @@ Vector3 UIForm::EdgeOffset(OpenAnimType type) const {
     const float h = parentHeight / 2 + ownHeight / 2;
     const float w = parentWidth / 2 + ownWidth / 2;
     switch (type) {
-    case OpenAnimType::FromTop: return {initPos.x, initPos.y + h, initPos.z};
-    case OpenAnimType::FromBottom: return {initPos.x, initPos.y - h, initPos.z};
-    case OpenAnimType::FromLeft: return {initPos.x - w, initPos.y, initPos.z};
-    case OpenAnimType::FromRight: return {initPos.x + w, initPos.y, initPos.z};
-    default: return initPos;
+        case OpenAnimType::FromTop:
+            return {initPos.x, initPos.y + h, initPos.z};
+        case OpenAnimType::FromBottom:
+            return {initPos.x, initPos.y - h, initPos.z};
+        case OpenAnimType::FromLeft:
+            return {initPos.x - w, initPos.y, initPos.z};
+        case OpenAnimType::FromRight:
+            return {initPos.x + w, initPos.y, initPos.z};
+        default:
+            return initPos;
     }
 }
 
-engine::Routine UIForm::Animate(float animTime, std::function<void(float p)> apply, bool finishesClose) {
+engine::Routine UIForm::Animate(float animTime, std::function<void(float p)> apply,
+                                bool finishesClose) {
     float t = 0;
     bool stepped = false;
     while (!(stepped && t >= animTime)) {
@@ -236,48 +249,50 @@ void UIForm::StartOpenAnimation() {
     const auto& moves = windowInfo->PoisitionMoveList;
     std::function<void(float)> apply;
     switch (windowInfo->openAnimType) {
-    case OpenAnimType::Position:
-        apply = [this, &moves](float p) {
-            for (std::size_t i = 0; i < moves.size() && i < initPositions.size(); ++i) {
-                if (moves[i].MoveNode != nullptr)
-                    moves[i].MoveNode->LocalPosition(Lerp(initPositions[i] + moves[i].OfficePos, initPositions[i], p));
-            }
-        };
-        break;
-    case OpenAnimType::CustomScale:
-        apply = [this, &moves](float p) {
-            for (std::size_t i = 0; i < moves.size() && i < initScales.size(); ++i) {
-                if (moves[i].MoveNode != nullptr)
-                    moves[i].MoveNode->LocalScale(Lerp(initScales[i] + moves[i].OfficePos, initScales[i], p));
-            }
-        };
-        break;
-    case OpenAnimType::Scale:
-        apply = [this, self](float p) {
-            const float s = initScale + (1 - initScale) * Ease(EaseCurve::OutBack, p);
-            self->LocalScale({s, s, s});
-        };
-        break;
-    case OpenAnimType::Alpha:
-        apply = [this](float p) { canvasGroup->Alpha(p); };
-        break;
-    case OpenAnimType::ScaleAndAlpha:
-        apply = [this, self](float p) {
-            canvasGroup->Alpha(p);
-            const float s = initScale + (1 - initScale) * Ease(EaseCurve::OutBack, p);
-            self->LocalScale({s, s, s});
-        };
-        break;
-    case OpenAnimType::FromTop:
-    case OpenAnimType::FromBottom:
-    case OpenAnimType::FromLeft:
-    case OpenAnimType::FromRight: {
-        const Vector3 from = EdgeOffset(windowInfo->openAnimType);
-        apply = [this, self, from](float p) { self->LocalPosition(Lerp(from, initPos, p)); };
-        break;
-    }
-    default:
-        return;
+        case OpenAnimType::Position:
+            apply = [this, &moves](float p) {
+                for (std::size_t i = 0; i < moves.size() && i < initPositions.size(); ++i) {
+                    if (moves[i].MoveNode != nullptr)
+                        moves[i].MoveNode->LocalPosition(
+                            Lerp(initPositions[i] + moves[i].OfficePos, initPositions[i], p));
+                }
+            };
+            break;
+        case OpenAnimType::CustomScale:
+            apply = [this, &moves](float p) {
+                for (std::size_t i = 0; i < moves.size() && i < initScales.size(); ++i) {
+                    if (moves[i].MoveNode != nullptr)
+                        moves[i].MoveNode->LocalScale(
+                            Lerp(initScales[i] + moves[i].OfficePos, initScales[i], p));
+                }
+            };
+            break;
+        case OpenAnimType::Scale:
+            apply = [this, self](float p) {
+                const float s = initScale + (1 - initScale) * Ease(EaseCurve::OutBack, p);
+                self->LocalScale({s, s, s});
+            };
+            break;
+        case OpenAnimType::Alpha:
+            apply = [this](float p) { canvasGroup->Alpha(p); };
+            break;
+        case OpenAnimType::ScaleAndAlpha:
+            apply = [this, self](float p) {
+                canvasGroup->Alpha(p);
+                const float s = initScale + (1 - initScale) * Ease(EaseCurve::OutBack, p);
+                self->LocalScale({s, s, s});
+            };
+            break;
+        case OpenAnimType::FromTop:
+        case OpenAnimType::FromBottom:
+        case OpenAnimType::FromLeft:
+        case OpenAnimType::FromRight: {
+            const Vector3 from = EdgeOffset(windowInfo->openAnimType);
+            apply = [this, self, from](float p) { self->LocalPosition(Lerp(from, initPos, p)); };
+            break;
+        }
+        default:
+            return;
     }
     StartRoutine(Animate(windowInfo->animTime, std::move(apply), false));
 }
@@ -291,57 +306,59 @@ void UIForm::StartCloseAnimation() {
     const auto& moves = windowInfo->PoisitionMoveList;
     std::function<void(float)> apply;
     switch (windowInfo->closeAnimType) {
-    case OpenAnimType::Position:
-    case OpenAnimType::CustomScale: {
-        if (moves.empty()) break;
-        const bool position = windowInfo->closeAnimType == OpenAnimType::Position;
-        std::vector<Vector3> from;
-        for (const auto& move : moves) {
-            from.push_back(move.MoveNode == nullptr ? Vector3::zero()
-                           : position               ? move.MoveNode->LocalPosition()
-                                                    : move.MoveNode->LocalScale());
-        }
-        apply = [this, &moves, from, position](float p) {
-            const auto& rest = position ? initPositions : initScales;
-            for (std::size_t i = 0; i < moves.size() && i < rest.size(); ++i) {
-                if (moves[i].MoveNode == nullptr) continue;
-                const Vector3 value = Lerp(from[i], rest[i] + moves[i].OfficePos, p);
-                if (position) {
-                    moves[i].MoveNode->LocalPosition(value);
-                } else {
-                    moves[i].MoveNode->LocalScale(value);
-                }
+        case OpenAnimType::Position:
+        case OpenAnimType::CustomScale: {
+            if (moves.empty()) break;
+            const bool position = windowInfo->closeAnimType == OpenAnimType::Position;
+            std::vector<Vector3> from;
+            for (const auto& move : moves) {
+                from.push_back(move.MoveNode == nullptr ? Vector3::zero()
+                               : position               ? move.MoveNode->LocalPosition()
+                                                        : move.MoveNode->LocalScale());
             }
-        };
-        break;
-    }
-    case OpenAnimType::Scale:
-        apply = [this, self](float p) {
-            const float s = 1 + (initScale - 1) * Ease(EaseCurve::InBack, p);
-            self->LocalScale({s, s, s});
-        };
-        break;
-    case OpenAnimType::Alpha:
-        apply = [this](float p) { canvasGroup->Alpha(canvasGroup->Alpha() - p * canvasGroup->Alpha()); };
-        break;
-    case OpenAnimType::ScaleAndAlpha:
-        apply = [this, self](float p) {
-            canvasGroup->Alpha(canvasGroup->Alpha() - p * canvasGroup->Alpha());
-            const float s = 1 + (initScale - 1) * Ease(EaseCurve::InBack, p);
-            self->LocalScale({s, s, s});
-        };
-        break;
-    case OpenAnimType::FromTop:
-    case OpenAnimType::FromBottom:
-    case OpenAnimType::FromLeft:
-    case OpenAnimType::FromRight: {
-        const Vector3 from = self->LocalPosition();
-        const Vector3 to = EdgeOffset(windowInfo->closeAnimType);
-        apply = [self, from, to](float p) { self->LocalPosition(Lerp(from, to, p)); };
-        break;
-    }
-    default:
-        break;
+            apply = [this, &moves, from, position](float p) {
+                const auto& rest = position ? initPositions : initScales;
+                for (std::size_t i = 0; i < moves.size() && i < rest.size(); ++i) {
+                    if (moves[i].MoveNode == nullptr) continue;
+                    const Vector3 value = Lerp(from[i], rest[i] + moves[i].OfficePos, p);
+                    if (position) {
+                        moves[i].MoveNode->LocalPosition(value);
+                    } else {
+                        moves[i].MoveNode->LocalScale(value);
+                    }
+                }
+            };
+            break;
+        }
+        case OpenAnimType::Scale:
+            apply = [this, self](float p) {
+                const float s = 1 + (initScale - 1) * Ease(EaseCurve::InBack, p);
+                self->LocalScale({s, s, s});
+            };
+            break;
+        case OpenAnimType::Alpha:
+            apply = [this](float p) {
+                canvasGroup->Alpha(canvasGroup->Alpha() - p * canvasGroup->Alpha());
+            };
+            break;
+        case OpenAnimType::ScaleAndAlpha:
+            apply = [this, self](float p) {
+                canvasGroup->Alpha(canvasGroup->Alpha() - p * canvasGroup->Alpha());
+                const float s = 1 + (initScale - 1) * Ease(EaseCurve::InBack, p);
+                self->LocalScale({s, s, s});
+            };
+            break;
+        case OpenAnimType::FromTop:
+        case OpenAnimType::FromBottom:
+        case OpenAnimType::FromLeft:
+        case OpenAnimType::FromRight: {
+            const Vector3 from = self->LocalPosition();
+            const Vector3 to = EdgeOffset(windowInfo->closeAnimType);
+            apply = [self, from, to](float p) { self->LocalPosition(Lerp(from, to, p)); };
+            break;
+        }
+        default:
+            break;
     }
     if (!apply) {
         OnCloseFormFinish();

@@ -39,8 +39,8 @@ public:
     void Owner(UIComponent* owner) { m_Owner = owner; }
 
     // userData is the open call's ShowUIInfo.
-    void OnInit(int serialId, const std::string& uiFormAssetName, Loomkit::IUIGroup* uiGroup, bool isNewInstance,
-                const std::any& userData) override;
+    void OnInit(int serialId, const std::string& uiFormAssetName, Loomkit::IUIGroup* uiGroup,
+                bool isNewInstance, const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
     void OnRecycle() override;

@@ -18,7 +18,9 @@ void UIFormLogic::Visible(bool visible) {
     InternalSetVisible(visible);
 }
 
-void UIFormLogic::OnInit(const std::any& /*userData*/) { m_UIForm = GetComponent<LoomkitRuntime::UIForm>(); }
+void UIFormLogic::OnInit(const std::any& /*userData*/) {
+    m_UIForm = GetComponent<LoomkitRuntime::UIForm>();
+}
 
 void UIFormLogic::OnOpen(const std::any& /*userData*/) {
     m_Available = true;
@@ -39,7 +41,8 @@ void UIFormLogic::CloseForm() {
     }
     if (isClosing) return;
     isClosing = true;
-    if (auto* ui = m_UIForm != nullptr ? m_UIForm->Owner() : GameEntry::GetComponent<UIComponent>()) {
+    if (auto* ui =
+            m_UIForm != nullptr ? m_UIForm->Owner() : GameEntry::GetComponent<UIComponent>()) {
         ui->CloseUIForm(m_UIForm);
     }
 }

@@ -31,7 +31,9 @@ public:
     // Closes this form once; a request while it is closed or closing changes nothing.
     void CloseForm();
 
-    void Subscribe(int id, const Loomkit::GameEventHandler& handler) { m_EventSubscriber.Subscribe(id, handler); }
+    void Subscribe(int id, const Loomkit::GameEventHandler& handler) {
+        m_EventSubscriber.Subscribe(id, handler);
+    }
     template <class TProperty, class TCallback>
     std::shared_ptr<Loomkit::IUnRegister> Register(TProperty& property, TCallback&& callback) {
         return m_EventSubscriber.Register(property, std::forward<TCallback>(callback));

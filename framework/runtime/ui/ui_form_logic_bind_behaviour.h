@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/core/base/loomkit_exception.h"
-#include "framework/runtime/ui/button_wiring.h"
 #include "framework/runtime/entity/child_view_owner.h"
+#include "framework/runtime/ui/button_wiring.h"
 #include "framework/runtime/ui/ui_form_logic.h"
 
 namespace LoomkitRuntime {
@@ -25,9 +25,11 @@ public:
         }
         m_BindMonBehaviour->InitButton();
         m_BindMonBehaviour->GetBindInfoByPath();
-        ButtonWiring::WireClicks(m_BindMonBehaviour->addBtnListenerList,
-                                 [this](const std::string& name, engine::Button* button) { OnClick(name, button); });
-        ButtonWiring::WireCloses(m_BindMonBehaviour->addCloseBtnListenerList, [this] { CloseForm(); });
+        ButtonWiring::WireClicks(
+            m_BindMonBehaviour->addBtnListenerList,
+            [this](const std::string& name, engine::Button* button) { OnClick(name, button); });
+        ButtonWiring::WireCloses(m_BindMonBehaviour->addCloseBtnListenerList,
+                                 [this] { CloseForm(); });
     }
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override {
         UIFormLogic::OnUpdate(elapseSeconds, realElapseSeconds);
@@ -37,7 +39,9 @@ public:
         UIFormLogic::OnClose();
         ReleaseChildViews();
     }
-    virtual void OnClick(const std::string& name, engine::Button* /*button*/) { ButtonWiring::UnhandledClick(name); }
+    virtual void OnClick(const std::string& name, engine::Button* /*button*/) {
+        ButtonWiring::UnhandledClick(name);
+    }
 
 protected:
     UIFormLogicBindBehaviour() = default;

@@ -3,8 +3,8 @@
 #include <any>
 
 #include "framework/core/base/loomkit_exception.h"
-#include "framework/core/pool/reference_pool.h"
 #include "framework/core/base/type.h"
+#include "framework/core/pool/reference_pool.h"
 #include "framework/runtime/components/log.h"
 #include "framework/runtime/ui/ui_form_logic_bind_behaviour.h"
 
@@ -25,11 +25,13 @@ public:
         }
         TData* const* data = std::any_cast<TData*>(&userData);
         if (data == nullptr) {
-            throw Loomkit::LoomkitException("User data is not a " + Loomkit::Type::Of<TData>().FullName() + ".");
+            throw Loomkit::LoomkitException("User data is not a " +
+                                            Loomkit::Type::Of<TData>().FullName() + ".");
         }
         if (m_Data != nullptr && m_Data != *data) Loomkit::ReferencePool::Release(m_Data);
         m_Data = *data;
-        if (m_Data == nullptr) Log::Warning("type:" + Loomkit::Type::Of<TData>().FullName() + ", Data is invaild.");
+        if (m_Data == nullptr)
+            Log::Warning("type:" + Loomkit::Type::Of<TData>().FullName() + ", Data is invaild.");
     }
     void OnClose() override {
         UIFormLogicBindBehaviour<TBind>::OnClose();

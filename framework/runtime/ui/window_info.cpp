@@ -14,11 +14,16 @@ using Loomkit::OpenAnimType;
 using Loomkit::WindowType;
 
 const std::initializer_list<std::pair<std::string_view, OpenAnimType>> kAnimNames = {
-    {"None", OpenAnimType::None},         {"Position", OpenAnimType::Position},
-    {"Scale", OpenAnimType::Scale},       {"Alpha", OpenAnimType::Alpha},
-    {"ScaleAndAlpha", OpenAnimType::ScaleAndAlpha}, {"Custom", OpenAnimType::Custom},
-    {"FromTop", OpenAnimType::FromTop},   {"FromBottom", OpenAnimType::FromBottom},
-    {"FromLeft", OpenAnimType::FromLeft}, {"FromRight", OpenAnimType::FromRight},
+    {"None", OpenAnimType::None},
+    {"Position", OpenAnimType::Position},
+    {"Scale", OpenAnimType::Scale},
+    {"Alpha", OpenAnimType::Alpha},
+    {"ScaleAndAlpha", OpenAnimType::ScaleAndAlpha},
+    {"Custom", OpenAnimType::Custom},
+    {"FromTop", OpenAnimType::FromTop},
+    {"FromBottom", OpenAnimType::FromBottom},
+    {"FromLeft", OpenAnimType::FromLeft},
+    {"FromRight", OpenAnimType::FromRight},
     {"CustomScale", OpenAnimType::CustomScale},
 };
 
@@ -47,7 +52,8 @@ void WindowInfo::ReadFields(engine::FieldReader& reader, WindowInfo& component) 
     component.PoisitionMoveList.resize(std::max(nodes.size(), offsets.size()));
     for (std::size_t i = 0; i < component.PoisitionMoveList.size(); ++i) {
         component.PoisitionMoveList[i].MoveNode = i < nodes.size() ? nodes[i] : nullptr;
-        component.PoisitionMoveList[i].OfficePos = i < offsets.size() ? offsets[i] : engine::Vector3();
+        component.PoisitionMoveList[i].OfficePos =
+            i < offsets.size() ? offsets[i] : engine::Vector3();
     }
 }
 

@@ -3,9 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "framework/core/pool/reference_pool.h"
-#include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/components/log.h"
+#include "framework/runtime/entity/entity_component.h"
 
 namespace LoomkitRuntime {
 
@@ -38,7 +38,8 @@ void CoinComponent::Place(engine::Vector2 anchoredPosition) {
         return;
     }
     engine::Transform* transform = GetTransform();
-    transform->LocalPosition({anchoredPosition.x, anchoredPosition.y, transform->LocalPosition().z});
+    transform->LocalPosition(
+        {anchoredPosition.x, anchoredPosition.y, transform->LocalPosition().z});
 }
 
 engine::Routine CoinComponent::Fly() {
@@ -58,7 +59,8 @@ void CoinComponent::HideSelf() {
         entities->HideEntity(this);
         return;
     }
-    Log::Error("Coin '{0}' can not be hidden: there is no entity component.", GetGameObject()->Name());
+    Log::Error("Coin '{0}' can not be hidden: there is no entity component.",
+               GetGameObject()->Name());
 }
 
 }  // namespace LoomkitRuntime

@@ -4,9 +4,9 @@
 
 #include "engine/routine/routine.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/runtime/entity/entity_logic.h"
 #include "framework/runtime/utility/coin_flight.h"
 #include "framework/runtime/utility/coin_fly_info.h"
-#include "framework/runtime/entity/entity_logic.h"
 
 namespace LoomkitRuntime {
 

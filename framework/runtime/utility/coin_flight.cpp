@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "framework/core/utility/ease_curve.h"
 #include "framework/core/utility/curve.h"
+#include "framework/core/utility/ease_curve.h"
 
 namespace LoomkitRuntime {
 
@@ -20,7 +20,8 @@ void CoinFlight::Begin(engine::Vector3 start, const CoinFlyInfo& info) {
     m_Leg = Leg::Out;
 }
 
-engine::Vector2 CoinFlight::Lerp(engine::Vector3 from, engine::Vector3 to, float clock, float duration) {
+engine::Vector2 CoinFlight::Lerp(engine::Vector3 from, engine::Vector3 to, float clock,
+                                 float duration) {
     const float p = duration > 0 ? std::clamp(clock / duration, 0.0f, 1.0f) : 1.0f;
     const float v = std::clamp(Loomkit::Curves::InOutSine::Singleton().Evaluate(p), 0.0f, 1.0f);
     return {from.x + (to.x - from.x) * v, from.y + (to.y - from.y) * v};

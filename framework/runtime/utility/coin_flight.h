@@ -24,7 +24,8 @@ public:
     engine::Vector3 Bend() const { return m_Bend; }
 
 private:
-    static engine::Vector2 Lerp(engine::Vector3 from, engine::Vector3 to, float clock, float duration);
+    static engine::Vector2 Lerp(engine::Vector3 from, engine::Vector3 to, float clock,
+                                float duration);
 
     engine::Vector3 m_Start;
     engine::Vector3 m_Bend;

@@ -6,12 +6,13 @@
 
 namespace LoomkitRuntime {
 
-CoinFlyInfo* CoinFlyInfo::Create(engine::Vector3 startPos, engine::Vector3 endPos, float flyTime, Landed callback) {
+CoinFlyInfo* CoinFlyInfo::Create(engine::Vector3 startPos, engine::Vector3 endPos, float flyTime,
+                                 Landed callback) {
     return Create(startPos, endPos, 0.7f * flyTime, 0.3f * flyTime, std::move(callback));
 }
 
-CoinFlyInfo* CoinFlyInfo::Create(engine::Vector3 startPos, engine::Vector3 endPos, float t1, float t2,
-                                 Landed callback) {
+CoinFlyInfo* CoinFlyInfo::Create(engine::Vector3 startPos, engine::Vector3 endPos, float t1,
+                                 float t2, Landed callback) {
     CoinFlyInfo* info = Loomkit::ReferencePool::Acquire<CoinFlyInfo>();
     info->StartPos = startPos;
     info->EndPos = endPos;

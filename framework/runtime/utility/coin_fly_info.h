@@ -16,8 +16,10 @@ public:
     using Landed = std::function<void(engine::GameObject*)>;
 
     // t1 = 0.7 x flyTime, t2 = 0.3 x flyTime.
-    static CoinFlyInfo* Create(engine::Vector3 startPos, engine::Vector3 endPos, float flyTime, Landed callback);
-    static CoinFlyInfo* Create(engine::Vector3 startPos, engine::Vector3 endPos, float t1, float t2, Landed callback);
+    static CoinFlyInfo* Create(engine::Vector3 startPos, engine::Vector3 endPos, float flyTime,
+                               Landed callback);
+    static CoinFlyInfo* Create(engine::Vector3 startPos, engine::Vector3 endPos, float t1, float t2,
+                               Landed callback);
 
     void Clear() override {}
 

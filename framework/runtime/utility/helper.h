@@ -31,18 +31,20 @@ public:
                 return nullptr;
             }
             if (!engine::TypeRegistry::IsA<T>(helperTypeName) || !helperType->addComponent) {
-                Log::Warning("Type '{0}' is not assignable from '{1}'.", Loomkit::Type::Of<T>().FullName(),
-                             helperType->fullName);
+                Log::Warning("Type '{0}' is not assignable from '{1}'.",
+                             Loomkit::Type::Of<T>().FullName(), helperType->fullName);
                 return nullptr;
             }
             engine::GameObject* object = engine::GameObject::Create();
             return dynamic_cast<T*>(engine::TypeRegistry::AddComponent(*object, helperTypeName));
         }
         if (!customHelper) {
-            Log::Warning("You must set custom helper with '{0}' type first.", Loomkit::Type::Of<T>().Name());
+            Log::Warning("You must set custom helper with '{0}' type first.",
+                         Loomkit::Type::Of<T>().Name());
             return nullptr;
         }
-        if (RuntimeExtension::InScene(customHelper->GetGameObject()) && index == 0) return customHelper;
+        if (RuntimeExtension::InScene(customHelper->GetGameObject()) && index == 0)
+            return customHelper;
         return engine::Object::Instantiate(customHelper);
     }
 };

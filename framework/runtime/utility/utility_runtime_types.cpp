@@ -3,14 +3,14 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/template_fields.h"
 #include "engine/core/type_registry.h"
-#include "framework/runtime/utility/coin_component.h"
+#include "framework/runtime/components/resolution_component.h"
+#include "framework/runtime/components/routine_runner.h"
 #include "framework/runtime/entity/entity_logic.h"
 #include "framework/runtime/localization/localization_component.h"
 #include "framework/runtime/localization/localize_rich_text.h"
 #include "framework/runtime/localization/localize_text.h"
-#include "framework/runtime/components/resolution_component.h"
-#include "framework/runtime/components/routine_runner.h"
 #include "framework/runtime/sound/sound_component.h"
+#include "framework/runtime/utility/coin_component.h"
 
 namespace LoomkitRuntime {
 
@@ -41,17 +41,26 @@ void UtilityRuntimeTypes::Register() {
         "LoomkitRuntime::LocalizationComponent");
     TemplateFields::Register<ResolutionComponent, Behaviour>(
         "ResolutionComponent",
-        [](FieldReader& reader, ResolutionComponent& c) { reader.Field("isStartCheck", c.isStartCheck); },
+        [](FieldReader& reader, ResolutionComponent& c) {
+            reader.Field("isStartCheck", c.isStartCheck);
+        },
         "LoomkitRuntime::ResolutionComponent");
     TemplateFields::Register<LocalizeText, Behaviour>(
-        "LocalizeText", [](FieldReader& reader, LocalizeText& c) { reader.Field("dictionaryKey", c.dictionaryKey); },
+        "LocalizeText",
+        [](FieldReader& reader, LocalizeText& c) {
+            reader.Field("dictionaryKey", c.dictionaryKey);
+        },
         "LoomkitRuntime::LocalizeText");
     TemplateFields::Register<LocalizeRichText, Behaviour>(
         "LocalizeRichText",
-        [](FieldReader& reader, LocalizeRichText& c) { reader.Field("dictionaryKey", c.dictionaryKey); },
+        [](FieldReader& reader, LocalizeRichText& c) {
+            reader.Field("dictionaryKey", c.dictionaryKey);
+        },
         "LoomkitRuntime::LocalizeRichText");
-    engine::TypeRegistry::Register<RoutineRunner, Behaviour>("RoutineRunner", "LoomkitRuntime::RoutineRunner");
-    engine::TypeRegistry::Register<CoinComponent, Behaviour, EntityLogic>("CoinComponent", "LoomkitRuntime::CoinComponent");
+    engine::TypeRegistry::Register<RoutineRunner, Behaviour>("RoutineRunner",
+                                                             "LoomkitRuntime::RoutineRunner");
+    engine::TypeRegistry::Register<CoinComponent, Behaviour, EntityLogic>(
+        "CoinComponent", "LoomkitRuntime::CoinComponent");
 }
 
 }  // namespace LoomkitRuntime

@@ -27,7 +27,8 @@ private:
     struct Helper : Loomkit::LoomkitLog::ILogHelper {
         void Log(Loomkit::LoomkitLogLevel level, std::string_view message) override {
             static const char* const names[] = {"Debug", "Info", "Warning", "Error", "Fatal"};
-            lines.push_back(std::string(names[static_cast<int>(level)]) + ": " + std::string(message));
+            lines.push_back(std::string(names[static_cast<int>(level)]) + ": " +
+                            std::string(message));
         }
         std::vector<std::string> lines;
     };
