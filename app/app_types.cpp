@@ -24,6 +24,7 @@
 #include "framework/runtime/utility/utility_runtime_types.h"
 #include "scene/world_entity.h"
 #include "scene/world_floor.h"
+#include "sdk/sdk_types.h"
 #include "world/world_types.h"
 
 namespace {
@@ -44,6 +45,7 @@ void AppTypes::Register() {
     LoomkitRuntime::UIRuntimeTypes::Register();
     EconomyTypes::Register();
     WorldTypes::Register();
+    SdkTypes::Register();
     GameConfigTables::Register();
 
     RegisterProcedure<ProcedureLaunch>("ProcedureLaunch");

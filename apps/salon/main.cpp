@@ -5,9 +5,11 @@
 #include "engine/app/presentation_systems.h"
 #include "engine/assets/resources.h"
 #include "engine/core/object.h"
+#include "sdk/analytics/event_sink.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -17,6 +19,14 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     if (!engine::PresentationSystems::Configure(*parsed.options)) return 2;
+    if (!parsed.options->analytics.empty()) {
+        try {
+            Kivrano::EventSink::Open(parsed.options->analytics);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "salon: %s\n", error.what());
+            return 2;
+        }
+    }
     engine::Application::SetStartup([](engine::Scene&) {
         AppTypes::Register();
         engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
@@ -26,5 +36,7 @@ int main(int argc, char** argv) {
         engine::Application::SetStartup([](engine::Scene&) {
             engine::DemoScene::Build(engine::Resources::Root() + "/Sprites");
         });
-    return engine::Application::Run(*parsed.options);
+    const int status = engine::Application::Run(*parsed.options);
+    Kivrano::EventSink::Close();
+    return status;
 }

@@ -1,0 +1,71 @@
+#include "sdk/analytics/desktop_analytics_sdk.h"
+
+namespace Kivrano {
+namespace {
+
+const char* StatusName(ProgressionStatus status) {
+    switch (status) {
+        case ProgressionStatus::Start:
+            return "start";
+        case ProgressionStatus::Complete:
+            return "complete";
+        case ProgressionStatus::Fail:
+            return "fail";
+    }
+    return "start";
+}
+
+const char* AdTypeName(AnalyticsAdType type) {
+    switch (type) {
+        case AnalyticsAdType::Interstitial:
+            return "interstitial";
+        case AnalyticsAdType::RewardedVideo:
+            return "rewarded_video";
+        case AnalyticsAdType::Banner:
+            return "banner";
+    }
+    return "interstitial";
+}
+
+}  // namespace
+
+void DesktopAnalyticsSdk::Initialize() {
+    if (m_Initialized) return;
+    m_Initialized = true;
+    EventSink::Write(EventSink::Analytics, "initialize", {{"kind", std::string("sdk")}});
+}
+
+void DesktopAnalyticsSdk::SetConsent(bool personalized) {
+    EventSink::Write(EventSink::Analytics, "consent",
+                     {{"kind", std::string("sdk")}, {"personalized", personalized}});
+}
+
+void DesktopAnalyticsSdk::NewDesignEvent(const std::string& eventName) {
+    EventSink::Write(EventSink::Analytics, eventName, {{"kind", std::string("design")}});
+}
+
+void DesktopAnalyticsSdk::NewProgressionEvent(ProgressionStatus status,
+                                              const std::string& progression01,
+                                              const std::string& progression02,
+                                              const std::string& progression03,
+                                              const EventParams& customFields, bool mergeFields) {
+    EventParams params{
+        {"kind", std::string("progression")}, {"status", std::string(StatusName(status))},
+        {"progression01", progression01},     {"progression02", progression02},
+        {"progression03", progression03},     {"mergeFields", mergeFields}};
+    for (const auto& field : customFields)
+        params.emplace_back("custom." + field.first, field.second);
+    EventSink::Write(EventSink::Analytics, "progression", params);
+}
+
+void DesktopAnalyticsSdk::NewAdEvent(AnalyticsAdAction, AnalyticsAdType adType,
+                                     const std::string& networkName, const std::string& placement) {
+    EventSink::Write(EventSink::Analytics, "ad",
+                     {{"kind", std::string("ad")},
+                      {"action", std::string("show")},
+                      {"adType", std::string(AdTypeName(adType))},
+                      {"network", networkName},
+                      {"placement", placement}});
+}
+
+}  // namespace Kivrano

@@ -1,0 +1,128 @@
+#include "sdk/analytics/event_sink.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace Kivrano {
+namespace {
+
+struct SinkFile {
+    std::ofstream stream;
+    std::string path;
+};
+
+SinkFile& File() {
+    static SinkFile file;
+    return file;
+}
+
+void AppendQuoted(std::string& out, std::string_view text) {
+    out.push_back('"');
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out += escaped;
+                } else {
+                    out.push_back(c);
+                }
+        }
+    }
+    out.push_back('"');
+}
+
+struct ValueWriter {
+    std::string& out;
+    void operator()(const std::string& text) const { AppendQuoted(out, text); }
+    void operator()(std::int64_t number) const { out += std::to_string(number); }
+    void operator()(bool flag) const { out += flag ? "true" : "false"; }
+    void operator()(double number) const {
+        if (!std::isfinite(number)) {
+            out += "null";
+            return;
+        }
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+        out.append(buffer, result.ptr);
+    }
+};
+
+std::int64_t UtcMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void EventSink::Open(const std::string& path) {
+    Close();
+    SinkFile& file = File();
+    file.stream.open(path, std::ios::out | std::ios::trunc);
+    if (!file.stream) throw std::runtime_error("cannot write the analytics file " + path);
+    file.path = path;
+}
+
+void EventSink::Close() {
+    SinkFile& file = File();
+    if (file.stream.is_open()) file.stream.close();
+    file.stream.clear();
+    file.path.clear();
+}
+
+bool EventSink::IsOpen() { return File().stream.is_open(); }
+
+const std::string& EventSink::Path() { return File().path; }
+
+void EventSink::Write(std::string_view service, std::string_view event, const EventParams& params) {
+    SinkFile& file = File();
+    if (!file.stream.is_open()) return;
+    // Flushed a line at a time: a run that is killed keeps every event sent before.
+    file.stream << Line(UtcMilliseconds(), service, event, params) << '\n' << std::flush;
+}
+
+std::string EventSink::Text(const EventValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
+    std::string out;
+    std::visit(ValueWriter{out}, value);
+    return out;
+}
+
+std::string EventSink::Line(std::int64_t utcMilliseconds, std::string_view service,
+                            std::string_view event, const EventParams& params) {
+    std::string line = "{\"t\": " + std::to_string(utcMilliseconds) + ", \"service\": ";
+    AppendQuoted(line, service);
+    line += ", \"event\": ";
+    AppendQuoted(line, event);
+    line += ", \"params\": {";
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        if (i > 0) line += ", ";
+        AppendQuoted(line, params[i].first);
+        line += ": ";
+        std::visit(ValueWriter{line}, params[i].second);
+    }
+    line += "}}";
+    return line;
+}
+
+}  // namespace Kivrano
