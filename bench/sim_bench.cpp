@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/bench_salon.h"
 #include "engine/animation/animator.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
@@ -31,9 +32,9 @@
 namespace {
 
 using namespace engine;
-
-constexpr float kFloorX = 110.0f;
-constexpr float kFloorZ = 80.0f;
+using BenchSalon::kFloorX;
+using BenchSalon::kFloorZ;
+using Salon = BenchSalon::Salon;
 
 const char* const kController = R"({
   "parameters": [ {"name": "Speed", "type": "float"} ],
@@ -64,39 +65,6 @@ public:
                 {Random::Range(2.0f, kFloorX - 2.0f), 0.0f, Random::Range(2.0f, kFloorZ - 2.0f)});
         animator->SetFloat("Speed", follower->Velocity().Magnitude());
     }
-};
-
-void BuildSalon(int stations) {
-    GameObject* floor = GameObject::Create("floor");
-    floor->GetTransform()->Position({kFloorX / 2, 0, kFloorZ / 2});
-    floor->AddComponent<NavFloor>()->Size({kFloorX, 0, kFloorZ});
-    for (int i = 0; i < stations; ++i) {
-        GameObject* station = GameObject::Create("station");
-        station->GetTransform()->Position({12.0f + static_cast<float>(i % 6) * 16.0f, 2.0f,
-                                           14.0f + static_cast<float>(i / 6) * 18.0f});
-        station->GetTransform()->EulerAngles({0, static_cast<float>(i * 15), 0});
-        station->AddComponent<BoxCollider>()->Size({6, 4, 4});
-        station->AddComponent<NavObstacle>();
-    }
-}
-
-struct Salon {
-    Salon() {
-        Time::Reset();
-        Time::FixedFrameDelta(1.0f / 60.0f);
-        Random::InitState(1);
-        BuildSalon(24);
-        Pathfinder::Scan();
-    }
-    ~Salon() {
-        Tweens::KillAll();
-        Tweens::Update(0, 0);
-        scene.reset();
-        DestroyQueue::Clear();
-        Pathfinder::Clear();
-        FrameLoop::ClearHooks();
-    }
-    std::unique_ptr<Scene> scene = std::make_unique<Scene>("bench");
 };
 
 void AddWalker(const std::shared_ptr<const AnimatorController>& controller, int index) {

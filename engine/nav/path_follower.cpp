@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -36,13 +37,18 @@ void PathFollower::Destination(Vector3 destination) {
     m_Searched = false;
 }
 
+bool PathFollower::PathPending() const {
+    return m_HasDestination && (!m_Searched || m_PathVersion != Pathfinder::GraphVersion());
+}
+
 bool PathFollower::ReachedDestination() const {
-    if (!m_HasDestination || !ReachedEndOfPath()) return false;
+    if (!m_HasDestination || PathPending() || !ReachedEndOfPath()) return false;
     return Flat(GetTransform()->Position(), m_PathTarget) <= m_EndReachedDistance;
 }
 
 float PathFollower::RemainingDistance() const {
-    if (m_Path.empty() || m_Corner >= m_Path.size()) return 0.0f;
+    if (m_Path.empty() || PathPending()) return std::numeric_limits<float>::infinity();
+    if (m_Corner >= m_Path.size()) return 0.0f;
     Vector3 at = GetTransform()->Position();
     float total = 0.0f;
     for (std::size_t i = m_Corner; i < m_Path.size(); ++i) {
@@ -93,8 +99,7 @@ void PathFollower::Update() { Step(Time::DeltaTime()); }
 void PathFollower::Step(float deltaTime) {
     m_Velocity = Vector3::zero();
     if (!m_CanMove || deltaTime <= 0.0f) return;
-    if (m_HasDestination && (!m_Searched || m_PathVersion != Pathfinder::GraphVersion()))
-        SearchPath();
+    if (PathPending()) SearchPath();
     if (m_Corner >= m_Path.size()) return;
 
     Transform& t = *GetTransform();

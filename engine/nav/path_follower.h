@@ -35,11 +35,13 @@ public:
     Vector3 Velocity() const { return m_Velocity; }
     bool HasPath() const { return !m_Path.empty(); }
     const std::vector<Vector3>& Path() const { return m_Path; }
+    // A destination whose path has not been searched yet (it changed, or the graph did).
+    bool PathPending() const;
     // At the end of its path and within EndReachedDistance of the walkable point nearest the
-    // destination (never, when the destination cannot be reached).
+    // destination (never, when the destination cannot be reached, nor while a path is pending).
     bool ReachedDestination() const;
     bool ReachedEndOfPath() const { return !m_Path.empty() && m_Corner >= m_Path.size(); }
-    // Along the rest of the path (0 without one).
+    // Along the rest of the path: 0 at its end, infinite without a path or while one is pending.
     float RemainingDistance() const;
 
     // Follows these corners (from the first) instead of searching.

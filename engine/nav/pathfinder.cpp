@@ -130,6 +130,11 @@ bool Pathfinder::GetNearest(Vector3 position, Vector3& nearest) {
     return s_Mesh && s_Mesh->NearestPoint(position, nearest);
 }
 
+bool Pathfinder::GetNearest(Vector3 position, const NavQueryConstraint& constraint,
+                            Vector3& nearest) {
+    return constraint.Includes(0) && GetNearest(position, nearest);
+}
+
 bool Pathfinder::FindPath(Vector3 from, Vector3 to, const NavTagPenalties& penalties,
                           std::vector<Vector3>& corners) {
     if (!s_Mesh) {

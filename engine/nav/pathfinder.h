@@ -6,6 +6,7 @@
 #include "engine/math/vector3.h"
 #include "engine/nav/nav_build_settings.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_query_constraint.h"
 #include "engine/nav/nav_tag_penalties.h"
 #include "engine/routine/routine.h"
 
@@ -36,6 +37,9 @@ public:
 
     // Nearest walkable point; false when there is no graph or no ground near.
     static bool GetNearest(Vector3 position, Vector3& nearest);
+    // The same within the graphs the constraint allows; the scanned graph is graph 0.
+    static bool GetNearest(Vector3 position, const NavQueryConstraint& constraint,
+                           Vector3& nearest);
     static bool FindPath(Vector3 from, Vector3 to, const NavTagPenalties& penalties,
                          std::vector<Vector3>& corners);
     // Re-reads every obstacle inside the world box and rebuilds the tiles there.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/app/frame_loop.h"
@@ -151,6 +152,32 @@ TEST_F(PathFollowerTest, TeleportClearsThePathAndCanMoveHolds) {
     walker->CanMove(true);
     ASSERT_GT(WalkTo(*walker, {35, 0, 10}), 0);
     EXPECT_LT(Vector3::Distance(walker->GetTransform()->Position(), {35, 0, 10}), 0.1f);
+}
+
+TEST_F(PathFollowerTest, ANewDestinationIsNeitherReachedNorNearUntilItsPathIsFound) {
+    PathFollower* walker = Walker({5, 0, 10});
+    Pathfinder::Scan();
+    ASSERT_GT(WalkTo(*walker, {10, 0, 10}), 0);
+    EXPECT_EQ(walker->RemainingDistance(), 0.0f);
+    walker->Destination({30, 0, 10});
+    EXPECT_TRUE(walker->PathPending());
+    EXPECT_FALSE(walker->ReachedDestination()) << "the old path's end is not the new place";
+    EXPECT_EQ(walker->RemainingDistance(), std::numeric_limits<float>::infinity());
+    FrameLoop::RunFrame(platform);
+    EXPECT_FALSE(walker->PathPending());
+    EXPECT_NEAR(walker->RemainingDistance(), 20.0f - 10.0f / 60.0f, 1e-3f);
+    walker->ClearPath();
+    walker->CanMove(false);
+    EXPECT_EQ(walker->RemainingDistance(), std::numeric_limits<float>::infinity());
+}
+
+TEST_F(PathFollowerTest, NearestPointQueriesAnswerOnlyFromTheGraphsOfTheMask) {
+    Pathfinder::Scan();
+    Vector3 nearest;
+    for (const int mask : {-1, 1, 0, ~1}) {
+        const bool found = Pathfinder::GetNearest({5, 0, -3}, NavQueryConstraint{mask}, nearest);
+        EXPECT_EQ(found, (mask & 1) != 0) << "mask " << mask;
+    }
 }
 
 }  // namespace
