@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/app_types.h"
 #include "app/lauch.h"
 #include "app/procedure_battle.h"
 #include "app/procedure_launch.h"
@@ -16,19 +14,10 @@
 #include "app/transition_data.h"
 #include "app/ui_transition.h"
 #include "app/world_change_request.h"
-#include "engine/app/frame_loop.h"
-#include "engine/app/null_platform.h"
-#include "engine/assets/resources.h"
-#include "engine/core/destroy_queue.h"
 #include "engine/core/game_object.h"
-#include "engine/core/object.h"
-#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 #include "engine/nav/pathfinder.h"
-#include "engine/prefs/player_prefs.h"
-#include "engine/routine/routine_scheduler.h"
-#include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/entity/i_entity_group.h"
 #include "framework/core/entity/i_entity_manager.h"
@@ -41,35 +30,13 @@
 #include "framework/runtime/ui/ui_component.h"
 #include "framework/support/log_capture.h"
 #include "scene/world_entity.h"
+#include "support/salon_harness.h"
 #include "world/data_world.h"
 
 namespace {
 
 class StartupFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Time::Reset();
-        engine::Time::FixedFrameDelta(1.f / 60.f);
-        engine::PlayerPrefs::DeleteAll();
-        previousRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(SALON_ASSETS_DIR);
-        engine::Scene::SetActive(scene.get());
-        AppTypes::Register();
-        startScene =
-            engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
-    }
-    void TearDown() override {
-        scene.reset();
-        engine::Scene::SetActive(nullptr);
-        engine::RoutineScheduler::Clear();
-        engine::DestroyQueue::Clear();
-        engine::Pathfinder::Clear();
-        engine::Resources::UnloadAll();
-        engine::Resources::SetRoot(previousRoot);
-        engine::Time::Reset();
-        engine::PlayerPrefs::DeleteAll();
-    }
-
     static std::string Current() {
         if (Lauch::Procedure == nullptr) return "none";
         Loomkit::ProcedureBase* current = Lauch::Procedure->CurrentProcedure();
@@ -86,18 +53,15 @@ protected:
         std::vector<std::string> frames;
         for (int i = 0; i < limit && (frames.empty() || frames.back().rfind("Battle", 0) != 0);
              ++i) {
-            engine::FrameLoop::RunFrame(platform);
+            salon.Step();
             frames.push_back(Current() +
                              (Lauch::App->LoadingBg->ActiveSelf() ? " shown" : " hidden"));
         }
         return frames;
     }
 
-    std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("Start");
-    engine::NullPlatform platform;
     testsupport::LogCapture log;
-    std::string previousRoot;
-    engine::GameObject* startScene = nullptr;
+    testsupport::SalonHarness salon;
 };
 
 }  // namespace
@@ -126,7 +90,7 @@ TEST_F(StartupFlowTest, LaunchReachesBattleThroughEveryStepWithTheLoadingScreenU
 }
 
 TEST_F(StartupFlowTest, FirstFrameFetchesTheComponentsAndPreloadTheModules) {
-    engine::FrameLoop::RunFrame(platform);
+    salon.Step();
     EXPECT_NE(Lauch::App, nullptr);
     EXPECT_NE(Lauch::Base, nullptr);
     EXPECT_NE(Lauch::Data, nullptr);
@@ -141,10 +105,11 @@ TEST_F(StartupFlowTest, FirstFrameFetchesTheComponentsAndPreloadTheModules) {
 }
 
 TEST_F(StartupFlowTest, AMisspelledProcedureStopsStartupAndNoProcedureRuns) {
-    auto* component = startScene->GetComponentInChildren<LoomkitRuntime::ProcedureComponent>(true);
+    auto* component =
+        salon.StartScene()->GetComponentInChildren<LoomkitRuntime::ProcedureComponent>(true);
     ASSERT_NE(component, nullptr);
     component->AvailableProcedureTypeNames({"ProcedureLaunch", "ProcedureSplsh"});
-    for (int i = 0; i < 5; ++i) engine::FrameLoop::RunFrame(platform);
+    for (int i = 0; i < 5; ++i) salon.Step();
     bool reported = false;
     for (const std::string& line : log.Lines()) {
         EXPECT_EQ(line.find("ProcedureLaunch star"), std::string::npos);
@@ -180,7 +145,7 @@ TEST_F(StartupFlowTest, AWorldChangeCoversTheScreenClearsTheOldWorldAndUncoversO
         // open.
         std::vector<std::string> trail;
         for (int i = 0; i < 200 && Lauch::UI->GetUIForm<UITransition>() != nullptr; ++i) {
-            engine::FrameLoop::RunFrame(platform);
+            salon.Step();
             const bool covered = curtain->left->AnchoredPosition().x > -1.f &&
                                  curtain->right->AnchoredPosition().x < 1.f;
             const std::string step =
@@ -223,7 +188,7 @@ TEST_F(StartupFlowTest, NextAndLastWorldChangesShowTheWorldTheDataNowNames) {
     for (const auto& step : steps) {
         step.request();
         for (int i = 0; i < 200 && Lauch::UI->GetUIForm<UITransition>() != nullptr; ++i)
-            engine::FrameLoop::RunFrame(platform);
+            salon.Step();
         EXPECT_EQ(Current(), "Battle");
         ASSERT_NE(main->entity, nullptr);
         EXPECT_EQ(main->entity->Entity()->EntityAssetName(), step.asset);

@@ -13,6 +13,7 @@
 #include "framework/core/events/i_event_manager.h"
 #include "framework/core/utility/utc_ticks.h"
 #include "framework/support/log_capture.h"
+#include "support/global_state.h"
 
 namespace economytest {
 
@@ -27,11 +28,7 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         SetNow(kMorning);
     }
-    void TearDown() override {
-        Loomkit::LoomkitEntry::Shutdown();
-        Loomkit::UtcTicks::SetClock(nullptr);
-        engine::PlayerPrefs::DeleteAll();
-    }
+    void TearDown() override { testsupport::GlobalState::Reset(); }
 
     void SetNow(std::int64_t ticks) {
         m_Now = ticks;

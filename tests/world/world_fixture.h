@@ -8,7 +8,6 @@
 
 #include "economy/config/game_config_tables.h"
 #include "engine/prefs/player_prefs.h"
-#include "engine/time/time.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/data/i_data_node_manager.h"
 #include "framework/core/events/event_handler.h"
@@ -16,6 +15,7 @@
 #include "framework/core/table/i_data_table_manager.h"
 #include "framework/runtime/data/data_table_loader.h"
 #include "framework/support/log_capture.h"
+#include "support/global_state.h"
 
 namespace worldtest {
 
@@ -23,15 +23,10 @@ namespace worldtest {
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::DeleteAll();
-        engine::Time::Reset();
+        testsupport::GlobalState::Reset();
         GameConfigTables::Register();
     }
-    void TearDown() override {
-        Loomkit::LoomkitEntry::Shutdown();
-        engine::PlayerPrefs::DeleteAll();
-        engine::Time::Reset();
-    }
+    void TearDown() override { testsupport::GlobalState::Reset(); }
 
     static void LoadShippedTables() { LoadTables(std::string(SALON_ASSETS_DIR) + "/Config"); }
     static void LoadTables(const std::string& folder) {
