@@ -10,6 +10,7 @@
 #include "app/procedure_transition.h"
 #include "app/scene_cameras.h"
 #include "app/ui_transition.h"
+#include "characters/characters_types.h"
 #include "economy/config/game_config_tables.h"
 #include "economy/economy_types.h"
 #include "engine/app/presentation_template_types.h"
@@ -22,9 +23,11 @@
 #include "framework/runtime/entity/entity_runtime_types.h"
 #include "framework/runtime/ui/ui_runtime_types.h"
 #include "framework/runtime/utility/utility_runtime_types.h"
+#include "scene/scene_types.h"
 #include "scene/world_entity.h"
 #include "scene/world_floor.h"
 #include "sdk/sdk_types.h"
+#include "ui/ui_types.h"
 #include "world/world_types.h"
 
 namespace {
@@ -47,6 +50,9 @@ void AppTypes::Register() {
     WorldTypes::Register();
     SdkTypes::Register();
     GameConfigTables::Register();
+    SceneTypes::Register();
+    CharactersTypes::Register();
+    UITypes::Register();
 
     RegisterProcedure<ProcedureLaunch>("ProcedureLaunch");
     RegisterProcedure<ProcedureSplash>("ProcedureSplash");

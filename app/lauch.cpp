@@ -19,6 +19,7 @@
 #include "framework/runtime/localization/localization_component.h"
 #include "framework/runtime/sound/sound_component.h"
 #include "framework/runtime/ui/ui_component.h"
+#include "ui/camera/follow_cinema.h"
 #include "world/const_class_value.h"
 #include "world/data_world.h"
 
@@ -43,6 +44,7 @@ GameBuff::DataBuff* Lauch::Buff = nullptr;
 DataOffLine* Lauch::OffLine = nullptr;
 DataWorld* Lauch::World = nullptr;
 DataGood* Lauch::PlayerData = nullptr;
+FollowCinema* Lauch::Cinema = nullptr;
 
 void Lauch::Awake() {
     App = this;
@@ -79,6 +81,7 @@ void Lauch::InitData() {
     OffLine = Data->GetData<DataOffLine>();
     World = Data->GetData<DataWorld>();
     PlayerData = Data->GetData<DataGood>();
+    Cinema = Data->GetData<FollowCinema>();
 }
 
 void Lauch::ClearReferences() {
@@ -101,6 +104,7 @@ void Lauch::ClearReferences() {
     OffLine = nullptr;
     World = nullptr;
     PlayerData = nullptr;
+    Cinema = nullptr;
 }
 
 void Lauch::ReadFields(engine::FieldReader& reader, Lauch& lauch) {

@@ -33,6 +33,7 @@ class DataSystem;
 class DataOffLine;
 class DataGood;
 class DataWorld;
+class FollowCinema;
 
 // The entry behaviour of the start scene: the one place every part of the game reaches the
 // framework components and the main data modules from, plus the application settings.
@@ -57,6 +58,7 @@ public:
     static DataOffLine* OffLine;
     static DataWorld* World;
     static DataGood* PlayerData;
+    static FollowCinema* Cinema;
 
     engine::GameObject* LoadingBg = nullptr;
     std::string BtnClockSoundName = "btnClick";

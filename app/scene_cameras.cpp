@@ -17,13 +17,12 @@ void SceneCameras::Awake() {
     camera->NearClipPlane(0.1f);
     camera->FarClipPlane(400.f);
 
-    engine::GameObject* follow = engine::GameObject::Create("Follow", root);
-    follow->GetTransform()->Position({0.f, 0.f, 0.f});
+    // The camera module puts the point it follows ("Follow") on the player when it loads.
     engine::GameObject* rig = engine::GameObject::Create("Virtual Camera", root);
     auto* virtualCamera = rig->AddComponent<engine::VirtualCamera>();
-    virtualCamera->Follow(follow->GetTransform());
     // Far enough back that the whole salon (characters are 10 tall) stays between the clip planes.
     virtualCamera->FollowOffset({0.f, 100.f, -84.f});
+    rig->GetTransform()->Position(virtualCamera->FollowOffset());
     virtualCamera->OrthographicSize(45.f);
     virtualCamera->Apply(*camera);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/behaviour.h"
 
-// The start scene's main camera, looking down on the salon floor through a virtual follow
-// camera (the UI component brings the UI camera).
+// The start scene's main camera, looking down on the salon at about 50 degrees through a
+// virtual follow camera with an orthographic lens (the UI component brings the UI camera).
 class SceneCameras final : public engine::Behaviour {
 public:
     void Awake() override;

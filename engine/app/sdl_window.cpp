@@ -4,6 +4,7 @@
 
 #include "engine/app/app_settings.h"
 #include "engine/core/logger.h"
+#include "engine/input/key_code.h"
 
 namespace engine {
 
@@ -17,6 +18,37 @@ struct SdlWindow::Impl {
     }
     float FlipY(int y) const { return static_cast<float>(height - 1 - y); }
 };
+
+namespace {
+
+KeyCode KeyFromSdl(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_w:
+            return KeyCode::W;
+        case SDLK_a:
+            return KeyCode::A;
+        case SDLK_s:
+            return KeyCode::S;
+        case SDLK_d:
+            return KeyCode::D;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        default:
+            return KeyCode::None;
+    }
+}
+
+}  // namespace
 
 SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
 SdlWindow::~SdlWindow() { Close(); }
@@ -104,6 +136,15 @@ bool SdlWindow::PollEvents(std::vector<InputEvent>& events) {
             case SDL_MOUSEWHEEL:
                 events.push_back({InputEventKind::Scroll, 0, 0, 0, e.wheel.preciseY});
                 break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const KeyCode key = KeyFromSdl(e.key.keysym.sym);
+                if (key == KeyCode::None || e.key.repeat != 0) break;
+                events.push_back(
+                    {e.type == SDL_KEYDOWN ? InputEventKind::KeyDown : InputEventKind::KeyUp,
+                     static_cast<int>(key), 0, 0, 0});
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "engine/input/input_recorder.h"
 #include "engine/input/null_input_backend.h"
@@ -8,6 +9,8 @@
 namespace engine {
 
 namespace {
+
+constexpr std::size_t kKeyCount = 512;
 
 struct State {
     std::unique_ptr<InputBackend> backend = std::make_unique<NullInputBackend>();
@@ -18,6 +21,9 @@ struct State {
     bool down[3] = {};
     bool up[3] = {};
     float scroll = 0;
+    std::bitset<kKeyCount> keyHeld;
+    std::bitset<kKeyCount> keyDown;
+    std::bitset<kKeyCount> keyUp;
     std::vector<Touch> touches;
     bool handheld = false;
     bool touchSeen = false;
@@ -29,6 +35,7 @@ State& S() {
 }
 
 bool ValidButton(int button) { return button >= 0 && button < 3; }
+bool ValidKey(int key) { return key > 0 && static_cast<std::size_t>(key) < kKeyCount; }
 
 Touch* FindTouch(int id) {
     for (Touch& t : S().touches)
@@ -41,6 +48,8 @@ void BeginFrame() {
     std::fill(std::begin(s.down), std::end(s.down), false);
     std::fill(std::begin(s.up), std::end(s.up), false);
     s.scroll = 0;
+    s.keyDown.reset();
+    s.keyUp.reset();
     std::erase_if(s.touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -73,6 +82,18 @@ void Apply(const InputEvent& e) {
             break;
         case InputEventKind::Scroll:
             s.scroll += e.value;
+            break;
+        case InputEventKind::KeyDown:
+            if (ValidKey(e.id)) {
+                if (!s.keyHeld[e.id]) s.keyDown[e.id] = true;
+                s.keyHeld[e.id] = true;
+            }
+            break;
+        case InputEventKind::KeyUp:
+            if (ValidKey(e.id)) {
+                if (s.keyHeld[e.id]) s.keyUp[e.id] = true;
+                s.keyHeld[e.id] = false;
+            }
             break;
         case InputEventKind::TouchDown:
             s.touchSeen = true;
@@ -135,6 +156,19 @@ Vector2 Input::MouseScrollDelta() { return {0.0f, S().scroll}; }
 
 float Input::GetAxis(const std::string& name) {
     return name == "Mouse ScrollWheel" ? S().scroll * 0.1f : 0.0f;
+}
+
+bool Input::GetKey(KeyCode key) {
+    const int id = static_cast<int>(key);
+    return ValidKey(id) && S().keyHeld[id];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    const int id = static_cast<int>(key);
+    return ValidKey(id) && S().keyDown[id];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    const int id = static_cast<int>(key);
+    return ValidKey(id) && S().keyUp[id];
 }
 
 int Input::TouchCount() { return static_cast<int>(S().touches.size()); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/input_backend.h"
+#include "engine/input/key_code.h"
 #include "engine/input/touch.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -35,6 +36,11 @@ public:
     // "Mouse ScrollWheel" (the wheel's steps this frame, 0.1 a step as the phone engine
     // reports it); other axes read 0.
     static float GetAxis(const std::string& name);
+
+    // Keyboard: held now, pressed or released this frame.
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
 
     static int TouchCount();
     // The touch at `index` (0 .. TouchCount()-1); a default touch outside that range.

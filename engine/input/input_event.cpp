@@ -7,8 +7,9 @@
 namespace engine {
 
 namespace {
-constexpr std::array<const char*, 8> kNames = {"mousemove", "mousedown", "mouseup", "scroll",
-                                               "touchdown", "touchmove", "touchup", "touchcancel"};
+constexpr std::array<const char*, 10> kNames = {"mousemove", "mousedown", "mouseup", "scroll",
+                                                "touchdown", "touchmove", "touchup", "touchcancel",
+                                                "keydown",   "keyup"};
 }
 
 std::string InputEvent::ToText() const {

@@ -12,12 +12,14 @@ enum class InputEventKind {
     TouchDown,
     TouchMove,
     TouchUp,
-    TouchCancel
+    TouchCancel,
+    KeyDown,
+    KeyUp
 };
 
 // One raw input event in screen pixels, origin at the bottom-left corner.
-// `id` is the mouse button (0 left, 1 right, 2 middle) or the finger id; `value` the
-// scroll-wheel step.
+// `id` is the mouse button (0 left, 1 right, 2 middle), the finger id or the key code
+// (KeyCode); `value` the scroll-wheel step.
 struct InputEvent {
     InputEventKind kind = InputEventKind::MouseMove;
     int id = 0;

@@ -1,0 +1,25 @@
+#include "characters/player/character_bind.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
+namespace {
+
+engine::GameObject* Node(engine::Transform& root, const char* path) {
+    engine::Transform* found = root.Find(path);
+    return found != nullptr ? found->GetGameObject() : nullptr;
+}
+
+}  // namespace
+
+void CharacterBind::GetBindInfoByPath() {
+    engine::Transform& root = *GetGameObject()->GetTransform();
+    ItemParent.clear();
+    if (engine::Transform* slots = root.Find("ItemParent"))
+        for (int i = 0; i < slots->ChildCount(); ++i) ItemParent.push_back(slots->GetChild(i));
+    WorkUI = Node(root, "WorkUI");
+    SleepEffect = Node(root, "SleepEffect");
+    FinishEffect = Node(root, "FinishEffect");
+    Car = Node(root, "Car");
+    CharacterModel = root.Find("CharacterModel");
+}

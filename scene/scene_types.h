@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the scene's classes that templates name.
+class SceneTypes {
+public:
+    static void Register();
+};

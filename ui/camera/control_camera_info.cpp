@@ -1,0 +1,40 @@
+#include "ui/camera/control_camera_info.h"
+
+#include <exception>
+
+#include "characters/touch/show_touch_event_arg.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "framework/runtime/components/event_component.h"
+#include "framework/runtime/components/game_entry.h"
+#include "framework/runtime/components/log.h"
+
+ControlCameraInfo::ControlCameraInfo(engine::Transform* owner, engine::Camera* camera)
+    : m_Camera(camera), m_Orthographic(camera == nullptr || camera->Orthographic()) {
+    m_EventComponent = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EventComponent>();
+    if (m_EventComponent == nullptr) {
+        try {
+            LoomkitRuntime::Log::Fatal("Event component is invalid.");
+        } catch (const std::exception&) {}
+    } else {
+        m_EventComponent->Subscribe(
+            ShowTouchEventArg::EventId(),
+            Loomkit::GameEventHandler::Bind<&ControlCameraInfo::OnTouch>(this));
+    }
+    if (owner != nullptr)
+        m_MoveNode = engine::GameObject::Create("moveNode", owner)->GetTransform();
+}
+
+ControlCameraInfo::~ControlCameraInfo() {
+    if (m_EventComponent != nullptr &&
+        LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EventComponent>() ==
+            m_EventComponent)
+        m_EventComponent->Unsubscribe(
+            ShowTouchEventArg::EventId(),
+            Loomkit::GameEventHandler::Bind<&ControlCameraInfo::OnTouch>(this));
+}
+
+// Panning needs a target to show; without one touches and late frames change nothing.
+void ControlCameraInfo::LateUpdate() {}
+
+void ControlCameraInfo::OnTouch(void*, ShowTouchEventArg&) {}
