@@ -10,6 +10,8 @@
 #include "characters/player/client_character_entity.h"
 #include "characters/touch/client_control_data.h"
 #include "characters/touch/touch_screen_component.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
 #include "engine/app/presentation_systems.h"
@@ -29,10 +31,13 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/runtime/components/event_component.h"
 #include "framework/runtime/components/procedure_component.h"
 #include "framework/runtime/ui/ui_component.h"
 #include "framework/support/log_capture.h"
+#include "scene/i_follow_cinema.h"
 #include "ui/ui_move.h"
+#include "world/game_event_finish_event_arg.h"
 
 namespace {
 
@@ -235,6 +240,51 @@ TEST_F(PlayerControlTest, TheKnobStaysOnTheRingEdgeAndTwoKeysGoDiagonallyAtUnitL
     Step();
     EXPECT_EQ(PlayerInput(), Vector2::zero());
     EXPECT_FALSE(form->Bind()->Control->GetGameObject()->ActiveSelf());
+}
+
+// The guide chain's "UnlockDoor" row.
+constexpr int kUnlockDoorEventId = 2;
+
+TEST_F(PlayerControlTest, TheDoorDanceFreezesThePlayerUntilItIsBackInIdle) {
+    Lauch::Event->FireNow(nullptr, GameEventFinishEventArg::Create(kUnlockDoorEventId));
+    Step(12);  // past the 0.1 s blend into the dance
+    EXPECT_FALSE(IFollowCinema::Current()->CanMove());
+    EXPECT_EQ(player->m_Animator->CurrentStateName(), "dance");
+    const Vector3 start = Position();
+    Drag(80, 0, 60);
+    EXPECT_NEAR(Vector3::Distance(Position(), start), 0.f, 1e-4f) << "frozen";
+    Release();
+    int frames = 0;
+    while (!IFollowCinema::Current()->CanMove() && frames < 600) {
+        Step();
+        ++frames;
+    }
+    EXPECT_LT(frames, 180) << "the clip returns to idle on its own";
+    EXPECT_EQ(player->m_Animator->CurrentStateName(), "idle");
+    EXPECT_EQ(player->m_Animator->GetInteger("DanceIndex"), 0);
+}
+
+TEST_F(PlayerControlTest, ADanceThatNeverEndsReleasesThePlayerAfterATimeOutWithAWarning) {
+    player->m_Animator->Controller(engine::AnimatorController::Parse(
+        R"({"parameters": [{"name": "DanceIndex", "type": "int", "default": 0}],
+            "defaultState": "idle",
+            "states": [{"name": "idle"}, {"name": "dance"}],
+            "anyStateTransitions": [{"to": "dance", "duration": 0,
+              "conditions": [{"parameter": "DanceIndex", "mode": "equals", "threshold": 1}]}]})",
+        "endless dance"));
+    Lauch::Event->FireNow(nullptr, GameEventFinishEventArg::Create(kUnlockDoorEventId));
+    Step(60);
+    EXPECT_FALSE(IFollowCinema::Current()->CanMove());
+    int frames = 0;
+    while (!IFollowCinema::Current()->CanMove() && frames < 1200) {
+        Step();
+        ++frames;
+    }
+    EXPECT_NEAR(static_cast<float>(frames + 60) / 60.f, ClientCharacterEntity::kDanceTimeout, 0.2f);
+    bool warned = false;
+    for (const std::string& line : log.Lines())
+        warned = warned || line.find("did not return to 'idle'") != std::string::npos;
+    EXPECT_TRUE(warned);
 }
 
 TEST(UIMoveInput, TheKnobDirectionIsTurnedByTheCameraYaw) {
