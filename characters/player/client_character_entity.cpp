@@ -1,6 +1,8 @@
 #include "characters/player/client_character_entity.h"
 
 #include <cmath>
+#include <cstdio>
+#include "characters/player/spawn_record.h"
 
 #include "characters/player/sharmpoo_entity.h"
 #include "characters/touch/client_control_data.h"
@@ -102,10 +104,10 @@ void ClientCharacterEntity::OnShow(const std::any& userData) {
 }
 
 void ClientCharacterEntity::OnHide(bool isShutdown, const std::any& userData) {
-    if (Data != nullptr) {
-        Loomkit::ReferencePool::Release(Data);
-        Data = nullptr;
-    }
+    // Where a run ended, so that a replay can be checked against the recorded run.
+    if (isShutdown)
+        LoomkitRuntime::Log::Info("Player at " + PositionText() + " when the game ended.");
+    ReleaseSpawnRecord(Data);
     workModule = nullptr;
     takeItemList.clear();
     if (auto* relay = GetGameObject()->GetComponentInChildren<engine::AnimationEventRelay>(true);
@@ -113,6 +115,16 @@ void ClientCharacterEntity::OnHide(bool isShutdown, const std::any& userData) {
         relay->Target(nullptr);
     if (s_Current == this) s_Current = nullptr;
     EntiyLogicBindBehaviour::OnHide(isShutdown, userData);
+}
+
+void ClientCharacterEntity::OnDestroy() {
+    // Where a run ended, so that a replay can be checked against the recorded run.
+    if (s_Current == this) {
+        LoomkitRuntime::Log::Info("Player at " + PositionText() + " when the game ended.");
+        s_Current = nullptr;
+    }
+    ReleaseSpawnRecord(Data);
+    EntiyLogicBindBehaviour::OnDestroy();
 }
 
 void ClientCharacterEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -313,6 +325,14 @@ engine::Vector3 ClientCharacterEntity::GetPickToPos(Space space) const {
 }
 
 engine::Transform* ClientCharacterEntity::GetPickTransform() const { return CachedTransform(); }
+
+std::string ClientCharacterEntity::PositionText() const {
+    const engine::Vector3 p = CachedTransform()->Position();
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.3f, %.3f, %.3f)", static_cast<double>(p.x),
+                  static_cast<double>(p.y), static_cast<double>(p.z));
+    return text;
+}
 
 void ClientCharacterEntity::OnModelAnimationEvent(engine::Transform&, const std::string& name) {
     if (name == kDanceFinish) SetInteger(kDanceIndex, 0);

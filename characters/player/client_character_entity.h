@@ -62,11 +62,14 @@ public:
     void OnShow(const std::any& userData) override;
     void OnHide(bool isShutdown, const std::any& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnDestroy() override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
     engine::Vector3 GetPickToPos(Space space) const override;
     engine::Transform* GetPickTransform() const override;
+    // "(x, y, z)" of the character's position, three decimals.
+    std::string PositionText() const;
 
     void ChangeReceiver() override {}
     void CompleteMission(MissionInfo*) override {}

@@ -1,5 +1,6 @@
 #include "characters/player/money_entity.h"
 
+#include "characters/player/spawn_record.h"
 #include "economy/good_info.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
@@ -29,10 +30,7 @@ void MoneyEntity::OnShow(const std::any& userData) {
 
 void MoneyEntity::OnHide(bool isShutdown, const std::any& userData) {
     engine::Tweens::Kill(CachedTransform());
-    if (Data != nullptr) {
-        Loomkit::ReferencePool::Release(Data);
-        Data = nullptr;
-    }
+    ReleaseSpawnRecord(Data);
     MoneyValue = 0;
     EntityLogic::OnHide(isShutdown, userData);
 }
@@ -56,4 +54,9 @@ void MoneyEntity::JumpFinish() {
     }
     if (auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>())
         entities->HideEntity(this);
+}
+
+void MoneyEntity::OnDestroy() {
+    ReleaseSpawnRecord(Data);
+    EntityLogic::OnDestroy();
 }

@@ -24,6 +24,7 @@ public:
 
     void OnShow(const std::any& userData) override;
     void OnHide(bool isShutdown, const std::any& userData) override;
+    void OnDestroy() override;
 
     // Re-parents the note to parent (none: the world) and after delayTime jumps to endPos in
     // the parent's space with jump power height; lands in JumpFinish.

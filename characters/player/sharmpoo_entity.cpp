@@ -1,6 +1,7 @@
 #include "characters/player/sharmpoo_entity.h"
 
 #include <utility>
+#include "characters/player/spawn_record.h"
 
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
@@ -18,10 +19,7 @@ void SharmpooEntity::OnShow(const std::any& userData) {
 
 void SharmpooEntity::OnHide(bool isShutdown, const std::any& userData) {
     engine::Tweens::Kill(CachedTransform());
-    if (Data != nullptr) {
-        Loomkit::ReferencePool::Release(Data);
-        Data = nullptr;
-    }
+    ReleaseSpawnRecord(Data);
     EntityLogic::OnHide(isShutdown, userData);
 }
 
@@ -38,4 +36,9 @@ void SharmpooEntity::JumpToPlace(const TransformStruct& endInfo, IPickUpInterfac
     else
         engine::Tweens::Rotate(self, endInfo.EulerAngles, kJumpTime);
     if (onComplete) jump.OnComplete(std::move(onComplete));
+}
+
+void SharmpooEntity::OnDestroy() {
+    ReleaseSpawnRecord(Data);
+    EntityLogic::OnDestroy();
 }

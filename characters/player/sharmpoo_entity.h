@@ -20,6 +20,7 @@ public:
 
     void OnShow(const std::any& userData) override;
     void OnHide(bool isShutdown, const std::any& userData) override;
+    void OnDestroy() override;
 
     // Jumps (one jump of power 5 over 0.4 s) and turns to endInfo, in the parent's space
     // (Self) or in world space; onComplete runs when it lands.
