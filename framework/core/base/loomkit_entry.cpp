@@ -53,11 +53,14 @@ std::string LoomkitEntry::ModuleTypeName(const Type& interfaceType) {
 }
 
 LoomkitModule* LoomkitEntry::GetModule(const Type& interfaceType) {
+    return GetModule(interfaceType, ModuleTypeName(interfaceType));
+}
+
+LoomkitModule* LoomkitEntry::GetModule(const Type& interfaceType, const std::string& moduleName) {
     if (interfaceType.Namespace() != kFrameworkNamespace) {
         throw LoomkitException("You must get a Loomkit module, but '" + interfaceType.FullName() +
                                "' is not.");
     }
-    const std::string moduleName = ModuleTypeName(interfaceType);
     if (LoomkitModule* module = FindModule(moduleName)) { return module; }
     return CreateModule(moduleName);
 }

@@ -31,13 +31,13 @@ public:
             throw LoomkitException("You must get module by interface, but '" +
                                    interfaceType.FullName() + "' is not.");
         }
-        return dynamic_cast<T*>(GetModule(interfaceType));
+        return dynamic_cast<T*>(GetModule(interfaceType, ModuleName<T>()));
     }
 
     // The module behind interface T if it has been created, else nullptr.
     template <class T>
     static T* FindModule() {
-        return dynamic_cast<T*>(FindModule(ModuleTypeName(Type::Of<T>())));
+        return dynamic_cast<T*>(FindModule(ModuleName<T>()));
     }
 
     // Makes a module class known to GetModule by its full name.
@@ -59,6 +59,13 @@ private:
     };
 
     static LoomkitModule* GetModule(const Type& interfaceType);
+    // Built once per interface: lookups happen every frame and must not allocate.
+    template <class T>
+    static const std::string& ModuleName() {
+        static const std::string name = ModuleTypeName(Type::Of<T>());
+        return name;
+    }
+    static LoomkitModule* GetModule(const Type& interfaceType, const std::string& moduleName);
     static LoomkitModule* FindModule(const std::string& moduleName);
     static LoomkitModule* CreateModule(const std::string& moduleName);
     static std::string ModuleTypeName(const Type& interfaceType);
