@@ -117,6 +117,10 @@ TEST(SalonHarness, TapsDragsAndTheStickReachTheGameAsMouseInput) {
     } cases[] = {{{1.f, 0.f}, {anchor.x + radius, anchor.y}},
                  {{0.f, -0.5f}, {anchor.x, anchor.y - radius * 0.5f}},
                  {{3.f, -3.f}, {anchor.x + radius, anchor.y - radius}}};
+    salon.Pointer().Steer({1.f, 1.f});
+    salon.Step();
+    EXPECT_EQ(engine::Input::MousePosition(), engine::Vector3(anchor.x, anchor.y, 0.f))
+        << "the first call only presses";
     for (const auto& c : cases) {
         salon.Pointer().Steer(c.stick);
         salon.Step();
@@ -133,8 +137,9 @@ TEST(SalonHarness, DrivesThePlayerToAPointOnTheGroundAndLetsGoOfTheStick) {
     testsupport::LogCapture log;
     SalonHarness salon;
     ASSERT_TRUE(salon.RunToBattle());
-    engine::GameObject* player = engine::GameObject::Create("Player");
+    engine::GameObject* player = engine::GameObject::Create("Walker");
     player->AddComponent<StickWalker>()->pointer = &salon.Pointer();
+    salon.SetPlayerLocator([player] { return player->GetTransform(); });
     ASSERT_EQ(salon.Player(), player->GetTransform());
     for (const engine::Vector3 target :
          {engine::Vector3(3.f, 0.f, 2.f), engine::Vector3(-1.f, 0.f, -4.f)}) {

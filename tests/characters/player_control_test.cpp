@@ -35,6 +35,7 @@
 #include "framework/runtime/components/procedure_component.h"
 #include "framework/runtime/ui/ui_component.h"
 #include "framework/support/log_capture.h"
+#include "support/salon_harness.h"
 #include "scene/i_follow_cinema.h"
 #include "ui/ui_move.h"
 #include "world/game_event_finish_event_arg.h"
@@ -53,46 +54,15 @@ constexpr float kCenterY = 480.f;
 class PlayerControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Time::FixedFrameDelta(1.f / 60.f);
-        engine::PlayerPrefs::DeleteAll();
-        engine::Screen::SetSize(540, 960);
-        previousRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(SALON_ASSETS_DIR);
-        engine::Scene::SetActive(scene.get());
-        auto backend = std::make_unique<engine::ScriptInputBackend>();
-        input = backend.get();
-        engine::Input::SetBackend(std::move(backend));
-        engine::PresentationSystems::InstallInputHook();
-        AppTypes::Register();
-        engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
-        for (int i = 0; i < 200 && !InBattle(); ++i) Step();
-        ASSERT_TRUE(InBattle()) << ::testing::PrintToString(log.Lines());
+        ASSERT_TRUE(salon.RunToBattle()) << ::testing::PrintToString(log.Lines());
+        input = dynamic_cast<engine::ScriptInputBackend*>(engine::Input::Backend());
+        ASSERT_NE(input, nullptr);
         player = ClientCharacterEntity::Current();
         ASSERT_NE(player, nullptr);
         Step(10);  // settles on the floor
     }
-    void TearDown() override {
-        scene.reset();
-        engine::Scene::SetActive(nullptr);
-        engine::PresentationSystems::Uninstall();
-        engine::Input::Reset();
-        engine::RoutineScheduler::Clear();
-        engine::DestroyQueue::Clear();
-        engine::Pathfinder::Clear();
-        engine::Resources::UnloadAll();
-        engine::Resources::SetRoot(previousRoot);
-        engine::Time::Reset();
-        engine::PlayerPrefs::DeleteAll();
-    }
 
-    static bool InBattle() {
-        return Lauch::Procedure != nullptr &&
-               dynamic_cast<ProcedureBattle*>(Lauch::Procedure->CurrentProcedure()) != nullptr;
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine::FrameLoop::RunFrame(platform);
-    }
+    void Step(int frames = 1) { salon.Step(frames); }
     void Push(InputEventKind kind, float x, float y, int id = 0) {
         input->Push(InputEvent{kind, id, x, y, 0});
     }
@@ -120,10 +90,8 @@ protected:
         return TouchScreenComponent::Current()->GetClientControlData()->PlayerInput();
     }
 
-    std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("Start");
-    engine::NullPlatform platform;
     testsupport::LogCapture log;
-    std::string previousRoot;
+    testsupport::SalonHarness salon;
     engine::ScriptInputBackend* input = nullptr;
     ClientCharacterEntity* player = nullptr;
 };
@@ -156,6 +124,13 @@ TEST_F(PlayerControlTest, ADragWalksTheWayTheKnobPointsAtTenUnitsASecondAndRelea
         Step(30);
         EXPECT_NEAR(Vector3::Distance(Position(), stopped), 0.f, 1e-4f) << "release stops";
     }
+}
+
+TEST_F(PlayerControlTest, TheHarnessFindsAndDrivesThePlayer) {
+    ASSERT_EQ(salon.Player(), player->CachedTransform());
+    const Vector3 goal = Position() + Vector3(12.f, 0.f, 8.f);
+    EXPECT_TRUE(salon.DrivePlayerTo(goal, 10.0));
+    EXPECT_LT(Vector3::Distance(Position(), goal), 0.5f);
 }
 
 TEST_F(PlayerControlTest, AWallStopsThePlayer) {

@@ -40,7 +40,12 @@ void ScriptedPointer::Release() {
 
 void ScriptedPointer::Steer(engine::Vector2 stick) {
     const engine::Vector2 clamped{std::clamp(stick.x, -1.f, 1.f), std::clamp(stick.y, -1.f, 1.f)};
-    if (!m_Held) Press(m_Anchor);
+    // A finger lands before it moves: pressed and moved in one frame, the press would read the
+    // moved position and the stick would centre there.
+    if (!m_Held) {
+        Press(m_Anchor);
+        return;
+    }
     MoveTo({m_Anchor.x + clamped.x * m_Radius, m_Anchor.y + clamped.y * m_Radius});
 }
 

@@ -21,7 +21,7 @@ public:
     engine::Vector2 Position() const { return m_Position; }
 
     // Holds the on-screen stick at `stick` (each axis -1..1, x right, y up): the first call
-    // presses at the anchor, later calls move the finger around it.
+    // only presses at the anchor, later calls move the finger around it.
     void Steer(engine::Vector2 stick);
     // The stick's centre and its full deflection in pixels.
     void StickAnchor(engine::Vector2 anchor, float radius) {
