@@ -35,8 +35,8 @@
 #include "framework/runtime/components/procedure_component.h"
 #include "framework/runtime/ui/ui_component.h"
 #include "framework/support/log_capture.h"
-#include "support/salon_harness.h"
 #include "scene/i_follow_cinema.h"
+#include "support/salon_harness.h"
 #include "ui/ui_move.h"
 #include "world/game_event_finish_event_arg.h"
 
