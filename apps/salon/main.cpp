@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     engine::Application::SetStartup([](engine::Scene&) {
         AppTypes::Register();
         engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
+        // The SDK bootstrap sits at the root of the start scene.
+        engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/KivSDKBundle"));
     });
     // SALON_DEMO=1 shows the engine's own demo scene instead of the game.
     if (const char* demo = std::getenv("SALON_DEMO"); demo != nullptr && std::string(demo) == "1")

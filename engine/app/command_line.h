@@ -25,6 +25,7 @@ struct CommandLine {
     int windowHeight = 0;
     std::string log;
     std::string analytics;
+    std::string consent;  // "accept", "decline", or "" to ask the player
     bool verbose = false;
 
     static CommandLine& Current();

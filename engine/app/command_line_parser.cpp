@@ -79,6 +79,8 @@ void Describe(CLI::App& app, CommandLine& o, std::string& window) {
     app.add_option("--window", window, "window size")->check(WindowSizeValidator());
     app.add_option("--log", o.log, "also write the log to FILE");
     app.add_option("--analytics", o.analytics, "write analytics events to FILE");
+    app.add_option("--consent", o.consent, "answer the consent question without asking")
+        ->check(CLI::IsMember({"accept", "decline"}));
     app.add_flag("--verbose", o.verbose, "also log Debug lines");
 }
 

@@ -44,6 +44,8 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
         case SDLK_ESCAPE:
             return KeyCode::Escape;
         default:
+            if (key >= SDLK_F1 && key <= SDLK_F12)
+                return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
             return KeyCode::None;
     }
 }

@@ -16,6 +16,18 @@ enum class KeyCode {
     DownArrow = 274,
     RightArrow = 275,
     LeftArrow = 276,
+    F1 = 282,
+    F2 = 283,
+    F3 = 284,
+    F4 = 285,
+    F5 = 286,
+    F6 = 287,
+    F7 = 288,
+    F8 = 289,
+    F9 = 290,
+    F10 = 291,
+    F11 = 292,
+    F12 = 293,
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ void AnalyticsManager::InstantiateAnalytics() {
 
 void AnalyticsManager::Initialize(const SDKBundleSettings* settings, bool consent) {
     s_Settings = settings;
-    if (s_Sdk != nullptr) s_Sdk->SetConsent(consent);
+    s_Consent = consent;
     SocialEventsMgr::Instance().Init();
     KivLog::Log(TAG, "Initializing Social Events");
     AttributionMgr::Instance().Init();

@@ -22,6 +22,8 @@ public:
     static void Initialize(const SDKBundleSettings* settings, bool consent);
     static void OnApplicationResume();
     static const SDKBundleSettings* Settings() { return s_Settings; }
+    // Whether ads could be requested when the services started.
+    static bool Consent() { return s_Consent; }
 
     static void TrackCustomEvent(const std::string& eventName,
                                  const std::vector<std::string>& values);
@@ -54,6 +56,7 @@ private:
 
     static inline const SDKBundleSettings* s_Settings = nullptr;
     static inline IAnalyticsSdk* s_Sdk = nullptr;
+    static inline bool s_Consent = false;
 };
 
 }  // namespace Kivrano

@@ -35,11 +35,6 @@ void DesktopAnalyticsSdk::Initialize() {
     EventSink::Write(EventSink::Analytics, "initialize", {{"kind", std::string("sdk")}});
 }
 
-void DesktopAnalyticsSdk::SetConsent(bool personalized) {
-    EventSink::Write(EventSink::Analytics, "consent",
-                     {{"kind", std::string("sdk")}, {"personalized", personalized}});
-}
-
 void DesktopAnalyticsSdk::NewDesignEvent(const std::string& eventName) {
     EventSink::Write(EventSink::Analytics, eventName, {{"kind", std::string("design")}});
 }

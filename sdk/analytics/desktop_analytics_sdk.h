@@ -13,7 +13,6 @@ public:
 
     void Initialize() override;
     bool IsInitialized() const override { return m_Initialized; }
-    void SetConsent(bool personalized) override;
     void NewDesignEvent(const std::string& eventName) override;
     void NewProgressionEvent(ProgressionStatus status, const std::string& progression01,
                              const std::string& progression02, const std::string& progression03,

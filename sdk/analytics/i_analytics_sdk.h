@@ -17,8 +17,6 @@ public:
 
     virtual void Initialize() = 0;
     virtual bool IsInitialized() const = 0;
-    // Told once consent is settled whether the player agreed to personalised use.
-    virtual void SetConsent(bool personalized) = 0;
     virtual void NewDesignEvent(const std::string& eventName) = 0;
     virtual void NewProgressionEvent(ProgressionStatus status, const std::string& progression01,
                                      const std::string& progression02,

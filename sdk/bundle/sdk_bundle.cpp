@@ -36,6 +36,8 @@ void SDKBundle::SetSettings(std::unique_ptr<SDKBundleSettings> settings) {
     State().settings = std::move(settings);
 }
 
+bool SDKBundle::HasSettings() { return State().settings != nullptr; }
+
 void SDKBundle::LevelTotalEvent() { AnalyticsManager::TrackAttributionEvent("level_Total_Count"); }
 
 void SDKBundle::GameLevelEvent(int worldID, int level) {

@@ -24,6 +24,7 @@ public:
     static const SDKBundleSettings& SDKSettings();
     // Tests and tools: settings of their own; nullptr loads the asset again on next use.
     static void SetSettings(std::unique_ptr<SDKBundleSettings> settings);
+    static bool HasSettings();
 
     static void LevelTotalEvent();
     static void GameLevelEvent(int worldID, int level);

@@ -58,6 +58,9 @@ TEST_F(SalonCommand, BadArgumentsExitNonZeroNamingTheArgument) {
         {"--assets /nonexistent/assets", "--assets"},
         {"--bogus", "--bogus"},
         {"--dt 5", "--dt"},
+        {"--consent maybe", "--consent"},
+        {"--analytics /no/such/dir/a.jsonl",
+         "cannot write the analytics file /no/such/dir/a.jsonl"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunSalon(c.arguments);
@@ -73,7 +76,7 @@ TEST_F(SalonCommand, HelpListsTheOptions) {
     for (const char* option :
          {"--headless", "--frames", "--seconds", "--dt", "--seed", "--save", "--assets",
           "--language", "--autoplay", "--record", "--replay", "--screenshot", "--at-frame",
-          "--window", "--log", "--analytics", "--verbose"})
+          "--window", "--log", "--analytics", "--consent", "--verbose"})
         EXPECT_NE(std::string::npos, outcome.output.find(option)) << option;
 }
 
