@@ -5,4 +5,7 @@
 class SdkTypes {
 public:
     static void Register();
+    // Forgets the SDK layer's process-wide state: the services, the settings, the ad switches
+    // and the log level (the end of a run, tests). The event file stays as it is.
+    static void ResetState();
 };

@@ -1,4 +1,4 @@
-#include "app/app_types.h"
+#include "app/game_start.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line_parser.h"
 #include "engine/app/demo_scene.h"
@@ -27,12 +27,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    engine::Application::SetStartup([](engine::Scene&) {
-        AppTypes::Register();
-        engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
-        // The SDK bootstrap sits at the root of the start scene.
-        engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/KivSDKBundle"));
-    });
+    engine::Application::SetStartup([](engine::Scene&) { GameStart::BuildStartScene(); });
     // SALON_DEMO=1 shows the engine's own demo scene instead of the game.
     if (const char* demo = std::getenv("SALON_DEMO"); demo != nullptr && std::string(demo) == "1")
         engine::Application::SetStartup([](engine::Scene&) {

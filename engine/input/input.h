@@ -33,10 +33,6 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 MouseScrollDelta();
-    // Keyboard keys: pressed this frame, held, released this frame.
-    static bool GetKeyDown(KeyCode key);
-    static bool GetKey(KeyCode key);
-    static bool GetKeyUp(KeyCode key);
     // "Mouse ScrollWheel" (the wheel's steps this frame, 0.1 a step as the phone engine
     // reports it); other axes read 0.
     static float GetAxis(const std::string& name);

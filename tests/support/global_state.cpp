@@ -1,5 +1,7 @@
 #include "support/global_state.h"
 
+#include "sdk/sdk_types.h"
+
 #include "engine/app/app_settings.h"
 #include "engine/app/frame_loop.h"
 #include "engine/assets/resources.h"
@@ -15,6 +17,7 @@
 #include "engine/time/time.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/utility/utc_ticks.h"
+#include "sdk/sdk_types.h"
 
 namespace testsupport {
 
@@ -34,6 +37,7 @@ void GlobalState::Reset(Save save) {
     engine::AppSettings::Reset();
     engine::LocalizationPackage::Reset();
     Loomkit::UtcTicks::SetClock(nullptr);
+    SdkTypes::ResetState();
     if (save == Save::Wipe) {
         engine::PlayerPrefs::Close();
         engine::PlayerPrefs::DeleteAll();

@@ -8,8 +8,10 @@
 #include <utility>
 
 #include "app/app_types.h"
+#include "app/game_start.h"
 #include "app/lauch.h"
 #include "app/procedure_battle.h"
+#include "engine/app/command_line.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/presentation_systems.h"
 #include "engine/app/screen.h"
@@ -102,9 +104,8 @@ void SalonHarness::Start(GlobalState::Save save) {
 
     m_Scene = std::make_unique<engine::Scene>("Main");
     engine::Scene::SetActive(m_Scene.get());
-    AppTypes::Register();
-    m_StartScene =
-        engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
+    engine::CommandLine::Current().consent = m_Options.consent;
+    m_StartScene = GameStart::BuildStartScene();
 }
 
 void SalonHarness::Stop(GlobalState::Save save) {

@@ -42,6 +42,8 @@ public:
         // Screen size in pixels.
         int screenWidth = 540;
         int screenHeight = 960;
+        // The consent question's answer, as --consent gives it; "" leaves the dialog open.
+        std::string consent = "accept";
     };
     using Condition = std::function<bool()>;
     using PlayerLocator = std::function<engine::Transform*()>;
