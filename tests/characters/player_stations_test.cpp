@@ -7,6 +7,7 @@
 #include "characters/player/client_character_entity.h"
 #include "characters/player/money_entity.h"
 #include "characters/player/sharmpoo_entity.h"
+#include "economy/data_buff.h"
 #include "economy/good_info.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -184,6 +185,44 @@ TEST_F(PlayerStationsTest, TheShelfFillsBothHandsAndTheRackTakesOneAStepUpToTwo)
     EXPECT_EQ(trash->bottles.size(), 1u);
     EXPECT_TRUE(player->takeItemList.empty());
     EXPECT_FALSE(player->m_Animator->GetBool("IsTake"));
+}
+
+TEST_F(PlayerStationsTest, WalkingSpeedFollowsTheHandsAndTheSpeedBuffWhichAlsoShowsTheCar) {
+    const auto walkedInASecond = [&] {
+        const Vector3 start = Position();
+        salon.HoldStick({1.f, 0.f}, 61);
+        salon.Step(10);
+        return Vector3::Distance(Position(), start);
+    };
+    EXPECT_NEAR(walkedInASecond(), 10.f, 0.5f) << "empty hands";
+    Place<FakeShelf>();
+    salon.Step(3);
+    ASSERT_FALSE(player->takeItemList.empty());
+    EXPECT_NEAR(walkedInASecond(), 7.5f, 0.4f) << "carrying";
+
+    Lauch::Buff->AddBuffTime(GameBuff::BuffType::Speed, 60.0);
+    salon.Step();
+    EXPECT_TRUE(player->Bind()->Car->ActiveSelf()) << "the car shows standing still too";
+    EXPECT_NEAR(player->Bind()->CharacterModel->LocalPosition().y, ClientCharacterEntity::inCarPosY,
+                1e-5f);
+    const float ratio = Lauch::Buff->GetBuffRatio(GameBuff::BuffType::Speed);
+    const Vector3 start = Position();
+    salon.Pointer().Steer({1.f, 0.f});
+    salon.Step();
+    salon.Pointer().Steer({1.f, 0.f});
+    salon.Step(2);
+    EXPECT_GT(Position().x - start.x, 0.f) << "moves before the animator is in walk";
+    salon.Pointer().Release();
+    salon.Step(10);
+    EXPECT_NEAR(walkedInASecond(), (ratio + 1.f) * 10.f, 0.6f) << "the buff, carrying or not";
+
+    FakeStation* station = Place<FakeStation>();
+    station->workType.Value(ModuleWorkType::WaitWork);
+    station->stand = TransformStruct(Position());
+    player->takeItemList.clear();
+    salon.Step(3);
+    ASSERT_EQ(player->workModule, station);
+    EXPECT_FALSE(player->Bind()->Car->ActiveSelf()) << "no car while working";
 }
 
 TEST_F(PlayerStationsTest, AnAdPickupOpensWhileStandingOnItAndClosesOnLeaving) {
