@@ -11,18 +11,13 @@
 #include "app/scene_cameras.h"
 #include "app/ui_transition.h"
 #include "characters/characters_types.h"
-#include "economy/config/game_config_tables.h"
 #include "economy/economy_types.h"
 #include "engine/app/presentation_template_types.h"
 #include "engine/assets/template_fields.h"
 #include "engine/core/type_registry.h"
 #include "engine/sim/sim_template_types.h"
 #include "framework/core/procedure/procedure_base.h"
-#include "framework/runtime/components/kernel_runtime_types.h"
-#include "framework/runtime/data/data_runtime_types.h"
-#include "framework/runtime/entity/entity_runtime_types.h"
-#include "framework/runtime/ui/ui_runtime_types.h"
-#include "framework/runtime/utility/utility_runtime_types.h"
+#include "framework/runtime/runtime_types.h"
 #include "scene/scene_types.h"
 #include "scene/world_entity.h"
 #include "scene/world_floor.h"
@@ -41,15 +36,11 @@ void RegisterProcedure(const char* name) {
 
 void AppTypes::Register() {
     engine::SimTemplateTypes::Register();
-    LoomkitRuntime::KernelRuntimeTypes::Register();
-    LoomkitRuntime::DataRuntimeTypes::Register();
-    LoomkitRuntime::UtilityRuntimeTypes::Register();
     engine::PresentationTemplateTypes::Register();
-    LoomkitRuntime::UIRuntimeTypes::Register();
+    LoomkitRuntime::RuntimeTypes::Register();
     EconomyTypes::Register();
     WorldTypes::Register();
     SdkTypes::Register();
-    GameConfigTables::Register();
     SceneTypes::Register();
     CharactersTypes::Register();
     UITypes::Register();

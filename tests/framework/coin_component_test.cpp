@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/runtime_types.h"
 #include "framework/runtime/utility/coin_fly_info.h"
 
 using LoomkitRuntime::CoinComponent;
@@ -26,6 +27,7 @@ namespace {
 class CoinComponentTest : public ::testing::Test {
 protected:
     CoinComponentTest() {
+        LoomkitRuntime::RuntimeTypes::Register();
         engine::Time::Reset();
         engine::Time::FixedFrameDelta(0.125f);
         engine::Random::InitState(1);

@@ -20,6 +20,7 @@
 #include "framework/runtime/entity/entity_child_view_ui_bind_behaviour.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/entity/entiy_logic_ui_bind_behaviour.h"
+#include "framework/runtime/runtime_types.h"
 #include "framework/runtime/ui/auto_add_listener_button.h"
 #include "framework/runtime/ui/button_wiring.h"
 #include "framework/runtime/ui/ui_bind_mon_behaviour.h"
@@ -53,6 +54,7 @@ public:
 class ChildViewTest : public ::testing::Test {
 protected:
     ChildViewTest() {
+        LoomkitRuntime::RuntimeTypes::Register();
         g_Calls = &calls;
         engine::Time::Reset();
         entities = engine::GameObject::Create("Entity")->AddComponent<EntityComponent>();

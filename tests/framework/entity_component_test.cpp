@@ -1,4 +1,5 @@
 #include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/runtime_types.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ class MoneyLogic : public EntityLogic {};
 class EntityComponentTest : public ::testing::Test {
 protected:
     EntityComponentTest() {
+        LoomkitRuntime::RuntimeTypes::Register();
         engine::Time::Reset();
         entities = engine::GameObject::Create("Entity")->AddComponent<EntityComponent>();
         engine::FrameLoop::RunFrame(platform);

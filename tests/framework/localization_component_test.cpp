@@ -30,6 +30,7 @@
 #include "framework/runtime/components/event_component.h"
 #include "framework/runtime/localization/localize_rich_text.h"
 #include "framework/runtime/localization/localize_text.h"
+#include "framework/runtime/runtime_types.h"
 #include "framework/runtime/utility/runtime_extension.h"
 
 using Loomkit::Language;
@@ -40,6 +41,7 @@ namespace {
 class LocalizationComponentTest : public ::testing::Test {
 protected:
     LocalizationComponentTest() {
+        LoomkitRuntime::RuntimeTypes::Register();
         engine::Time::Reset();
         engine::Logger::SetConsole(false);
         engine::Logger::SetCapture(

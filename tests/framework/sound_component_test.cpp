@@ -24,6 +24,7 @@
 #include "framework/runtime/components/base_component.h"
 #include "framework/runtime/components/default_log_helper.h"
 #include "framework/runtime/components/event_component.h"
+#include "framework/runtime/runtime_types.h"
 
 using LoomkitRuntime::SoundComponent;
 
@@ -32,6 +33,7 @@ namespace {
 class SoundComponentTest : public ::testing::Test {
 protected:
     SoundComponentTest() {
+        LoomkitRuntime::RuntimeTypes::Register();
         engine::AudioSystem::UseSilent();
         engine::Time::Reset();
         engine::AudioClipLibrary::SetRoot(SALON_ASSETS_DIR);

@@ -2,7 +2,6 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_exception.h"
 #include "framework/runtime/components/default_setting_helper.h"
@@ -18,8 +17,6 @@ void SettingComponent::Awake() {
         Log::Fatal("Setting manager is invalid.");
         return;
     }
-    engine::TypeRegistry::Register<DefaultSettingHelper, SettingHelperBase, engine::Behaviour>(
-        "DefaultSettingHelper", "LoomkitRuntime::DefaultSettingHelper");
     m_SettingHelper = Helper::CreateHelper(m_SettingHelperTypeName, m_CustomSettingHelper);
     if (m_SettingHelper == nullptr) {
         Log::Error("Can not create setting helper.");

@@ -12,7 +12,6 @@
 #include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/utility/utility_text.h"
 #include "framework/runtime/components/log.h"
-#include "framework/runtime/entity/entity_runtime_types.h"
 #include "framework/runtime/utility/helper.h"
 
 namespace LoomkitRuntime {
@@ -25,7 +24,6 @@ void EntityComponent::ReadFields(engine::FieldReader& reader, EntityComponent& c
 
 void EntityComponent::Awake() {
     LoomkitComponent::Awake();
-    EntityRuntimeTypes::Register();
     m_EntityManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IEntityManager>();
     if (m_EntityManager == nullptr) { Log::Fatal("Entity manager is invalid."); }
 }

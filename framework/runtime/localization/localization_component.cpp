@@ -30,7 +30,6 @@ LocalizationComponent* LocalizationComponent::Instance() {
 
 void LocalizationComponent::Awake() {
     LoomkitComponent::Awake();
-    RegisterHelperTypes();
     m_LocalizationManager = Loomkit::LoomkitEntry::GetModule<Loomkit::ILocalizationManager>();
     if (!m_LocalizationManager) Log::Fatal("Localization manager is invalid.");
 }

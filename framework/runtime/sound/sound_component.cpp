@@ -40,7 +40,6 @@ void SoundComponent::RegisterHelperTypes() {
 
 void SoundComponent::Awake() {
     LoomkitComponent::Awake();
-    RegisterHelperTypes();
     // A windowed run plays through the sound device; headless runs keep the silent backend.
     if (!engine::Application::Headless() &&
         std::string_view(engine::AudioSystem::Backend().Name()) == "silent")

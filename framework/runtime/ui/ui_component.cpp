@@ -23,7 +23,6 @@
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/components/log.h"
 #include "framework/runtime/data/data_table_component.h"
-#include "framework/runtime/ui/ui_runtime_types.h"
 #include "framework/runtime/ui/window_info.h"
 #include "framework/runtime/utility/helper.h"
 
@@ -52,7 +51,6 @@ void UIComponent::ReadFields(engine::FieldReader& reader, UIComponent& component
 
 void UIComponent::Awake() {
     LoomkitComponent::Awake();
-    UIRuntimeTypes::Register();
     m_UIManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IUIManager>();
     if (m_UIManager == nullptr) { Log::Fatal("ui manager is invalid."); }
 }
