@@ -2,6 +2,8 @@
 //   fire + deliver of a queued event to 1, 4, 16 handlers   vs  direct virtual calls
 //   Acquire + Release of a pooled object                    vs  new + delete
 //   one frame of 1000 running state machines                vs  1000 direct virtual calls
+//   two module lookups (GetModule<IEventManager>, <IDataNodeManager>)  vs  two kept pointers
+//   the player's gold through DataGood::GetCount            vs  a kept GoodInfo's count
 // Each row shows ns per operation, the ratio to its baseline and the heap allocations per
 // operation in steady state (the "allocs" counter).
 #include <benchmark/benchmark.h>
@@ -13,6 +15,11 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "economy/data_good.h"
+#include "economy/good_info.h"
+#include "engine/prefs/player_prefs.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/data/i_data_node_manager.h"
 #include "framework/core/events/event_id_generator.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/fsm/fsm_manager.h"
@@ -156,6 +163,68 @@ void BM_DirectFrame1000(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectFrame1000);
 
+// Reaching a service: the module behind an interface, and the player's gold through the goods
+// module (node name built, node found), each against reading a pointer kept from before.
+void BM_ModuleLookup(benchmark::State& state) {
+    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>());
+            benchmark::DoNotOptimize(Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>());
+        }
+    }
+    Loomkit::LoomkitEntry::Shutdown();
+}
+BENCHMARK(BM_ModuleLookup);
+
+void BM_KeptModulePointers(benchmark::State& state) {
+    Loomkit::IEventManager* events = Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
+    Loomkit::IDataNodeManager* nodes =
+        Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>();
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(events);
+            benchmark::DoNotOptimize(nodes);
+        }
+    }
+    Loomkit::LoomkitEntry::Shutdown();
+}
+BENCHMARK(BM_KeptModulePointers);
+
+void BM_GoldRead(benchmark::State& state) {
+    DataGood goods;
+    goods.Init();
+    GoodInfo::Create(DataGood::GoodDefaultKey, GoodType::Gold, 120);
+    double sum = 0;
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) {
+            sum += goods.GetCount(GoodType::Gold);
+            benchmark::DoNotOptimize(sum);
+        }
+    }
+    Loomkit::LoomkitEntry::Shutdown();
+    engine::PlayerPrefs::DeleteAll();
+}
+BENCHMARK(BM_GoldRead);
+
+void BM_KeptGoodRead(benchmark::State& state) {
+    GoodInfo* gold = GoodInfo::Create(DataGood::GoodDefaultKey, GoodType::Gold, 120);
+    double sum = 0;
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) {
+            sum += gold->Count();
+            benchmark::DoNotOptimize(sum);
+        }
+    }
+    Loomkit::LoomkitEntry::Shutdown();
+    engine::PlayerPrefs::DeleteAll();
+}
+BENCHMARK(BM_KeptGoodRead);
+
 // Collects the runs, then prints the side-by-side table.
 class SideBySideReporter final : public benchmark::ConsoleReporter {
 public:
@@ -178,6 +247,8 @@ public:
             {"BM_EventFireAndDeliver/16", "BM_DirectVirtualCalls/16"},
             {"BM_PoolAcquireRelease", "BM_NewDelete"},
             {"BM_FsmFrame1000", "BM_DirectFrame1000"},
+            {"BM_ModuleLookup", "BM_KeptModulePointers"},
+            {"BM_GoldRead", "BM_KeptGoodRead"},
         };
         std::printf("\n%-28s %12s %-26s %12s %8s %8s\n", "operation", "ns/op", "baseline", "ns/op",
                     "ratio", "allocs");

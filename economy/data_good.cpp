@@ -35,9 +35,9 @@ void DataGood::LoadGoodInfo(const std::string& key, double defaultCount) {
 }
 
 GoodInfo* DataGood::GetGoodInfo(GoodType type, const std::string& key) const {
+    GoodInfo::WriteKey(m_KeyBuffer, KeyOrCurrent(key), type);
     Loomkit::DataNode* node =
-        Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>()->GetNode(
-            GoodInfo::KeyOf(KeyOrCurrent(key), type));
+        Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>()->GetNode(m_KeyBuffer);
     return node ? node->GetData<GoodInfo>() : nullptr;
 }
 

@@ -49,4 +49,6 @@ private:
 
     Loomkit::BindableProperty<std::string> m_CurrentKey;
     std::vector<GoodType> m_PlayerItemTypes;
+    // The node name of the last lookup; kept so that reads do not allocate.
+    mutable std::string m_KeyBuffer;
 };

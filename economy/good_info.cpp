@@ -11,7 +11,18 @@
 #include "framework/core/utility/utility_text.h"
 
 std::string GoodInfo::KeyOf(const std::string& goodKey, GoodType type) {
-    return Loomkit::Utility::Text::Format("Good_{0}_{1}", goodKey, Loomkit::EnumText::Name(type));
+    std::string key;
+    WriteKey(key, goodKey, type);
+    return key;
+}
+
+void GoodInfo::WriteKey(std::string& out, std::string_view goodKey, GoodType type) {
+    out.assign("Good_").append(goodKey).append("_");
+    if (const std::string_view name = Loomkit::EnumText::NameView(type); !name.empty()) {
+        out.append(name);
+    } else {
+        out.append(Loomkit::EnumText::Name(type));
+    }
 }
 
 GoodInfo* GoodInfo::Create(const std::string& key, GoodType type, double defaultCount) {

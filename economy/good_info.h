@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "economy/good_type.h"
 #include "framework/core/data/data_node_variable.h"
@@ -15,6 +16,8 @@ class DataNode;
 class GoodInfo final : public Loomkit::DataNodeVariable {
 public:
     static std::string KeyOf(const std::string& goodKey, GoodType type);
+    // Writes KeyOf into `out` (emptied first), reusing its storage.
+    static void WriteKey(std::string& out, std::string_view goodKey, GoodType type);
 
     static GoodInfo* Create(const std::string& key, GoodType type, double defaultCount);
     static GoodInfo* Create(const std::string& key, GoodType type, double defaultCount,

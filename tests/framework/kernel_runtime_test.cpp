@@ -263,3 +263,16 @@ TEST(ReferencePoolComponent, StrictCheckSetting) {
         EXPECT_EQ(LoomkitRuntime::ReferencePoolComponent::StrictCheckFor(c.type, false), c.release);
     }
 }
+
+TEST_F(KernelRuntimeTest, ComponentLookupsFollowComponentsLeavingAndComing) {
+    BuildFramework({"Probes::ProcedureProbeLaunch"}, "Probes::ProcedureProbeLaunch");
+    ASSERT_EQ(GameEntry::GetComponent<ProcedureComponent>(), procedure);
+    EXPECT_EQ(GameEntry::GetComponent<ProcedureComponent>(), procedure) << "remembered";
+    engine::GameObject* framework = procedure->GetGameObject();
+    engine::Object::DestroyImmediate(procedure);
+    EXPECT_EQ(GameEntry::GetComponent<ProcedureComponent>(), nullptr);
+    EXPECT_EQ(GameEntry::Count(), 4);
+    auto* again = framework->AddComponent<ProcedureComponent>();
+    EXPECT_EQ(GameEntry::GetComponent<ProcedureComponent>(), again);
+    EXPECT_EQ(GameEntry::GetComponent<BaseComponent>(), base);
+}

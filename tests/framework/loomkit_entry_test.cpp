@@ -36,6 +36,29 @@ LOOMKIT_TEST_MODULE(ZeroSecondModule, 3, 0)
 LOOMKIT_TEST_MODULE(HighModule, 4, 7)
 #undef LOOMKIT_TEST_MODULE
 
+// Counts its instances, and looks itself and another module up while it is destroyed.
+class ICountedModule {
+public:
+    virtual ~ICountedModule() = default;
+    virtual int Serial() const = 0;
+};
+class CountedModule final : public LoomkitModule, public ICountedModule {
+public:
+    static inline int s_Created = 0;
+    static inline std::vector<std::string> s_SeenWhileDestroyed;
+    ~CountedModule() override {
+        s_SeenWhileDestroyed.push_back(LoomkitEntry::FindModule<ICountedModule>() ? "self"
+                                                                                  : "none");
+        s_SeenWhileDestroyed.push_back(LoomkitEntry::FindModule<ILowModule>() ? "low" : "none");
+    }
+    int Serial() const override { return m_Serial; }
+    void Update(float, float) override {}
+    void Shutdown() override {}
+
+private:
+    int m_Serial = ++s_Created;
+};
+
 class IUnknownModule {
 public:
     virtual ~IUnknownModule() = default;
@@ -94,4 +117,29 @@ TEST(LoomkitEntry, RefusesLookupsOutsideTheInterfaceRule) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+}
+
+TEST(LoomkitEntry, RemembersModulesUntilShutdownAndForgetsThemBeforeTheyAreDestroyed) {
+    using Loomkit::CountedModule;
+    using Loomkit::LoomkitEntry;
+    LoomkitEntry::RegisterModuleType<CountedModule>();
+    LoomkitEntry::RegisterModuleType<Loomkit::LowModule>();
+    CountedModule::s_SeenWhileDestroyed.clear();
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        EXPECT_EQ(LoomkitEntry::FindModule<Loomkit::ICountedModule>(), nullptr)
+            << "not created yet";
+        Loomkit::ICountedModule* counted = LoomkitEntry::GetModule<Loomkit::ICountedModule>();
+        ASSERT_NE(counted, nullptr);
+        EXPECT_EQ(counted->Serial(), CountedModule::s_Created) << "a new module each run";
+        EXPECT_EQ(LoomkitEntry::GetModule<Loomkit::ICountedModule>(), counted);
+        EXPECT_EQ(LoomkitEntry::FindModule<Loomkit::ICountedModule>(), counted);
+        LoomkitEntry::GetModule<Loomkit::ILowModule>();
+        LoomkitEntry::Shutdown();
+        EXPECT_EQ(LoomkitEntry::FindModule<Loomkit::ICountedModule>(), nullptr);
+        EXPECT_EQ(LoomkitEntry::FindModule<Loomkit::ILowModule>(), nullptr);
+    }
+    EXPECT_EQ(CountedModule::s_Created, 2);
+    EXPECT_EQ(CountedModule::s_SeenWhileDestroyed,
+              (std::vector<std::string>{"none", "none", "none", "none"}));
 }

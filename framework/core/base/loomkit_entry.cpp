@@ -24,6 +24,7 @@ void RegisterCatalogOnce() {
 }  // namespace
 
 std::list<LoomkitEntry::Entry> LoomkitEntry::s_LoomkitModules;
+std::uint64_t LoomkitEntry::s_Generation = 1;
 
 void LoomkitEntry::Update(float elapseSeconds, float realElapseSeconds) {
     for (Entry& entry : s_LoomkitModules) {
@@ -33,7 +34,12 @@ void LoomkitEntry::Update(float elapseSeconds, float realElapseSeconds) {
 
 void LoomkitEntry::Shutdown() {
     for (Entry& entry : s_LoomkitModules) { entry.module->Shutdown(); }
-    s_LoomkitModules.clear();
+    // The remembered modules go stale before any is destroyed; a module looked up while they
+    // are destroyed is not found.
+    ++s_Generation;
+    std::list<Entry> modules;
+    modules.swap(s_LoomkitModules);
+    modules.clear();
 }
 
 void LoomkitEntry::RegisterModuleType(const std::string& fullName, ModuleFactory factory) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -22,22 +23,26 @@ public:
     static void Shutdown();
 
     // The module behind interface T ("Loomkit::IFsmManager" gives class "Loomkit::FsmManager"),
-    // created on first request.
+    // created on first request. After the first call the module comes from a per-interface
+    // slot, without building a name or allocating, until Shutdown.
     template <class T>
     static T* GetModule() {
+        if (Slot<T>::generation == s_Generation) return Slot<T>::module;
         const Type& interfaceType = Type::Of<T>();
         if (!std::is_abstract_v<T> || interfaceType.Name().empty() ||
             interfaceType.Name().front() != 'I') {
             throw LoomkitException("You must get module by interface, but '" +
                                    interfaceType.FullName() + "' is not.");
         }
-        return dynamic_cast<T*>(GetModule(interfaceType, ModuleName<T>()));
+        return Remember<T>(dynamic_cast<T*>(GetModule(interfaceType, ModuleName<T>())));
     }
 
     // The module behind interface T if it has been created, else nullptr.
     template <class T>
     static T* FindModule() {
-        return dynamic_cast<T*>(FindModule(ModuleName<T>()));
+        if (Slot<T>::generation == s_Generation) return Slot<T>::module;
+        T* module = dynamic_cast<T*>(FindModule(ModuleName<T>()));
+        return module != nullptr ? Remember<T>(module) : nullptr;
     }
 
     // Makes a module class known to GetModule by its full name.
@@ -53,6 +58,22 @@ public:
     static std::list<std::string> ModuleNames();
 
 private:
+    // The module found for interface T, valid while `generation` is the entry's generation
+    // (modules only go all at once, in Shutdown).
+    template <class T>
+    struct Slot {
+        static inline T* module = nullptr;
+        static inline std::uint64_t generation = 0;
+    };
+    template <class T>
+    static T* Remember(T* module) {
+        if (module != nullptr) {
+            Slot<T>::module = module;
+            Slot<T>::generation = s_Generation;
+        }
+        return module;
+    }
+
     struct Entry {
         std::string name;
         std::unique_ptr<LoomkitModule> module;
@@ -71,6 +92,7 @@ private:
     static std::string ModuleTypeName(const Type& interfaceType);
 
     static std::list<Entry> s_LoomkitModules;
+    static std::uint64_t s_Generation;
 };
 
 }  // namespace Loomkit

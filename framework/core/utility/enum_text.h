@@ -23,6 +23,15 @@ public:
             static_cast<long long>(static_cast<std::underlying_type_t<T>>(value)));
     }
 
+    // The member's name without a copy; empty for a value without a member.
+    template <NamedEnum T>
+    static std::string_view NameView(T value) {
+        for (const auto& entry : EnumTraits<T>::Names) {
+            if (entry.first == value) return entry.second;
+        }
+        return {};
+    }
+
     // True when `name` is exactly the name of a member.
     template <NamedEnum T>
     static bool IsDefined(std::string_view name) {

@@ -5,7 +5,8 @@
 
 namespace LoomkitRuntime {
 
-std::list<LoomkitComponent*> GameEntry::s_LoomkitComponents;
+std::list<GameEntry::Registered> GameEntry::s_LoomkitComponents;
+std::uint64_t GameEntry::s_Version = 1;
 
 namespace {
 
@@ -16,8 +17,8 @@ const Loomkit::Type& ClassOf(const LoomkitComponent& component) {
 }  // namespace
 
 LoomkitComponent* GameEntry::GetComponent(const Loomkit::Type* type) {
-    for (LoomkitComponent* component : s_LoomkitComponents) {
-        if (&ClassOf(*component) == type) { return component; }
+    for (const Registered& registered : s_LoomkitComponents) {
+        if (registered.type == type) { return registered.component; }
     }
     return nullptr;
 }
@@ -32,11 +33,14 @@ void GameEntry::RegisterComponent(LoomkitComponent* component) {
         Log::Error("Loomkit component type '" + type.FullName() + "' is already exist.");
         return;
     }
-    s_LoomkitComponents.push_back(component);
+    s_LoomkitComponents.push_back({component, &type});
+    ++s_Version;
 }
 
 void GameEntry::UnregisterComponent(LoomkitComponent* component) {
-    s_LoomkitComponents.remove(component);
+    s_LoomkitComponents.remove_if(
+        [component](const Registered& registered) { return registered.component == component; });
+    ++s_Version;
 }
 
 }  // namespace LoomkitRuntime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 
 #include "framework/core/base/type.h"
@@ -14,10 +15,15 @@ public:
     // Scene index of the framework scene.
     static constexpr int GameFrameworkSceneId = 0;
 
-    // The first registered component whose class is exactly T, or nullptr.
+    // The first registered component whose class is exactly T, or nullptr. Remembered per
+    // class until a component registers or leaves, so repeated calls cost one comparison.
     template <class T>
     static T* GetComponent() {
-        return dynamic_cast<T*>(GetComponent(&Loomkit::Type::Of<T>()));
+        if (Slot<T>::version != s_Version) {
+            Slot<T>::component = dynamic_cast<T*>(GetComponent(&Loomkit::Type::Of<T>()));
+            Slot<T>::version = s_Version;
+        }
+        return Slot<T>::component;
     }
     static LoomkitComponent* GetComponent(const Loomkit::Type* type);
 
@@ -29,7 +35,19 @@ public:
     static int Count() { return static_cast<int>(s_LoomkitComponents.size()); }
 
 private:
-    static std::list<LoomkitComponent*> s_LoomkitComponents;
+    template <class T>
+    struct Slot {
+        static inline T* component = nullptr;
+        static inline std::uint64_t version = 0;
+    };
+    struct Registered {
+        LoomkitComponent* component;
+        const Loomkit::Type* type;
+    };
+
+    static std::list<Registered> s_LoomkitComponents;
+    // Changes whenever the registry does; starts above every slot's version.
+    static std::uint64_t s_Version;
 };
 
 }  // namespace LoomkitRuntime
