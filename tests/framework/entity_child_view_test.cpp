@@ -133,3 +133,12 @@ TEST_F(ChildViewTest, ButtonsOfAnotherHolderAreIgnoredAndClicksCountBeforeTheHan
 }
 
 }  // namespace
+
+TEST_F(ChildViewTest, TheRootReadsNullOnceItsObjectIsDestroyed) {
+    engine::GameObject* part = engine::GameObject::Create("Part");
+    CounterView* view = EntityChildView::Create<CounterView>(part->GetTransform());
+    EXPECT_EQ(view->Root(), part->GetTransform());
+    engine::Object::DestroyImmediate(part);
+    EXPECT_EQ(view->Root(), nullptr);
+    Loomkit::ReferencePool::Release(view);
+}

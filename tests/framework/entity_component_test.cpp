@@ -1,4 +1,5 @@
 #include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/entity/entity_handle.h"
 #include "framework/runtime/runtime_types.h"
 
 #include <gtest/gtest.h>
@@ -189,3 +190,30 @@ TEST_F(EntityComponentTest, VisibleOnAHiddenLogicWarns) {
 }
 
 }  // namespace
+
+TEST_F(EntityComponentTest, AHandleResolvesOnlyWhileItsShowingLasts) {
+    using Handle = LoomkitRuntime::EntityHandle<CustomerLogic>;
+    EXPECT_EQ(Handle().Get(), nullptr);
+    EXPECT_EQ(Handle(nullptr).Get(), nullptr);
+
+    CustomerLogic* first = ShowCustomer(1);
+    const Handle kept(first);
+    EXPECT_EQ(kept.Get(), first);
+    EXPECT_EQ(kept.EntityId(), first->Entity()->Id());
+    EXPECT_EQ(kept->shownWith, 1);
+
+    entities->HideEntity(first);
+    EXPECT_EQ(kept.Get(), nullptr) << "hidden";
+    EXPECT_EQ(Handle(first).Get(), nullptr) << "a hidden logic gives an empty handle";
+
+    Step();
+    CustomerLogic* reused = ShowCustomer(2);
+    ASSERT_EQ(reused, first) << "the pool hands the same object out again";
+    EXPECT_EQ(kept.Get(), nullptr) << "the old showing stays gone";
+    const Handle current(reused);
+    EXPECT_EQ(current.Get(), reused);
+    EXPECT_FALSE(current == kept);
+
+    engine::Object::DestroyImmediate(reused->GetGameObject());
+    EXPECT_EQ(current.Get(), nullptr) << "destroyed";
+}

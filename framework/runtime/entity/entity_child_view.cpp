@@ -5,7 +5,7 @@ namespace LoomkitRuntime {
 void EntityChildView::Clear() {
     m_EventSubscriber.Release();
     ReleaseChildViews();
-    m_Root = nullptr;
+    m_Root.Reset();
 }
 
 }  // namespace LoomkitRuntime

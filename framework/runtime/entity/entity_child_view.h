@@ -4,13 +4,11 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/object_ref.h"
+#include "engine/core/transform.h"
 #include "framework/core/pool/i_reference.h"
 #include "framework/runtime/components/event_subscriber_slot.h"
 #include "framework/runtime/entity/child_view_owner.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace LoomkitRuntime {
 
@@ -23,8 +21,9 @@ public:
         return CreateChild<T>(root, data);
     }
 
-    engine::Transform* Root() const { return m_Root; }
-    void Root(engine::Transform* root) { m_Root = root; }
+    // Null once the part is destroyed, even while the view is still held.
+    engine::Transform* Root() const { return m_Root.Get(); }
+    void Root(engine::Transform* root) { m_Root.Reset(root); }
 
     virtual void OnShow(const std::any& /*userData*/) {}
     virtual void OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -45,7 +44,7 @@ public:
     void UnAllRegister() { m_EventSubscriber.UnAllRegister(); }
 
 private:
-    engine::Transform* m_Root = nullptr;
+    engine::ObjectRef<engine::Transform> m_Root;
     EventSubscriberSlot m_EventSubscriber;
 };
 

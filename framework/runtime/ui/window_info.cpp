@@ -44,7 +44,7 @@ void WindowInfo::ReadFields(engine::FieldReader& reader, WindowInfo& component) 
     std::vector<engine::Transform*> nodes;
     std::vector<engine::Vector3> offsets;
     for (const auto& info : component.PoisitionMoveList) {
-        nodes.push_back(info.MoveNode);
+        nodes.push_back(info.MoveNode.Get());
         offsets.push_back(info.OfficePos);
     }
     reader.Field("PoisitionMoveNodes", nodes);

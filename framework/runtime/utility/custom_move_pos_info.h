@@ -1,16 +1,15 @@
 #pragma once
 
+#include "engine/core/object_ref.h"
+#include "engine/core/transform.h"
 #include "engine/math/vector3.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace LoomkitRuntime {
 
-// A node moved (or scaled) by a form's Position (CustomScale) animation, with its offset.
+// A node moved (or scaled) by a form's Position (CustomScale) animation, with its offset. The
+// node may be destroyed while the form is open; it then reads as null.
 struct CustomMovePosInfo {
-    engine::Transform* MoveNode = nullptr;
+    engine::ObjectRef<engine::Transform> MoveNode;
     engine::Vector3 OfficePos;
 };
 
