@@ -32,6 +32,7 @@ struct AppState {
     Application::PlatformFactory windowPlatform;
     Application::Startup startup;
     bool headless = true;
+    bool focused = true;
 };
 
 AppState& State() {
@@ -59,9 +60,22 @@ void ConfigureClock(const CommandLine& options, bool headless) {
     if (headless || options.dtGiven) Time::FixedFrameDelta(static_cast<float>(options.dt));
 }
 
+// The save file gets the frame's changes at most once a second, and at once when the game
+// loses the focus: a phone may end a program in the background without notice.
+void CommitPrefs() {
+    const bool focused = AppSettings::Focused();
+    const bool lost = State().focused && !focused;
+    State().focused = focused;
+    if (lost)
+        PlayerPrefs::CommitNow();
+    else
+        PlayerPrefs::CommitFrame();
+}
+
 void WatchFrames(const CommandLine& options, Platform& platform, bool& screenshotFailed) {
     const long long total = options.frames;
     FrameLoop::OnPaused([] {
+        PlayerPrefs::CommitNow();
         if (g_Signal != 0) FrameLoop::Quit();
     });
     const bool progress = State().headless && (total == 0 || total > Application::kProgressEvery);
@@ -124,9 +138,11 @@ int Application::Run(const CommandLine& options) {
         return 1;
     }
     AppSettings::Reset();
+    AppSettings::AddLowMemoryListener([] { PlayerPrefs::CommitNow(); });
     std::unique_ptr<Platform> platform = MakePlatform(options);
     ConfigureClock(options, State().headless);
-    FrameLoop::Register(FramePhase::Commit, "prefs", [] { PlayerPrefs::CommitFrame(); });
+    State().focused = AppSettings::Focused();
+    FrameLoop::Register(FramePhase::Commit, "prefs", CommitPrefs);
 
     g_Signal = 0;
     std::signal(SIGINT, OnSignal);

@@ -76,6 +76,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 bool PlayerPrefs::Save() { return Store().Save(); }
 void PlayerPrefs::CommitFrame() { Store().CommitFrame(); }
+void PlayerPrefs::CommitNow() { Store().CommitNow(); }
 
 void PlayerPrefs::Close() {
     Current()->Close();

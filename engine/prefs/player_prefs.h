@@ -29,8 +29,11 @@ public:
 
     // Writes everything now and waits for it; false when the file refused it (logged).
     static bool Save();
-    // The end of a frame: its writes go to the file in one transaction.
+    // The end of a frame: the changes go to the file in one transaction, at most once a
+    // second of real time; the frame never waits for the file.
     static void CommitFrame();
+    // The changes go to the file at once, without waiting (pause, background, low memory).
+    static void CommitNow();
     // Saves and closes the file.
     static void Close();
 

@@ -71,6 +71,7 @@ std::optional<PrefValue> ReadValue(PrefType type, const SqliteStatement& row) {
     return std::nullopt;
 }
 
+// Texts are borrowed: every statement is reset before the batch changes again.
 void BindValue(SqliteStatement& statement, int index, const PrefValue& value) {
     switch (value.Type()) {
         case PrefType::Int:
@@ -80,7 +81,7 @@ void BindValue(SqliteStatement& statement, int index, const PrefValue& value) {
             statement.BindDouble(index, value.AsFloat());
             break;
         case PrefType::String:
-            statement.BindText(index, value.AsString());
+            statement.BindBorrowedText(index, value.AsString());
             break;
     }
 }
@@ -219,13 +220,14 @@ void PrefDatabase::Apply(const PrefBatch& batch) {
     s.begin.Run();
     try {
         if (batch.ClearsAll()) s.clear.Run();
-        for (const auto& [key, value] : batch.Changes()) {
-            if (value) {
-                s.upsert.BindText(1, key).BindText(2, PrefValue::TypeName(value->Type()));
-                BindValue(s.upsert, 3, *value);
+        for (const PrefChange& change : batch.Changes()) {
+            if (change.value) {
+                s.upsert.BindBorrowedText(1, change.key)
+                    .BindBorrowedText(2, PrefValue::TypeName(change.value->Type()));
+                BindValue(s.upsert, 3, *change.value);
                 s.upsert.Run();
             } else {
-                s.remove.BindText(1, key).Run();
+                s.remove.BindBorrowedText(1, change.key).Run();
             }
         }
         s.commit.Run();

@@ -4,10 +4,14 @@
 #include "engine/prefs/pref_database.h"
 #include "engine/prefs/pref_value.h"
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,11 +19,15 @@ namespace engine {
 
 class PrefWriter;
 
-// Player preferences by key. Reads and writes go to memory at once; the writes
-// of a frame reach the save file in one transaction at CommitFrame, Save and Close.
-// Writing a key with another type replaces it; reading it as the old type gives the default.
+// Player preferences by key. Reads and writes go to memory at once; the changed keys reach
+// the save file in one transaction at most once per commit interval of real time (CommitFrame),
+// and at once on CommitNow, Save and Close. Writing a key with another type replaces it;
+// reading it as the old type gives the default.
 class PrefStore {
 public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration kCommitInterval = std::chrono::seconds(1);
+
     // A store that lives in memory only (nothing is saved).
     PrefStore();
     // Opens or creates the save file and reads it; throws PrefStoreError when it cannot.
@@ -31,8 +39,8 @@ public:
 
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
-    void SetString(const std::string& key, const std::string& value);
-    void Set(const std::string& key, PrefValue value);
+    void SetString(const std::string& key, std::string_view value);
+    void Set(const std::string& key, const PrefValue& value);
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
@@ -43,27 +51,52 @@ public:
     // Every key with its value, in key order.
     std::vector<std::pair<std::string, PrefValue>> Entries() const;
 
-    // Hands the frame's writes to the file (one transaction, written in the background).
+    // The end of a frame: hands the changes over to the writer thread when the last hand-over
+    // is at least the commit interval ago. Never waits for the file.
     void CommitFrame();
+    // Hands the changes over now (pause, background, low memory); never waits for the file.
+    void CommitNow();
     // Writes everything and waits for it; false (and an error logged) when the file refused it.
     bool Save();
     // Saves and lets the file go; the store then lives in memory only.
     bool Close();
 
-    bool Persistent() const { return database_ != nullptr; }
+    // The time source of the commit interval (tests step it by hand).
+    void UseClock(std::function<Clock::time_point()> now);
+    // Transactions the writer has committed to the file so far.
+    std::uint64_t Commits() const;
+
+    bool Persistent() const { return m_Database != nullptr; }
     // The save file ("" in memory).
     std::string Path() const;
     // Where a damaged save file found at opening was moved, if one was.
     std::optional<std::string> KeptAside() const;
 
 private:
+    struct Slot {
+        PrefValue value;
+        bool changed = false;
+    };
+    using Values = std::map<std::string, Slot, std::less<>>;
+
     const PrefValue* Find(const std::string& key, PrefType type) const;
+    // The value under key for an assignment (created when new), marked changed.
+    PrefValue& Changing(const std::string& key);
+    bool HandOver();
+    void ForgetChanges();
     void ReportWriteError();
 
-    std::map<std::string, PrefValue> values_;
-    PrefBatch frame_;
-    std::unique_ptr<PrefDatabase> database_;
-    std::unique_ptr<PrefWriter> writer_;
+    Values m_Values;
+    // What changed since the last hand-over: everything first when m_ClearsAll, then the
+    // deleted keys, then the values of the changed slots.
+    bool m_ClearsAll = false;
+    std::vector<std::string> m_Deleted;
+    std::vector<Values::iterator> m_Changed;
+    PrefBatch m_Outgoing;
+    std::function<Clock::time_point()> m_Now;
+    Clock::time_point m_LastHandOver;
+    std::unique_ptr<PrefDatabase> m_Database;
+    std::unique_ptr<PrefWriter> m_Writer;
 };
 
 }  // namespace engine

@@ -24,6 +24,14 @@ std::optional<PrefType> PrefValue::ParseTypeName(std::string_view name) {
     return std::nullopt;
 }
 
+void PrefValue::SetString(std::string_view value) {
+    if (auto* text = std::get_if<std::string>(&value_)) {
+        text->assign(value);
+        return;
+    }
+    value_ = std::string(value);
+}
+
 bool PrefValue::operator==(const PrefValue& other) const {
     if (Type() != other.Type()) return false;
     if (Type() == PrefType::Float) {

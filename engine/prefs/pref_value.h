@@ -21,6 +21,11 @@ public:
     float AsFloat() const { return std::get<float>(value_); }
     const std::string& AsString() const { return std::get<std::string>(value_); }
 
+    // Assignments in place: a text reuses the room of the text it replaces.
+    void SetInt(int value) { value_ = value; }
+    void SetFloat(float value) { value_ = value; }
+    void SetString(std::string_view value);
+
     // "int", "float" or "string": the type column of the save file.
     static const char* TypeName(PrefType type);
     static std::optional<PrefType> ParseTypeName(std::string_view name);

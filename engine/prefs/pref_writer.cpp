@@ -7,77 +7,90 @@
 
 namespace engine {
 
-PrefWriter::PrefWriter(PrefDatabase& database) : database_(database), thread_([this] { Run(); }) {}
+PrefWriter::PrefWriter(PrefDatabase& database)
+    : m_Database(database), m_Thread([this] { Run(); }) {}
 
 PrefWriter::~PrefWriter() {
     Flush();
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+        std::lock_guard lock(m_Mutex);
+        m_Stopping = true;
     }
-    wake_.notify_one();
-    thread_.join();
+    m_Wake.notify_one();
+    m_Thread.join();
 }
 
 void PrefWriter::WaitIdle(std::unique_lock<std::mutex>& lock) {
-    idle_.wait(lock, [this] { return !writing_ && attempted_ == requested_; });
+    m_Idle.wait(lock, [this] { return !m_Busy && m_Attempted == m_Requested; });
 }
 
-bool PrefWriter::Submit(PrefBatch batch) {
+bool PrefWriter::Submit(const PrefBatch& batch) {
     if (batch.Empty()) return false;
     {
-        std::unique_lock lock(mutex_);
-        WaitIdle(lock);
-        pending_.Merge(std::move(batch));
-        ++requested_;
+        std::lock_guard lock(m_Mutex);
+        m_Inbox.Append(batch);
+        ++m_Requested;
     }
-    wake_.notify_one();
+    m_Wake.notify_one();
     return true;
 }
 
 bool PrefWriter::Flush(bool retry) {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(m_Mutex);
     WaitIdle(lock);
-    if (pending_.Empty() || !retry) return pending_.Empty();
-    ++requested_;
-    wake_.notify_one();
+    if (m_Writing.Empty() || !retry) return m_Writing.Empty();
+    ++m_Requested;
+    m_Wake.notify_one();
     WaitIdle(lock);
-    return pending_.Empty();
+    return m_Writing.Empty();
 }
 
 std::optional<std::string> PrefWriter::TakeError() {
-    std::lock_guard lock(mutex_);
-    return std::exchange(error_, std::nullopt);
+    std::lock_guard lock(m_Mutex);
+    return std::exchange(m_Error, std::nullopt);
+}
+
+std::uint64_t PrefWriter::Commits() {
+    std::lock_guard lock(m_Mutex);
+    return m_Commits;
+}
+
+void PrefWriter::TakeInbox() {
+    // Swapping keeps the room of both batches, so steady writing allocates nothing.
+    if (m_Writing.Empty())
+        std::swap(m_Writing, m_Inbox);
+    else
+        m_Writing.Append(m_Inbox);  // after a failure: the kept changes go first
+    m_Inbox.Clear();
 }
 
 void PrefWriter::Run() {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(m_Mutex);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || attempted_ != requested_; });
-        if (attempted_ == requested_) return;
-        const std::uint64_t request = requested_;
-        PrefBatch batch = std::move(pending_);
-        pending_ = PrefBatch();
-        writing_ = true;
+        m_Wake.wait(lock, [this] { return m_Stopping || m_Attempted != m_Requested; });
+        if (m_Attempted == m_Requested) return;
+        const std::uint64_t request = m_Requested;
+        TakeInbox();
+        m_Busy = true;
         lock.unlock();
 
         std::optional<std::string> failure;
         try {
-            database_.Apply(batch);
+            m_Database.Apply(m_Writing);
         } catch (const std::exception& error) { failure = error.what(); }
 
         lock.lock();
         if (failure) {
-            batch.Merge(std::move(pending_));
-            pending_ = std::move(batch);
-            if (!failing_) error_ = failure;
-            failing_ = true;
+            if (!m_Failing) m_Error = failure;
+            m_Failing = true;
         } else {
-            failing_ = false;
+            m_Writing.Clear();
+            m_Failing = false;
+            ++m_Commits;
         }
-        attempted_ = request;
-        writing_ = false;
-        idle_.notify_all();
+        m_Attempted = request;
+        m_Busy = false;
+        m_Idle.notify_all();
     }
 }
 

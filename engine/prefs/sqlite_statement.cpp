@@ -36,6 +36,13 @@ SqliteStatement& SqliteStatement::BindText(int index, std::string_view value) {
     return *this;
 }
 
+SqliteStatement& SqliteStatement::BindBorrowedText(int index, std::string_view value) {
+    Check(sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_STATIC,
+                              SQLITE_UTF8),
+          "cannot bind a text");
+    return *this;
+}
+
 bool SqliteStatement::Step() {
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW) return true;

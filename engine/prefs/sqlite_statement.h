@@ -23,6 +23,8 @@ public:
     SqliteStatement& BindInt64(int index, std::int64_t value);
     SqliteStatement& BindDouble(int index, double value);
     SqliteStatement& BindText(int index, std::string_view value);
+    // Binds without a copy: the text must stay as it is until the statement is reset.
+    SqliteStatement& BindBorrowedText(int index, std::string_view value);
 
     // Advances to the next row: true when a row is ready, false when done.
     bool Step();

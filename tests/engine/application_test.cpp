@@ -3,12 +3,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/prefs/sqlite_connection.h"
 #include "engine/time/time.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -85,6 +89,63 @@ TEST(Application, SigusrOneRaisesTheLowMemoryNoticeAtTheNextFrame) {
     AppSettings::Reset();
     EXPECT_EQ((std::vector<int>{3}), noticeFrames) << "once, before frame 4 begins";
     fs::remove(save);
+}
+
+// Writes the frame number every frame and, at frame 5, tells the game it must keep its
+// state now; later frames wait until another reader of the save file sees frame 5 or later.
+class NoticeDuringPlay : public Behaviour {
+public:
+    static inline std::function<void()> s_Notice;
+    static inline std::string s_File;
+    static inline int s_SeenInFile = -1;
+
+    void Update() override {
+        const int frame = Time::FrameCount();
+        PlayerPrefs::SetInt("frames", frame);
+        if (frame == 5) s_Notice();
+        if (frame == 10) s_SeenInFile = WaitForFrameInFile(5);
+    }
+
+private:
+    static int WaitForFrameInFile(int atLeast) {
+        for (int i = 0; i < 2000; ++i) {
+            SqliteConnection reader(s_File, SqliteOpenMode::ReadOnly);
+            const std::string text =
+                reader.QueryText("SELECT value FROM prefs WHERE key = 'frames'");
+            if (!text.empty() && std::stoi(text) >= atLeast) return std::stoi(text);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return -1;
+    }
+};
+
+TEST(Application, LowMemoryAndLostFocusWriteTheSaveWithinTheSecond) {
+    const std::vector<std::pair<std::string, std::function<void()>>> notices = {
+        {"low memory", [] { AppSettings::RequestLowMemory(); }},
+        {"focus lost", [] { AppSettings::Focused(false); }},
+    };
+    for (const auto& [what, notice] : notices) {
+        SCOPED_TRACE(what);
+        const fs::path save =
+            fs::temp_directory_path() / ("salon-notice-" + std::to_string(::getpid()) + ".db");
+        fs::remove(save);
+        NoticeDuringPlay::s_Notice = notice;
+        NoticeDuringPlay::s_File = save.string();
+        NoticeDuringPlay::s_SeenInFile = -1;
+        Application::SetStartup(
+            [](Scene&) { GameObject::Create("player")->AddComponent<NoticeDuringPlay>(); });
+        CommandLine options;
+        options.headless = true;
+        options.frames = 12;
+        options.save = save.string();
+        EXPECT_EQ(0, Application::Run(options));
+        Application::SetStartup(nullptr);
+        AppSettings::Reset();
+        // The notice is seen at the frame's end, after frame 5's write.
+        EXPECT_GE(NoticeDuringPlay::s_SeenInFile, 5);
+        EXPECT_LT(NoticeDuringPlay::s_SeenInFile, 10) << "frames after it wait for the second";
+        fs::remove(save);
+    }
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 using engine::DamagedSave;
@@ -58,6 +60,26 @@ void ExpectHolds(const PrefStore& store, const std::string& key, const PrefValue
             EXPECT_EQ(store.GetString(key, "default"), value.AsString()) << key;
             break;
     }
+}
+
+// A clock the test moves by hand.
+struct ManualClock {
+    PrefStore::Clock::time_point now{};
+    std::function<PrefStore::Clock::time_point()> Source() {
+        return [this] { return now; };
+    }
+};
+
+void WaitForCommits(const PrefStore& store, std::uint64_t commits) {
+    for (int i = 0; i < 5000 && store.Commits() < commits; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(store.Commits(), commits);
+}
+
+// What another program reading the save file sees under key ("" when absent).
+std::string InFile(const std::string& file, const std::string& key) {
+    engine::SqliteConnection reader(file, engine::SqliteOpenMode::ReadOnly);
+    return reader.QueryText("SELECT value FROM prefs WHERE key = '" + key + "'");
 }
 
 }  // namespace
@@ -159,6 +181,69 @@ TEST(PrefStore, WritesReachTheFileAtCommitNotBefore) {
     game.CommitFrame();
     ASSERT_TRUE(game.Save());
     EXPECT_EQ(PrefStore(file, DamagedSave::Refuse).GetInt("Good_0_0"), 5);
+}
+
+TEST(PrefStore, ChangesReachTheFileAtMostOnceASecondAndAtOnceWhenAsked) {
+    using namespace std::chrono_literals;
+    ScratchFolder folder("prefs-interval");
+    const std::string file = folder.File("save.db");
+    PrefStore store(file);
+    ManualClock clock;
+    store.UseClock(clock.Source());
+    auto frames = [&](int from, int to) {
+        for (int frame = from; frame <= to; ++frame) {
+            clock.now += 16ms;
+            store.SetInt("frame", frame);
+            store.SetFloat("gamePlayTime", static_cast<float>(frame) / 60.0f);
+            store.CommitFrame();
+        }
+    };
+    frames(1, 62);  // 0.992 s
+    EXPECT_EQ(store.Commits(), 0u);
+    EXPECT_EQ(store.GetInt("frame"), 62) << "memory holds every assignment at once";
+    frames(63, 63);
+    WaitForCommits(store, 1);
+    EXPECT_EQ(InFile(file, "frame"), "63");
+    frames(64, 125);
+    EXPECT_EQ(store.Commits(), 1u);
+    frames(126, 126);
+    WaitForCommits(store, 2);
+    EXPECT_EQ(InFile(file, "frame"), "126");
+
+    clock.now += 10s;
+    store.CommitFrame();  // nothing changed: nothing to write
+    EXPECT_EQ(store.Commits(), 2u);
+    store.SetInt("frame", 127);
+    store.CommitNow();  // pause, background, low memory: within the second
+    WaitForCommits(store, 3);
+    EXPECT_EQ(InFile(file, "frame"), "127");
+    store.SetInt("frame", 128);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(InFile(file, "frame"), "128");
+}
+
+TEST(PrefStore, HandingOverNeverWaitsForACommitInProgress) {
+    ScratchFolder folder("prefs-nowait");
+    const std::string file = folder.File("save.db");
+    PrefStore store(file);
+    LogCapture log;
+    {
+        // The writer waits up to two seconds for this lock; the frames must not.
+        engine::SqliteConnection other(file, engine::SqliteOpenMode::ReadWrite, 0);
+        other.Execute("BEGIN IMMEDIATE");
+        for (int frame = 0; frame < 100; ++frame) {
+            store.SetInt("frame", frame);
+            store.SetString("label", "frame " + std::to_string(frame));
+            store.CommitNow();
+        }
+        // Had a hand-over waited, the first commit would have given up and been reported.
+        EXPECT_EQ(store.Commits(), 0u);
+        EXPECT_TRUE(log.errors.empty());
+        other.Execute("ROLLBACK");
+    }
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(InFile(file, "frame"), "99");
+    EXPECT_EQ(InFile(file, "label"), "frame 99");
 }
 
 std::string DatabaseWithClobberedPage(const std::string& file) {
