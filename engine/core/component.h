@@ -42,6 +42,8 @@ public:
     virtual void VisitReferences(ReferenceVisitor& visitor);
 
     Cloner GetCloner() const { return m_Cloner; }
+    // The TypeId of the component's own class once it is on an object (-1 before).
+    int DynamicTypeId() const { return m_TypeId; }
 
 protected:
     Component() = default;
@@ -53,6 +55,7 @@ private:
 
     GameObject* m_GameObject = nullptr;
     Cloner m_Cloner = nullptr;
+    int m_TypeId = -1;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ GameObject::GameObject(std::string name, Scene* scene) : Object(std::move(name))
     auto transform = std::make_unique<Transform>();
     m_Transform = transform.get();
     m_Transform->m_GameObject = this;
+    m_Transform->m_TypeId = TypeId::Of<Transform>();
     m_Components.reserve(4);
     m_Components.push_back(std::move(transform));
 }
@@ -48,8 +49,9 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, Component::C
     Component* raw = component.get();
     raw->m_GameObject = this;
     raw->m_Cloner = cloner;
+    raw->m_TypeId = TypeId::Of(typeid(*raw));
     m_Components.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* behaviour = ComponentCast::As<Behaviour>(raw)) {
         BehaviourRunner::Add(behaviour);
         behaviour->Refresh();
     }
@@ -85,7 +87,8 @@ void GameObject::UpdateActiveInHierarchy() {
 
 void GameObject::NotifyBehaviours() {
     for (std::size_t i = 0; i < m_Components.size(); ++i)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(m_Components[i].get())) behaviour->Refresh();
+        if (auto* behaviour = ComponentCast::As<Behaviour>(m_Components[i].get()))
+            behaviour->Refresh();
 }
 
 void GameObject::Hold(bool held) {
@@ -108,7 +111,7 @@ void GameObject::DestroyComponent(Component* component) {
     auto found = std::find_if(m_Components.begin(), m_Components.end(),
                               [component](const auto& owned) { return owned.get() == component; });
     if (found == m_Components.end()) return;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+    if (auto* behaviour = ComponentCast::As<Behaviour>(component)) {
         if (behaviour->m_Destroying) return;
         behaviour->m_Destroying = true;
         behaviour->Refresh();

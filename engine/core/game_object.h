@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 
@@ -52,7 +53,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_Components)
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = ComponentCast::As<T>(c.get())) return typed;
         return nullptr;
     }
     template <class T>
@@ -68,7 +69,7 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : m_Components)
-            if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+            if (auto* typed = ComponentCast::As<T>(c.get())) out.push_back(typed);
     }
     template <class T>
     std::vector<T*> GetComponents() const {

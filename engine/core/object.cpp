@@ -62,7 +62,7 @@ private:
     template <class Step>
     static void ForEachBehaviour(GameObject* object, Step step) {
         for (std::size_t i = 0; i < object->m_Components.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(object->m_Components[i].get())) step(*b);
+            if (auto* b = ComponentCast::As<Behaviour>(object->m_Components[i].get())) step(*b);
     }
 };
 

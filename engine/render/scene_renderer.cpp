@@ -61,13 +61,13 @@ void Gather(const Transform* t, FrameItems& items) {
     const GameObject* object = t->GetGameObject();
     if (!object->ActiveInHierarchy()) return;
     for (const auto& component : object->Components()) {
-        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get());
+        if (const auto* mesh = ComponentCast::As<MeshRenderer>(component.get());
             mesh != nullptr && mesh->Enabled())
             items.meshes.push_back(mesh);
-        else if (const auto* shadow = dynamic_cast<const BlobShadow*>(component.get());
+        else if (const auto* shadow = ComponentCast::As<BlobShadow>(component.get());
                  shadow != nullptr && shadow->Enabled())
             items.shadows.push_back(shadow);
-        else if (auto* canvas = dynamic_cast<Canvas*>(component.get());
+        else if (auto* canvas = ComponentCast::As<Canvas>(component.get());
                  canvas != nullptr && canvas->IsActiveAndEnabled() &&
                  canvas->GetRenderMode() == RenderMode::WorldSpace && canvas->IsRootCanvas())
             items.worldCanvases.push_back(canvas);

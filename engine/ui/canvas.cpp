@@ -24,7 +24,7 @@ void Collect(const Transform* t, std::vector<Graphic*>& out) {
     const GameObject* object = t->GetGameObject();
     if (!object->ActiveInHierarchy()) return;
     for (const auto& component : object->Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (auto* graphic = ComponentCast::As<Graphic>(component.get());
             graphic != nullptr && graphic->IsActiveAndEnabled())
             out.push_back(graphic);
     for (const Transform* child : t->Children()) Collect(child, out);

@@ -24,8 +24,8 @@ std::vector<EventSystem*>& LiveSystems() {
 
 template <class Handler>
 bool Handles(const Component* component) {
-    if (dynamic_cast<const Handler*>(component) == nullptr) return false;
-    const auto* behaviour = dynamic_cast<const Behaviour*>(component);
+    if (ComponentCast::As<Handler>(component) == nullptr) return false;
+    const auto* behaviour = ComponentCast::As<Behaviour>(component);
     return behaviour == nullptr || behaviour->IsActiveAndEnabled();
 }
 
@@ -48,7 +48,7 @@ void Execute(GameObject* target, int id, Call call) {
     std::vector<Handler*> handlers;
     for (const auto& component : target->Components())
         if (Handles<Handler>(component.get()))
-            handlers.push_back(dynamic_cast<Handler*>(component.get()));
+            handlers.push_back(ComponentCast::As<Handler>(component.get()));
     for (Handler* h : handlers) call(*h);
 }
 
@@ -163,7 +163,7 @@ void EventSystem::Hover(GameObject* hit) {
     if (target == hovered_) return;
     auto mark = [](GameObject* object, bool hovered) {
         for (const auto& component : object->Components())
-            if (auto* selectable = dynamic_cast<Selectable*>(component.get()))
+            if (auto* selectable = ComponentCast::As<Selectable>(component.get()))
                 selectable->Hovered(hovered);
     };
     if (hovered_ != nullptr && Object::IsAlive(hovered_, hoveredId_)) mark(hovered_, false);
