@@ -45,14 +45,21 @@ struct Counter {
     void OnTick(void*, TickArg& e) { sum += e.value; }
 };
 
+}  // namespace
+
+// The baselines' classes have external linkage and out-of-line members, so that the compiler
+// cannot prove it has seen every override and must make a real virtual call.
 struct Listener {
     virtual ~Listener() = default;
     virtual void OnTick(int value) = 0;
 };
-struct CountingListener final : Listener {
+struct CountingListener : Listener {
     long sum = 0;
-    void OnTick(int value) override { sum += value; }
+    void OnTick(int value) override;
 };
+__attribute__((noinline)) void CountingListener::OnTick(int value) { sum += value; }
+
+namespace {
 
 void BM_EventFireAndDeliver(benchmark::State& state) {
     Loomkit::EventManager events;
@@ -83,7 +90,11 @@ void BM_DirectVirtualCalls(benchmark::State& state) {
     }
     AllocationCounter allocations(state);
     for (auto _ : state) {
-        for (auto& listener : listeners) { listener->OnTick(1); }
+        for (auto& owned : listeners) {
+            Listener* listener = owned.get();
+            benchmark::DoNotOptimize(listener);
+            listener->OnTick(1);
+        }
         benchmark::ClobberMemory();
     }
 }
@@ -143,21 +154,30 @@ void BM_FsmFrame1000(benchmark::State& state) {
 }
 BENCHMARK(BM_FsmFrame1000);
 
+}  // namespace
+
 struct Steppable {
     virtual ~Steppable() = default;
     virtual void Step(float elapseSeconds) = 0;
 };
-struct Stepper final : Steppable {
+struct Stepper : Steppable {
     float walked = 0.f;
-    void Step(float elapseSeconds) override { walked += elapseSeconds; }
+    void Step(float elapseSeconds) override;
 };
+__attribute__((noinline)) void Stepper::Step(float elapseSeconds) { walked += elapseSeconds; }
+
+namespace {
 
 void BM_DirectFrame1000(benchmark::State& state) {
     std::vector<std::unique_ptr<Steppable>> steppers;
     for (int i = 0; i < 1000; ++i) { steppers.push_back(std::make_unique<Stepper>()); }
     AllocationCounter allocations(state);
     for (auto _ : state) {
-        for (auto& stepper : steppers) { stepper->Step(0.016f); }
+        for (auto& owned : steppers) {
+            Steppable* stepper = owned.get();
+            benchmark::DoNotOptimize(stepper);
+            stepper->Step(0.016f);
+        }
         benchmark::ClobberMemory();
     }
 }
@@ -225,18 +245,22 @@ void BM_KeptGoodRead(benchmark::State& state) {
 }
 BENCHMARK(BM_KeptGoodRead);
 
-// Collects the runs, then prints the side-by-side table.
+// Collects the runs, then prints the side-by-side table: from the medians when the runs are
+// repeated (also with aggregates-only output), else from the single runs.
 class SideBySideReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                m_Nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-                const auto allocs = run.counters.find("allocs");
-                m_Allocations[run.benchmark_name()] =
-                    allocs == run.counters.end() ? 0.0 : double(allocs->second);
-            }
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            Row& row = m_Rows[BaseName(run)];
+            if (row.median && !median) continue;
+            row.median = median;
+            row.nanoseconds = run.GetAdjustedRealTime();
+            const auto allocs = run.counters.find("allocs");
+            row.allocations = allocs == run.counters.end() ? 0.0 : double(allocs->second);
         }
     }
 
@@ -253,18 +277,40 @@ public:
         std::printf("\n%-28s %12s %-26s %12s %8s %8s\n", "operation", "ns/op", "baseline", "ns/op",
                     "ratio", "allocs");
         for (const auto& [name, baseline] : rows) {
-            const auto measured = m_Nanoseconds.find(name);
-            const auto reference = m_Nanoseconds.find(baseline);
-            if (measured == m_Nanoseconds.end() || reference == m_Nanoseconds.end()) { continue; }
-            std::printf("%-28s %12.1f %-26s %12.1f %8.2f %8.2f\n", name, measured->second, baseline,
-                        reference->second, measured->second / reference->second,
-                        m_Allocations.at(name));
+            const auto measured = m_Rows.find(name);
+            const auto reference = m_Rows.find(baseline);
+            if (measured == m_Rows.end() || reference == m_Rows.end()) { continue; }
+            std::printf("%-28s %12.1f %-26s %12.1f %8.2f %8.2f%s\n", name,
+                        measured->second.nanoseconds, baseline, reference->second.nanoseconds,
+                        measured->second.nanoseconds / reference->second.nanoseconds,
+                        measured->second.allocations, measured->second.median ? " (medians)" : "");
         }
+        PrintPoolVerdict();
     }
 
 private:
-    std::map<std::string, double> m_Nanoseconds;
-    std::map<std::string, double> m_Allocations;
+    struct Row {
+        double nanoseconds = 0.0;
+        double allocations = 0.0;
+        bool median = false;
+    };
+
+    static std::string BaseName(const Run& run) {
+        return run.run_name.args.empty() ? run.run_name.function_name
+                                         : run.run_name.function_name + "/" + run.run_name.args;
+    }
+
+    void PrintPoolVerdict() const {
+        const auto pool = m_Rows.find("BM_PoolAcquireRelease");
+        const auto heap = m_Rows.find("BM_NewDelete");
+        if (pool == m_Rows.end() || heap == m_Rows.end()) { return; }
+        const double ratio = heap->second.nanoseconds / pool->second.nanoseconds;
+        std::printf("\npool acquire+release %.1f ns, new+delete %.1f ns: the pool is %.2fx %s\n",
+                    pool->second.nanoseconds, heap->second.nanoseconds,
+                    ratio >= 1.0 ? ratio : 1.0 / ratio, ratio >= 1.0 ? "faster" : "SLOWER");
+    }
+
+    std::map<std::string, Row> m_Rows;
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
-// The game writes two preference keys every frame. Compares the frame's cost
-// with the store (one WAL transaction per frame, committed on the writer thread)
-// against the plain approach: each write its own autocommit with synchronous=FULL.
+// The game writes two preference keys every frame. Measures what a frame pays for them (the
+// store keeps them in memory and hands the changed keys to its writer thread at most once a
+// second), what one hand-over costs, what a committed transaction costs, whether the type
+// column's CHECK constraint costs anything, and the plain approach for comparison: each write
+// its own autocommit with synchronous=FULL.
+#include "bench/allocation_counter.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_connection.h"
 #include "engine/prefs/sqlite_statement.h"
@@ -9,6 +12,7 @@
 
 #include <unistd.h>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -29,21 +33,46 @@ void RemoveBenchFolder(const std::string& file) {
     std::filesystem::remove_all(std::filesystem::path(file).parent_path());
 }
 
+// The two per-frame keys as the game writes them: a float and a long kept as text.
 void WriteFrame(engine::PrefStore& store, int frame) {
+    char ticks[32];
+    std::snprintf(ticks, sizeof ticks, "%lld", 639342054501115703LL + frame);
     store.SetFloat("gamePlayTime", static_cast<float>(frame) / 60.0f);
-    store.SetString("Good_0_0", std::to_string(frame * 3));
+    store.SetString("OfflineTime", ticks);
 }
 
-// What a frame pays: the writer is idle at the frame's end, as it is between real frames.
-void BM_FrameHandOver(benchmark::State& state) {
+// A frame of the game: two writes and the frame's end, a hand-over about once a second.
+void BM_Frame(benchmark::State& state) {
+    const std::string file = BenchFile("frame.db");
+    {
+        engine::PrefStore store(file);
+        int frame = 0;
+        WriteFrame(store, frame);
+        store.Save();
+        AllocationCounter allocations(state);
+        for (auto _ : state) {
+            WriteFrame(store, ++frame);
+            store.CommitFrame();
+        }
+        state.counters["commits"] = static_cast<double>(store.Commits());
+    }
+    RemoveBenchFolder(file);
+}
+
+// One hand-over to the writer, as at a second's end or a pause; the writer is idle, as it
+// is a second after the last one.
+void BM_HandOver(benchmark::State& state) {
     const std::string file = BenchFile("handover.db");
     {
         engine::PrefStore store(file);
         int frame = 0;
+        WriteFrame(store, frame);
+        store.Save();
+        AllocationCounter allocations(state);
         for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
             WriteFrame(store, ++frame);
-            store.CommitFrame();
+            const auto start = std::chrono::steady_clock::now();
+            store.CommitNow();
             const auto end = std::chrono::steady_clock::now();
             state.SetIterationTime(std::chrono::duration<double>(end - start).count());
             store.Save();
@@ -52,15 +81,48 @@ void BM_FrameHandOver(benchmark::State& state) {
     RemoveBenchFolder(file);
 }
 
-// The frame's transaction written and waited for.
-void BM_FrameCommitted(benchmark::State& state) {
+// A frame's changes written and waited for: the commit the writer thread does once a second.
+void BM_Committed(benchmark::State& state) {
     const std::string file = BenchFile("committed.db");
     {
         engine::PrefStore store(file);
         int frame = 0;
+        WriteFrame(store, frame);
+        store.Save();
+        AllocationCounter allocations(state);
         for (auto _ : state) {
             WriteFrame(store, ++frame);
             store.Save();
+        }
+    }
+    RemoveBenchFolder(file);
+}
+
+// The store's transaction of two upserts, on a table with or without the type CHECK.
+void BM_TransactionTypeCheck(benchmark::State& state) {
+    const bool check = state.range(0) != 0;
+    const std::string file = BenchFile("check.db");
+    {
+        engine::SqliteConnection connection(file, engine::SqliteOpenMode::ReadWriteCreate);
+        connection.QueryText("PRAGMA journal_mode = WAL");
+        connection.Execute("PRAGMA synchronous = NORMAL");
+        connection.Execute(std::string("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL,"
+                                       " type TEXT NOT NULL") +
+                           (check ? " CHECK (type IN ('int','float','string'))" : "") + ", value)");
+        engine::SqliteStatement begin(connection, "BEGIN IMMEDIATE");
+        engine::SqliteStatement commit(connection, "COMMIT");
+        engine::SqliteStatement upsert(
+            connection, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
+        int frame = 0;
+        AllocationCounter allocations(state);
+        for (auto _ : state) {
+            ++frame;
+            begin.Run();
+            upsert.BindBorrowedText(1, "gamePlayTime").BindBorrowedText(2, "float");
+            upsert.BindDouble(3, frame / 60.0).Run();
+            upsert.BindBorrowedText(1, "Good_0_0").BindBorrowedText(2, "int");
+            upsert.BindInt64(3, frame * 3).Run();
+            commit.Run();
         }
     }
     RemoveBenchFolder(file);
@@ -92,8 +154,16 @@ void BM_AutocommitSynchronousFull(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FrameHandOver)->UseManualTime()->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FrameCommitted)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Frame)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HandOver)->UseManualTime()->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Committed)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TransactionTypeCheck)
+    ->ArgName("check")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_AutocommitSynchronousFull)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -83,8 +83,9 @@ void PrefStore::DeleteKey(const std::string& key) {
 }
 
 void PrefStore::DeleteAll() {
+    m_Changed.clear();  // before the slots they point at go
+    m_Deleted.clear();
     m_Values.clear();
-    ForgetChanges();
     m_ClearsAll = true;
 }
 

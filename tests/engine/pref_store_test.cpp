@@ -163,6 +163,7 @@ TEST(PrefStore, DeletionsAreSeenAtOnceAndReachTheFile) {
         PrefStore store(file);
         EXPECT_FALSE(store.HasKey("a"));
         EXPECT_EQ(store.GetInt("b"), 2);
+        store.SetInt("b", 5);  // a change pending when everything goes
         store.DeleteAll();
         EXPECT_FALSE(store.HasKey("b"));
         store.SetString("after", "kept");  // written in the same frame as the deletion
