@@ -21,6 +21,7 @@
 #include "scene/scene_types.h"
 #include "scene/world_entity.h"
 #include "scene/world_floor.h"
+#include "sdk/ads/ad_manager_layer.h"
 #include "sdk/sdk_types.h"
 #include "ui/ui_types.h"
 #include "world/world_types.h"
@@ -44,6 +45,8 @@ void AppTypes::Register() {
     SceneTypes::Register();
     CharactersTypes::Register();
     UITypes::Register();
+    // Before the start scene: its SDK bootstrap starts the ad layer once consent is settled.
+    Kivrano::AdManagerLayer::Install();
 
     RegisterProcedure<ProcedureLaunch>("ProcedureLaunch");
     RegisterProcedure<ProcedureSplash>("ProcedureSplash");

@@ -18,8 +18,10 @@
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/localization/localization_component.h"
 #include "framework/runtime/sound/sound_component.h"
+#include "framework/runtime/ui/button_wiring.h"
 #include "framework/runtime/ui/ui_component.h"
 #include "ui/camera/follow_cinema.h"
+#include "sdk/advertising/data_advertising.h"
 #include "world/const_class_value.h"
 #include "world/data_world.h"
 
@@ -45,6 +47,7 @@ DataOffLine* Lauch::OffLine = nullptr;
 DataWorld* Lauch::World = nullptr;
 DataGood* Lauch::PlayerData = nullptr;
 FollowCinema* Lauch::Cinema = nullptr;
+DataAdvertising* Lauch::Advertising = nullptr;
 
 void Lauch::Awake() {
     App = this;
@@ -82,6 +85,10 @@ void Lauch::InitData() {
     World = Data->GetData<DataWorld>();
     PlayerData = Data->GetData<DataGood>();
     Cinema = Data->GetData<FollowCinema>();
+    Advertising = Data->GetData<DataAdvertising>();
+    LoomkitRuntime::ButtonWiring::ButtonPressCounter() = [] {
+        if (Advertising != nullptr) Advertising->CountButtonPress();
+    };
 }
 
 void Lauch::ClearReferences() {
@@ -105,6 +112,8 @@ void Lauch::ClearReferences() {
     World = nullptr;
     PlayerData = nullptr;
     Cinema = nullptr;
+    Advertising = nullptr;
+    LoomkitRuntime::ButtonWiring::ButtonPressCounter() = nullptr;
 }
 
 void Lauch::ReadFields(engine::FieldReader& reader, Lauch& lauch) {

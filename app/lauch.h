@@ -34,6 +34,7 @@ class DataOffLine;
 class DataGood;
 class DataWorld;
 class FollowCinema;
+class DataAdvertising;
 
 // The entry behaviour of the start scene: the one place every part of the game reaches the
 // framework components and the main data modules from, plus the application settings.
@@ -59,6 +60,7 @@ public:
     static DataWorld* World;
     static DataGood* PlayerData;
     static FollowCinema* Cinema;
+    static DataAdvertising* Advertising;
 
     engine::GameObject* LoadingBg = nullptr;
     std::string BtnClockSoundName = "btnClick";

@@ -6,6 +6,10 @@
 #include "framework/runtime/entity/holder_fields.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/analytics/attribution_mgr.h"
+#include "framework/runtime/ui/ui_component.h"
+#include "sdk/ads/ui_ad_banner.h"
+#include "sdk/ads/ui_house_ad.h"
+#include "sdk/advertising/data_advertising.h"
 #include "sdk/analytics/data_buried_event.h"
 #include "sdk/analytics/social_events_mgr.h"
 #include "sdk/bundle/kiv_co_delegator.h"
@@ -21,6 +25,9 @@
 void SdkTypes::Register() {
     using engine::Behaviour;
     engine::TypeRegistry::Register<DataBuriedEvent, Loomkit::Data>("DataBuriedEvent");
+    engine::TypeRegistry::Register<DataAdvertising, Loomkit::Data>("DataAdvertising");
+    LoomkitRuntime::UIComponent::RegisterForm<Kivrano::UIHouseAd>();
+    LoomkitRuntime::UIComponent::RegisterForm<Kivrano::UIAdBanner>();
     engine::TemplateFields::Register<Kivrano::KivSDKBundleBehaviour, Behaviour>(
         "KivSDKBundleBehaviour", &Kivrano::KivSDKBundleBehaviour::ReadFields,
         "Kivrano::KivSDKBundleBehaviour");

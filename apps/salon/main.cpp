@@ -5,6 +5,7 @@
 #include "engine/app/presentation_systems.h"
 #include "engine/assets/resources.h"
 #include "engine/core/object.h"
+#include "sdk/ads/desktop_ad_settings.h"
 #include "sdk/analytics/event_sink.h"
 
 #include <cstdio>
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     if (!engine::PresentationSystems::Configure(*parsed.options)) return 2;
+    try {
+        Kivrano::DesktopAdSettings{}.Apply(parsed.options->ads, "--ads");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "salon: %s\n", error.what());
+        return 2;
+    }
     if (!parsed.options->analytics.empty()) {
         try {
             Kivrano::EventSink::Open(parsed.options->analytics);

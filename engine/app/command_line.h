@@ -26,6 +26,7 @@ struct CommandLine {
     std::string log;
     std::string analytics;
     std::string consent;  // "accept", "decline", or "" to ask the player
+    std::string ads;  // the ad network's settings for this run: "key=value,..."
     bool verbose = false;
 
     static CommandLine& Current();

@@ -81,6 +81,8 @@ void Describe(CLI::App& app, CommandLine& o, std::string& window) {
     app.add_option("--analytics", o.analytics, "write analytics events to FILE");
     app.add_option("--consent", o.consent, "answer the consent question without asking")
         ->check(CLI::IsMember({"accept", "decline"}));
+    app.add_option("--ads", o.ads,
+                   "ad network settings for this run, e.g. fill=0.9,latency=1.5,fail-show=0");
     app.add_flag("--verbose", o.verbose, "also log Debug lines");
 }
 

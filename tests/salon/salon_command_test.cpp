@@ -61,6 +61,8 @@ TEST_F(SalonCommand, BadArgumentsExitNonZeroNamingTheArgument) {
         {"--consent maybe", "--consent"},
         {"--analytics /no/such/dir/a.jsonl",
          "cannot write the analytics file /no/such/dir/a.jsonl"},
+        {"--ads fill=2", "--ads: 'fill' must be from 0 to 1"},
+        {"--ads latency", "--ads: 'latency' must be key=value"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunSalon(c.arguments);
@@ -76,7 +78,7 @@ TEST_F(SalonCommand, HelpListsTheOptions) {
     for (const char* option :
          {"--headless", "--frames", "--seconds", "--dt", "--seed", "--save", "--assets",
           "--language", "--autoplay", "--record", "--replay", "--screenshot", "--at-frame",
-          "--window", "--log", "--analytics", "--consent", "--verbose"})
+          "--window", "--log", "--analytics", "--consent", "--ads", "--verbose"})
         EXPECT_NE(std::string::npos, outcome.output.find(option)) << option;
 }
 

@@ -184,6 +184,21 @@ UIFormLogic* UIComponent::FindOpenLogic(const std::type_info& logicType) const {
     return nullptr;
 }
 
+std::unordered_map<std::string, UIComponent::FormOpener>& UIComponent::FormOpeners() {
+    static std::unordered_map<std::string, FormOpener> openers;
+    return openers;
+}
+
+UIFormLogic* UIComponent::OpenUIFormByName(const std::string& formName, const std::any& userData,
+                                           bool canRepetitionShow) {
+    const auto found = FormOpeners().find(formName);
+    if (found == FormOpeners().end()) {
+        Log::Warning("UI form '{0}' is not registered by name.", formName);
+        return nullptr;
+    }
+    return found->second(*this, userData, canRepetitionShow);
+}
+
 void UIComponent::CloseUIForm(UIForm* uiForm, const std::any& userData) {
     Manager().CloseUIForm(uiForm, userData);
 }

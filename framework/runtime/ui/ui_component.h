@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -71,6 +72,18 @@ public:
         Loomkit::ReferencePool::Release(info);
         return dynamic_cast<T*>(logic);
     }
+    // Forms a lower layer cannot name by class are opened by their form name ("UIMessage");
+    // the form's own layer registers its class once with RegisterForm<T>. An unknown name
+    // logs a warning and opens nothing.
+    template <class T>
+    static void RegisterForm() {
+        FormOpeners()[Loomkit::Type::Of<T>().FullName()] =
+            [](UIComponent& ui, const std::any& userData, bool canRepetitionShow) -> UIFormLogic* {
+            return ui.OpenUIForm<T>(userData, canRepetitionShow);
+        };
+    }
+    UIFormLogic* OpenUIFormByName(const std::string& formName, const std::any& userData = {},
+                                  bool canRepetitionShow = false);
     // The open form whose logic class is exactly T.
     template <class T>
     T* GetUIForm() const {
@@ -94,6 +107,9 @@ public:
     engine::Transform* m_InstanceRoot = nullptr;
 
 private:
+    using FormOpener = std::function<UIFormLogic*(UIComponent&, const std::any&, bool)>;
+    static std::unordered_map<std::string, FormOpener>& FormOpeners();
+
     template <class T>
     static UIFormLogic* LogicFactory(engine::GameObject& object) {
         for (const auto& component : object.Components()) {
