@@ -281,9 +281,10 @@ bool ClientCharacterEntity::TryDeliverSharmpoo(TriggerComponent& trigger) {
 }
 
 void ClientCharacterEntity::HandOver(IAddSharmpooInterface& receiver) {
-    SharmpooEntity* bottle = takeItemList.back();
+    // A bottle hidden by someone else meanwhile is simply gone from the hands.
+    SharmpooEntity* bottle = takeItemList.back().Get();
     takeItemList.pop_back();
-    receiver.AddSharmpoo(bottle);
+    if (bottle != nullptr) receiver.AddSharmpoo(bottle);
     if (takeItemList.empty()) SetBool(kIsTake, false);
 }
 

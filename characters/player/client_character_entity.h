@@ -8,6 +8,7 @@
 #include "engine/animation/animation_event_target.h"
 #include "engine/core/object_ref.h"
 #include "engine/math/vector2.h"
+#include "framework/runtime/entity/entity_handle.h"
 #include "framework/runtime/entity/entiy_logic_bind_behaviour.h"
 #include "scene/i_pick_up_interface.h"
 #include "world/i_receive_tasker_interface.h"
@@ -50,7 +51,8 @@ public:
     CharacterData* Data = nullptr;
     engine::CharacterController* controller = nullptr;
     ICanWorkModuleInterface* workModule = nullptr;
-    std::vector<SharmpooEntity*> takeItemList;
+    // Carried bottles, the last one handed over next.
+    std::vector<LoomkitRuntime::EntityHandle<SharmpooEntity>> takeItemList;
     engine::Animator* m_Animator = nullptr;
     float idleTime = 0.f;
     float nextidleTime = 0.f;

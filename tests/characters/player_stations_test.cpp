@@ -187,6 +187,20 @@ TEST_F(PlayerStationsTest, TheShelfFillsBothHandsAndTheRackTakesOneAStepUpToTwo)
     EXPECT_FALSE(player->m_Animator->GetBool("IsTake"));
 }
 
+TEST_F(PlayerStationsTest, ABottleHiddenWhileCarriedIsNeverHandedOver) {
+    Place<FakeShelf>();
+    salon.Step(5);
+    ASSERT_EQ(player->takeItemList.size(), 2u);
+    Lauch::Entity->HideEntity(player->takeItemList.back().Get());
+    salon.HoldStick({1.f, 0.f}, 90);
+    FakeSharmpooTaker* trash = Place<FakeSharmpooTaker>();
+    trash->limit = 1000;
+    salon.Step(5);
+    ASSERT_EQ(trash->bottles.size(), 1u) << "only the bottle still shown";
+    EXPECT_NE(trash->bottles.front(), nullptr);
+    EXPECT_TRUE(player->takeItemList.empty());
+}
+
 TEST_F(PlayerStationsTest, WalkingSpeedFollowsTheHandsAndTheSpeedBuffWhichAlsoShowsTheCar) {
     const auto walkedInASecond = [&] {
         const Vector3 start = Position();
