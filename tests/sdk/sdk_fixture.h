@@ -8,7 +8,10 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/logger.h"
+#include "engine/core/scene.h"
 #include "engine/json/json_value.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/time/time.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/analytics/attribution_mgr.h"
 #include "sdk/analytics/event_sink.h"
