@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/app/app_settings.h"
 #include "engine/app/rating_prompt.h"
 #include "engine/assets/field_reader.h"
 #include "engine/core/game_object.h"
@@ -104,6 +105,9 @@ void KivSDKBundleBehaviour::InitSDK() {
 
 void KivSDKBundleBehaviour::Update() {
     if (s_Instance != this) return;
+    const bool focused = engine::AppSettings::Focused();
+    if (focused && !m_WasFocused) AnalyticsManager::OnApplicationResume();
+    m_WasFocused = focused;
     WaitForConsent();
     if (engine::Input::GetKeyDown(engine::KeyCode::F3)) fpsToggled = !fpsToggled;
     if (OverlayWanted()) CountFrames();

@@ -58,6 +58,7 @@ private:
     static inline KivSDKBundleBehaviour* s_Instance = nullptr;
     int m_ConsentSubscription = 0;
     int m_TrackingSubscription = 0;
+    bool m_WasFocused = true;  // a return from the background re-announces the app
     FpsOverlay m_Overlay;
 };
 
