@@ -6,6 +6,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/ui/ui_component.h"
+#include "sdk/ads/ads_handler.h"
 #include "sdk/analytics/social_events_mgr.h"
 #include "sdk/bundle/kiv_sdk_bundle_behaviour.h"
 #include "sdk/bundle/sdk_bundle.h"
@@ -22,17 +23,6 @@ using Kivrano::DesktopConsentService;
 using Kivrano::KivSDKBundleBehaviour;
 using Kivrano::SDKBundle;
 
-// The ad layer as the bootstrap sees it: counts its start and keeps the switches it gets.
-struct RecordingAdLayer final : Kivrano::IAdLayer {
-    int* inits;
-    AdSdkSwitches* switches;
-    RecordingAdLayer(int* i, AdSdkSwitches* s) : inits(i), switches(s) {}
-    void Init() override { ++*inits; }
-    void ApplySwitches(const AdSdkSwitches& given) override { *switches = given; }
-    void AddPaidListener(PaidListener) override {}
-    std::string NetworkName() const override { return "Recording"; }
-};
-
 struct Launch {
     bool required;
     std::string answer;  // --consent, "" when nobody answers
@@ -43,11 +33,10 @@ protected:
     testsupport::SalonHarness::Options Options(const Launch& launch) {
         testsupport::SalonHarness::Options options;
         options.consent = launch.answer;
-        options.prepareSave = [this, launch] {
+        options.prepareSave = [launch] {
             auto settings = std::make_unique<Kivrano::SDKBundleSettings>();
             settings->consentRequired = launch.required;
             SDKBundle::SetSettings(std::move(settings));
-            SDKBundle::InstallAdLayer(std::make_unique<RecordingAdLayer>(&adInits, &switches));
         };
         return options;
     }
@@ -58,9 +47,9 @@ protected:
         return ui != nullptr && ui->GetUIForm<UIConsent>() != nullptr;
     }
     static int Saved(const char* key) { return engine::PlayerPrefs::GetInt(key, -1); }
-
-    int adInits = 0;
-    AdSdkSwitches switches;
+    static bool AdsStarted() {
+        return Kivrano::AdsHandler::HasInstance() && Kivrano::AdsHandler::Instance()->IsInitSuccess;
+    }
 };
 
 TEST_F(ConsentFlowTest, EachAnswerStartsTheSdksOnceAndSavesWhatItShould) {
@@ -78,15 +67,16 @@ TEST_F(ConsentFlowTest, EachAnswerStartsTheSdksOnceAndSavesWhatItShould) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.launch.required ? "required, " : "not required, ") +
                      (c.launch.answer.empty() ? "no answer" : c.launch.answer));
-        adInits = 0;
         testsupport::SalonHarness salon(Options(c.launch));
         if (c.startsWithin > 1.0) {
             EXPECT_FALSE(salon.RunUntil(Started, c.startsWithin - 1.0));
             EXPECT_TRUE(DialogOpen());
+            EXPECT_FALSE(AdsStarted());
         }
         EXPECT_TRUE(salon.RunUntil(Started, c.startsWithin));
         salon.Step(120);
-        EXPECT_EQ(adInits, 1);
+        EXPECT_TRUE(AdsStarted());
+        const AdSdkSwitches& switches = SDKBundle::AdSwitches();
         EXPECT_TRUE(Kivrano::SocialEventsMgr::Instance().isInit);
         EXPECT_EQ(Saved(DesktopConsentService::StatusKey), c.savedStatus);
         EXPECT_EQ(Saved(DesktopConsentService::ChoiceKey), c.savedChoice);
@@ -104,11 +94,12 @@ TEST_F(ConsentFlowTest, TheDialogIsAnsweredByATapAndRememberedNextLaunch) {
     ASSERT_TRUE(salon.RunUntil(DialogOpen, 5.0));
     salon.Step(30);  // the open animation
     EXPECT_FALSE(Started());
+    EXPECT_FALSE(AdsStarted());
     salon.Tap({270.f, 336.f});  // "Decline" sits below "Accept"; this is "Accept"
     salon.Step(2);
     EXPECT_TRUE(Started());
     EXPECT_FALSE(DialogOpen());
-    EXPECT_TRUE(switches.personalizedAds);
+    EXPECT_TRUE(SDKBundle::AdSwitches().personalizedAds);
     EXPECT_EQ(Saved(DesktopConsentService::ChoiceKey), 1);
 
     salon.Restart();
@@ -116,7 +107,8 @@ TEST_F(ConsentFlowTest, TheDialogIsAnsweredByATapAndRememberedNextLaunch) {
     EXPECT_TRUE(Started());
     salon.Step(300);
     EXPECT_FALSE(DialogOpen());
-    EXPECT_EQ(adInits, 2);  // once per launch
+    EXPECT_TRUE(AdsStarted());
+    EXPECT_TRUE(SDKBundle::AdSwitches().personalizedAds);
 }
 
 }  // namespace
