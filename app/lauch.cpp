@@ -1,10 +1,13 @@
 #include "app/lauch.h"
 
+#include "app/startup_watch.h"
+
 #include "economy/data_buff.h"
 #include "economy/data_good.h"
 #include "economy/data_off_line.h"
 #include "economy/data_system.h"
 #include "engine/assets/field_reader.h"
+#include "engine/haptics/haptic_preset.h"
 #include "framework/runtime/components/base_component.h"
 #include "framework/runtime/components/event_component.h"
 #include "framework/runtime/components/fsm_component.h"
@@ -51,13 +54,31 @@ DataAdvertising* Lauch::Advertising = nullptr;
 
 void Lauch::Awake() {
     App = this;
+    StartupWatch::Begin();
     ConstClassValue::MaxWorldCount(MaxWorldCount);
+    WireApplicationSettings();
+}
+
+// The scene's settings reach the parts that use them before any module loads.
+void Lauch::WireApplicationSettings() const {
+    using LoomkitRuntime::ButtonWiring;
+    ButtonWiring::BtnClockSoundName() = BtnClockSoundName;
+    ButtonWiring::BtnCloseSoundName() = BtnCloseSoundName;
+    ButtonWiring::SelectionHaptic() = [] {
+        if (SystemSet != nullptr) SystemSet->PlayVibrate(engine::HapticPreset::Selection);
+    };
+    DataGood::HasOpenADTick(HasOpenADTick);
 }
 
 void Lauch::Start() { InitBuiltinComponents(); }
 
 void Lauch::OnDestroy() {
-    if (App == this) ClearReferences();
+    if (App != this) return;
+    StartupWatch::End();
+    LoomkitRuntime::ButtonWiring::BtnClockSoundName().clear();
+    LoomkitRuntime::ButtonWiring::BtnCloseSoundName().clear();
+    LoomkitRuntime::ButtonWiring::SelectionHaptic() = nullptr;
+    ClearReferences();
 }
 
 void Lauch::InitBuiltinComponents() {

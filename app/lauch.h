@@ -93,5 +93,6 @@ public:
     static void ReadFields(engine::FieldReader& reader, Lauch& lauch);
 
 private:
+    void WireApplicationSettings() const;
     static void ClearReferences();
 };

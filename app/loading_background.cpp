@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ui_panel_builder.h"
+#include "engine/app/application.h"
 #include "engine/assets/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/math/color.h"
@@ -21,7 +22,15 @@ void LoadingBackground::Awake() {
     m_Bar->SetType(engine::Image::Type::Filled);
     m_Bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
     m_Bar->FillOriginValue(engine::Image::Left);
+    m_Message = UiPanelBuilder::Label("Message", canvas, {0, -300}, {700, 300}, "", 28);
+    m_Message->SetColor(engine::Color(0.62f, 0.12f, 0.18f, 1.f));
     Progress(m_Progress);
+}
+
+void LoadingBackground::Update() {
+    if (m_Message == nullptr || !engine::Application::Failed()) return;
+    const std::string& reason = engine::Application::FailureReason();
+    if (m_Message->GetText() != reason) m_Message->SetText(reason);
 }
 
 void LoadingBackground::Progress(float progress) {

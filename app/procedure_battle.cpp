@@ -3,6 +3,7 @@
 #include <any>
 
 #include "app/lauch.h"
+#include "app/startup_watch.h"
 #include "characters/player/client_character_entity.h"
 #include "framework/core/pool/reference_pool.h"
 #include "framework/runtime/entity/entity_component.h"
@@ -29,6 +30,7 @@ void EnsurePlayer() {
 
 void ProcedureBattle::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) {
     ProcedureSubscriberBase::OnEnter(procedureOwner);
+    StartupWatch::End();
     EnsurePlayer();
     if (Lauch::UI != nullptr) Lauch::UI->OpenUIForm<UIMove>();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/nav/pathfinder.h"
 #include "framework/runtime/entity/entity_component.h"
+#include "scene/world_data.h"
 #include "scene/world_entity.h"
 #include "world/const_class_value.h"
 #include "world/data_world.h"
@@ -17,9 +18,9 @@ void ProcedureMain::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedure
     const int worldId =
         Lauch::World != nullptr ? Lauch::World->CurrentWorldID().Value() : kFirstWorldId;
     const std::string assetName = ConstClassValue::GetTemplateWorldStr(worldId);
-    entity = Lauch::Entity != nullptr
-                 ? Lauch::Entity->ShowEntityFormConfig<WorldEntity>(assetName, std::any(worldId))
-                 : nullptr;
+    entity = Lauch::Entity != nullptr ? Lauch::Entity->ShowEntityFormConfig<WorldEntity>(
+                                            assetName, std::any(WorldData::Create(worldId)))
+                                      : nullptr;
     isRefreshPath = true;
     if (entity != nullptr) entity->StartRoutine(RefreshPath());
 }

@@ -35,7 +35,7 @@ void ProcedurePreload::OnLeave(Loomkit::IFsm<Loomkit::IProcedureManager>* proced
     ProcedureSubscriberBase::OnLeave(procedureOwner, isShutdown);
     if (isHideLoading && Lauch::App != nullptr && Lauch::App->LoadingBg != nullptr)
         Lauch::App->LoadingBg->SetActive(false);
-    LoomkitRuntime::Log::Info("load end");
+    if (isLoadAll) LoomkitRuntime::Log::Info("load end");
 }
 
 engine::Routine ProcedurePreload::Preload() {

@@ -25,13 +25,16 @@ void UITransition::OnInit(const std::any& userData) {
 
 void UITransition::OnOpen(const std::any& userData) {
     UIFormLogic::OnOpen(userData);
-    data = nullptr;
+    TransitionData* next = nullptr;
     if (auto* const* given = std::any_cast<TransitionData*>(&userData)) {
-        data = *given;
+        next = *given;
     } else if (const auto* actions = std::any_cast<std::vector<std::function<void()>>>(&userData);
                actions != nullptr && actions->size() == 2) {
-        data = TransitionData::Create((*actions)[0], (*actions)[1], ZeroWait());
+        next = TransitionData::Create((*actions)[0], (*actions)[1], ZeroWait());
     }
+    // A re-open replaces the data of the last open, which the form owns.
+    if (data != nullptr && data != next) Loomkit::ReferencePool::Release(data);
+    data = next;
     StartRoutine(Curtain());
 }
 

@@ -12,10 +12,12 @@
 #include "world/game_event_start_event_arg.h"
 #include "world/saved_child.h"
 
-GameEventInfo* GameEventInfo::Create(const GameEventConfigInfo& row, Loomkit::DataNode* parent) {
+GameEventInfo* GameEventInfo::Create(const GameEventConfigInfo& row, Loomkit::DataNode* parent,
+                                     int worldID) {
     auto* info = Loomkit::DataNodeVariable::Create<GameEventInfo>(
         Loomkit::Utility::Text::Format(ConstClassValue::GameEventStr, row.ID), parent);
     info->m_ConfigInfo = row;
+    info->m_WorldID = worldID;
     info->Init();
     return info;
 }
@@ -56,7 +58,7 @@ void GameEventInfo::StartSilentlyAfterFinishedPrerequisite() {
 }
 
 void GameEventInfo::OnGameEventFinish(void*, GameEventFinishEventArg& e) {
-    if (m_ConfigInfo.UnlockGameEventID != 0 && e.GameEventID() == m_ConfigInfo.UnlockGameEventID)
+    if (m_ConfigInfo.UnlockGameEventID != 0 && e.Is(m_WorldID, m_ConfigInfo.UnlockGameEventID))
         StartGameEvent();
 }
 
@@ -74,7 +76,7 @@ void GameEventInfo::FinishGameEvent() {
     if (Progress() != GameEventProgress::Start) return;
     m_CurrentPrgress->Value(GameEventProgress::Finish);
     Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(
-        this, GameEventFinishEventArg::Create(m_GameEventID));
+        this, GameEventFinishEventArg::Create(m_WorldID, m_GameEventID));
     ReleaseTimers();
 }
 
@@ -116,6 +118,7 @@ void GameEventInfo::Clear() {
     // The progress value belongs to its own data node.
     m_CurrentPrgress = nullptr;
     m_GameEventID = 0;
+    m_WorldID = 0;
     m_ConfigInfo = GameEventConfigInfo();
     m_GameEventName.clear();
     m_CanMoveCamera = false;

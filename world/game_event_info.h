@@ -16,12 +16,14 @@ class GameEventInfo final : public Loomkit::DataNodeVariable {
 public:
     using ProgressSave = LoomkitRuntime::BindableEnumSave<GameEventProgress>;
 
-    // The record of `row` on node "GameEvent_<ID>" under parent (the world node).
-    static GameEventInfo* Create(const GameEventConfigInfo& row, Loomkit::DataNode* parent);
+    // The record of `row` on node "GameEvent_<ID>" under parent, the node of world worldID.
+    static GameEventInfo* Create(const GameEventConfigInfo& row, Loomkit::DataNode* parent,
+                                 int worldID);
 
     ProgressSave& CurrentPrgress() const { return *m_CurrentPrgress; }
     GameEventProgress Progress() const { return m_CurrentPrgress->Value(); }
     int GameEventID() const { return m_GameEventID; }
+    int WorldID() const { return m_WorldID; }
     // A copy of the row, so that the record never outlives its configuration.
     const GameEventConfigInfo& configInfo() const { return m_ConfigInfo; }
     const std::string& GameEventName() const { return m_GameEventName; }
@@ -52,6 +54,7 @@ private:
 
     ProgressSave* m_CurrentPrgress = nullptr;
     int m_GameEventID = 0;
+    int m_WorldID = 0;
     GameEventConfigInfo m_ConfigInfo;
     std::string m_GameEventName;
     bool m_CanMoveCamera = false;

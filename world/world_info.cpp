@@ -98,8 +98,23 @@ void WorldInfo::InitGameEvent() {
                 id);
             continue;
         }
-        m_AllGameEventList.push_back(GameEventInfo::Create(*row, SelfDataNode()));
+        m_AllGameEventList.push_back(GameEventInfo::Create(*row, SelfDataNode(), m_WorldID));
     }
+}
+
+GameEventInfo* WorldInfo::GetGameEvent(int gameEventID) const {
+    for (GameEventInfo* event : m_AllGameEventList) {
+        if (event->GameEventID() == gameEventID) return event;
+    }
+    return nullptr;
+}
+
+GameEventInfo* WorldInfo::FindGameEvent(std::string_view gameEventName) const {
+    // The list is in row order, so the first match is the lowest ID.
+    for (GameEventInfo* event : m_AllGameEventList) {
+        if (event->GameEventName() == gameEventName) return event;
+    }
+    return nullptr;
 }
 
 float WorldInfo::GetQuarrelTime() const { return QuarrelTime; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/data/data_node_variable.h"
@@ -51,6 +52,12 @@ public:
     LoomkitRuntime::BindableBoolSave& isFirstUseRobot() const { return *m_isFirstUseRobot; }
     // One record per guide-event row, in row order.
     const std::vector<GameEventInfo*>& AllGameEventList() const { return m_AllGameEventList; }
+    // The guide event of a row ID, nullptr when the world has none.
+    GameEventInfo* GetGameEvent(int gameEventID) const;
+    // For world-wide rules: the guide event of the first row (lowest ID) carrying the name,
+    // nullptr when none does. Names repeat ("UnlockWaishHair" is rows 3 and 12), so a rule
+    // about a later row asks by ID; station rules read the events registered on the station.
+    GameEventInfo* FindGameEvent(std::string_view gameEventName) const;
 
     // Seconds needed to settle a quarrel.
     float GetQuarrelTime() const;

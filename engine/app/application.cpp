@@ -33,6 +33,9 @@ struct AppState {
     Application::Startup startup;
     bool headless = true;
     bool focused = true;
+    bool failed = false;
+    std::string failureReason;
+    float failedAt = 0.f;  // real time
 };
 
 AppState& State() {
@@ -82,6 +85,9 @@ void WatchFrames(const CommandLine& options, Platform& platform, bool& screensho
     FrameLoop::OnFrameEnd(
         [&options, &platform, &screenshotFailed, total, progress](long long frame) {
             if (g_Signal != 0) FrameLoop::Quit();
+            if (State().failed && (State().headless || Time::UnscaledTime() - State().failedAt >=
+                                                           Application::kFailureShownSeconds))
+                FrameLoop::Quit();
             if (!options.screenshot.empty() && frame == options.atFrame &&
                 !platform.Screenshot(options.screenshot))
                 screenshotFailed = true;
@@ -117,6 +123,23 @@ void Application::Quit() { FrameLoop::Quit(); }
 
 bool Application::Headless() { return State().headless; }
 
+void Application::Fail(const std::string& reason) {
+    AppState& s = State();
+    if (s.failed) return;
+    s.failed = true;
+    s.failureReason = reason;
+    s.failedAt = Time::UnscaledTime();
+}
+
+bool Application::Failed() { return State().failed; }
+
+const std::string& Application::FailureReason() { return State().failureReason; }
+
+void Application::ClearFailure() {
+    State().failed = false;
+    State().failureReason.clear();
+}
+
 int Application::Run(const CommandLine& options) {
     Logger::SetVerbose(options.verbose);
     if (!options.log.empty()) {
@@ -127,6 +150,7 @@ int Application::Run(const CommandLine& options) {
             return 2;
         }
     }
+    ClearFailure();
     Random::InitState(options.seed);
     Resources::SetRoot(options.assets.empty() ? Resources::DefaultRoot() : options.assets);
     SimTemplateTypes::Register();
@@ -166,6 +190,10 @@ int Application::Run(const CommandLine& options) {
         }
         Logger::Info("Ran " + std::to_string(frames) + " frames" +
                      (g_Signal != 0 ? " (stopped by a signal)" : ""));
+        if (Failed()) {
+            Logger::Error("The run failed: " + FailureReason());
+            status = 1;
+        }
     } catch (const std::exception& error) {
         Logger::Error(std::string("The game stopped on an error: ") + error.what());
         status = 1;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -28,6 +29,16 @@ public:
     static int Run(const CommandLine& options);
     static void Quit();
     static bool Headless();
+    // Ends the run as failed (exit status 1); the first reason is kept. A headless run stops
+    // at the end of the frame, a window after kFailureShownSeconds of real time so that what
+    // the game shows about it can be read.
+    static void Fail(const std::string& reason);
+    static bool Failed();
+    static const std::string& FailureReason();
+    // Forgets a failure (a new run does this itself).
+    static void ClearFailure();
+
+    static constexpr float kFailureShownSeconds = 3.f;
 
     // Headless runs this long (in frames) print a progress line every this many frames.
     static constexpr long long kProgressEvery = 3600;

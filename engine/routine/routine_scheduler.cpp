@@ -46,6 +46,7 @@ struct SchedulerState {
     int nextId = 0;
     int passDepth = 0;
     bool holes = false;
+    std::function<void(const std::string&)> onError;
 };
 
 SchedulerState& State() {
@@ -127,15 +128,14 @@ void Resume(Record& record) {
         return;
     }
     if (std::exception_ptr error = record.coroutine.promise().error) {
+        std::string message = "Routine on '" + OwnerName(record) + "' ended by an exception";
         try {
             std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            Logger::Error("Routine on '" + OwnerName(record) +
-                          "' ended by an exception: " + e.what());
-        } catch (...) {
-            Logger::Error("Routine on '" + OwnerName(record) + "' ended by an exception");
+        } catch (const std::exception& e) { message += std::string(": ") + e.what(); } catch (...) {
         }
+        Logger::Error(message);
         Finish(record);
+        if (State().onError) State().onError(message);
         return;
     }
     if (record.coroutine.done()) {
@@ -264,7 +264,12 @@ std::size_t RoutineScheduler::Count() {
     return count;
 }
 
+void RoutineScheduler::OnError(std::function<void(const std::string&)> callback) {
+    State().onError = std::move(callback);
+}
+
 void RoutineScheduler::Clear() {
+    State().onError = nullptr;
     for (auto& r : State().records) Finish(*r);
     State().calls.clear();
     if (State().passDepth == 0) State().records.clear();

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -24,6 +25,9 @@ public:
     static void Invoke(Behaviour& owner, std::function<void()> call, float delay, float repeatRate);
     static void CancelInvokes(const Behaviour& owner);
     static bool IsInvoking(const Behaviour& owner);
+
+    // Called after a routine ended by an exception has been logged, with the logged text.
+    static void OnError(std::function<void(const std::string&)> callback);
 
     static void RunFrame();
     static void RunEndOfFrame();

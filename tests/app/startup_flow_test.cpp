@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,10 +19,22 @@
 #include "app/transition_data.h"
 #include "app/ui_transition.h"
 #include "app/world_change_request.h"
+#include "economy/config/game_event_config_info.h"
+#include "economy/config/level_config_info.h"
+#include "economy/data_good.h"
+#include "economy/data_system.h"
+#include "engine/app/application.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/haptics/haptic_preset.h"
+#include "engine/haptics/haptics.h"
+#include "engine/json/json_value.h"
+#include "engine/localization/device_language.h"
 #include "engine/math/vector3.h"
 #include "engine/nav/pathfinder.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/entity/i_entity_group.h"
 #include "framework/core/entity/i_entity_manager.h"
@@ -25,10 +42,15 @@
 #include "framework/core/pool/reference_pool.h"
 #include "framework/runtime/components/fsm_component.h"
 #include "framework/runtime/components/procedure_component.h"
+#include "framework/runtime/data/data_table_component.h"
 #include "framework/runtime/entity/entity.h"
 #include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/localization/localization_component.h"
+#include "framework/runtime/ui/auto_add_listener_button.h"
+#include "framework/runtime/ui/button_wiring.h"
 #include "framework/runtime/ui/ui_component.h"
 #include "framework/support/log_capture.h"
+#include "scene/world_data.h"
 #include "scene/world_entity.h"
 #include "support/salon_harness.h"
 #include "world/data_world.h"
@@ -100,7 +122,7 @@ TEST_F(StartupFlowTest, FirstFrameFetchesTheComponentsAndPreloadTheModules) {
     EXPECT_NE(Lauch::PlayerData, nullptr);
     EXPECT_NE(Lauch::OffLine, nullptr);
     EXPECT_NE(Lauch::Buff, nullptr);
-    EXPECT_EQ(Lauch::App->BtnClockSoundName, "btnClick");
+    EXPECT_EQ(LoomkitRuntime::ButtonWiring::BtnClockSoundName(), "btnClick");
     EXPECT_EQ(Lauch::App->MaxWorldCount, 3);
 }
 
@@ -117,6 +139,7 @@ TEST_F(StartupFlowTest, AMisspelledProcedureStopsStartupAndNoProcedureRuns) {
     }
     EXPECT_TRUE(reported);
     EXPECT_THROW(component->CurrentProcedure(), Loomkit::LoomkitException);
+    EXPECT_TRUE(engine::Application::Failed()) << "a stopped startup fails the run";
 }
 
 TEST_F(StartupFlowTest, AWorldChangeCoversTheScreenClearsTheOldWorldAndUncoversOnlyInBattle) {
@@ -193,6 +216,178 @@ TEST_F(StartupFlowTest, NextAndLastWorldChangesShowTheWorldTheDataNowNames) {
         ASSERT_NE(main->entity, nullptr);
         EXPECT_EQ(main->entity->Entity()->EntityAssetName(), step.asset);
         EXPECT_EQ(main->entity->worldId, step.world);
+        ASSERT_NE(main->entity->Data, nullptr) << "the world is shown with a WorldData";
+        EXPECT_EQ(main->entity->Data->WorldID, step.world);
+        int shownData = 0;
+        for (const auto& info : Loomkit::ReferencePool::GetAllReferencePoolInfos()) {
+            if (info.Type() == &Loomkit::Type::Of<WorldData>())
+                shownData = info.UsingReferenceCount();
+        }
+        EXPECT_EQ(shownData, 1) << "the hidden world returned its data";
         EXPECT_EQ(Lauch::World->CurrentWorldID().Value(), step.world);
     }
+}
+
+TEST_F(StartupFlowTest, AProcedureListedTwiceFailsTheRunAndLeaksNoProcedure) {
+    auto* component =
+        salon.StartScene()->GetComponentInChildren<LoomkitRuntime::ProcedureComponent>(true);
+    ASSERT_NE(component, nullptr);
+    component->AvailableProcedureTypeNames(
+        {"ProcedureLaunch", "ProcedureSplash", "ProcedureLaunch"});
+    auto released = [](const std::string& name) {
+        for (const auto& info : Loomkit::ReferencePool::GetAllReferencePoolInfos()) {
+            if (info.TypeName() == name) return info.ReleaseReferenceCount();
+        }
+        return 0;
+    };
+    const int launchBefore = released("ProcedureLaunch");
+    const int splashBefore = released("ProcedureSplash");
+    for (int i = 0; i < 5; ++i) salon.Step();
+
+    const std::string expected =
+        "Error: FSM '" + Loomkit::Type::Of<Loomkit::IProcedureManager>().FullName() + "' state '" +
+        Loomkit::Type::Of<ProcedureLaunch>().FullName() + "' is already exist.";
+    EXPECT_NE(std::find(log.Lines().begin(), log.Lines().end(), expected), log.Lines().end())
+        << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(engine::Application::Failed());
+    EXPECT_EQ(released("ProcedureLaunch") - launchBefore, 2) << "both instances go back";
+    EXPECT_EQ(released("ProcedureSplash") - splashBefore, 1);
+    EXPECT_EQ(Lauch::Fsm->Count(), 0) << "no procedure machine was made";
+}
+
+TEST_F(StartupFlowTest, ReopeningTheCurtainReleasesTheDataItReplaces) {
+    RunToBattle(120);
+    auto usingData = [] {
+        for (const auto& info : Loomkit::ReferencePool::GetAllReferencePoolInfos()) {
+            if (info.Type() == &Loomkit::Type::Of<TransitionData>())
+                return info.UsingReferenceCount();
+        }
+        return 0;
+    };
+    const int before = usingData();
+    auto* curtain = Lauch::UI->OpenUIForm<UITransition>(
+        std::any(TransitionData::Create(nullptr, nullptr, engine::Routine())), true);
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_EQ(usingData(), before + 1);
+    EXPECT_EQ(Lauch::UI->OpenUIForm<UITransition>(std::any(), true), curtain);
+    EXPECT_EQ(curtain->data, nullptr);
+    EXPECT_EQ(usingData(), before) << "a re-open without data releases the old data";
+    Lauch::UI->OpenUIForm<UITransition>(
+        std::any(TransitionData::Create(nullptr, nullptr, engine::Routine())), true);
+    Lauch::UI->OpenUIForm<UITransition>(
+        std::any(TransitionData::Create(nullptr, nullptr, engine::Routine())), true);
+    EXPECT_EQ(usingData(), before + 1);
+    for (int i = 0; i < 200 && Lauch::UI->GetUIForm<UITransition>() != nullptr; ++i) salon.Step();
+    EXPECT_EQ(usingData(), before);
+}
+
+namespace {
+
+// The "dictionaryKey" of every localized text in a template, recursively.
+void CollectTemplateKeys(const engine::JsonValue& value, std::set<std::string>& keys) {
+    if (value.IsObject()) {
+        for (const auto& [name, member] : value.Members()) {
+            if (name == "dictionaryKey" && member.IsString()) keys.insert(member.AsString());
+            CollectTemplateKeys(member, keys);
+        }
+    } else if (value.IsArray()) {
+        for (const engine::JsonValue& item : value.Items()) CollectTemplateKeys(item, keys);
+    }
+}
+
+}  // namespace
+
+// Every key the shipped forms and tables use reads as a real text in both languages.
+TEST_F(StartupFlowTest, TextsComeFromTheCatalogsInEnglishAndSimplifiedChinese) {
+    const struct {
+        const char* code;
+        const char* maxLevel;
+    } languages[] = {{"en", "Max level"}, {"zh", nullptr}};
+    std::map<std::string, std::string> english;
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.code);
+        engine::DeviceLanguage::Override(language.code);
+        salon.Restart();
+        RunToBattle(120);
+        ASSERT_NE(Lauch::Localization, nullptr);
+
+        std::set<std::string> keys = {"MaxLevel", "LevelShow", "CostZero"};
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(
+                 std::string(SALON_ASSETS_DIR) + "/Templates")) {
+            if (entry.path().extension() == ".json")
+                CollectTemplateKeys(engine::JsonValue::ReadFile(entry.path().string()), keys);
+        }
+        for (const GameEventConfigInfo* row :
+             Lauch::DataTable->GetDataTable<GameEventConfigInfo>()->GetAllDataRows())
+            keys.insert(row->GameEventName + "_" + std::to_string(row->ID));
+        for (const LevelConfigInfo* row :
+             Lauch::DataTable->GetDataTable<LevelConfigInfo>()->GetAllDataRows()) {
+            for (int icon : row->UnlockList)
+                if (icon != 0) keys.insert("upContent_" + std::to_string(icon));
+        }
+        for (const std::string& key : keys) {
+            const std::string text = Lauch::Localization->GetString(key);
+            EXPECT_EQ(text.find("<NoKey>"), std::string::npos) << key;
+            EXPECT_FALSE(text.empty()) << key;
+            if (language.maxLevel != nullptr) {
+                english[key] = text;
+            } else if (key != "Min") {
+                EXPECT_NE(text, english[key]) << key << " is not translated";
+            }
+        }
+        if (language.maxLevel != nullptr) {
+            EXPECT_EQ(Lauch::Localization->GetString("MaxLevel"), language.maxLevel);
+        }
+    }
+    engine::DeviceLanguage::Override("");
+}
+
+namespace {
+
+class RecordingHaptics final : public engine::Haptics {
+public:
+    explicit RecordingHaptics(std::vector<engine::HapticPreset>& played) : m_Played(played) {}
+    void Play(engine::HapticPreset preset) override { m_Played.push_back(preset); }
+
+private:
+    std::vector<engine::HapticPreset>& m_Played;
+};
+
+}  // namespace
+
+// The start scene's click sound and haptics reach a wired button: pressing it is heard on the
+// silent backend and felt once vibration is on.
+TEST_F(StartupFlowTest, APressedButtonClicksAndVibratesWithTheSceneSettings) {
+    std::vector<engine::HapticPreset> felt;
+    engine::Haptics::Install(std::make_unique<RecordingHaptics>(felt));
+    engine::AudioSystem::UseSilent();
+    RunToBattle(120);
+    EXPECT_EQ(LoomkitRuntime::ButtonWiring::BtnClockSoundName(), Lauch::App->BtnClockSoundName);
+    EXPECT_EQ(LoomkitRuntime::ButtonWiring::BtnCloseSoundName(), Lauch::App->BtnCloseSoundName);
+    EXPECT_EQ(DataGood::HasOpenADTick(), Lauch::App->HasOpenADTick);
+
+    auto* object = engine::GameObject::Create("btnOk");
+    object->AddComponent<engine::RectTransform>();
+    auto* button = object->AddComponent<engine::Button>();
+    auto* listener = object->AddComponent<LoomkitRuntime::AutoAddListenerButton>();
+    listener->isNeedVibration = true;
+    listener->Awake();  // the template sets the flag before waking
+    std::vector<std::string> clicked;
+    LoomkitRuntime::ButtonWiring::WireClicks(
+        {button},
+        [&clicked](const std::string& name, engine::Button*) { clicked.push_back(name); });
+    Lauch::SystemSet->Vibration(true);
+    auto& silent = dynamic_cast<engine::SilentAudioBackend&>(engine::AudioSystem::Backend());
+    silent.ClearSounded();
+    felt.clear();
+
+    button->Press();
+    EXPECT_EQ(clicked, std::vector<std::string>{"btnOk"});
+    EXPECT_EQ(silent.Sounded(), std::vector<std::string>{Lauch::App->BtnClockSoundName});
+    EXPECT_EQ(felt, std::vector<engine::HapticPreset>{engine::HapticPreset::Selection});
+
+    Lauch::SystemSet->Vibration(false);
+    button->Press();
+    EXPECT_EQ(felt.size(), 1u) << "no vibration once it is off";
+    engine::Haptics::Install(nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -88,4 +89,69 @@ TEST_F(SalonStartup, HeadlessRunLogsTheStartupStepsInOrderAndSavesTheFrameworkKe
     const std::string offline = SaveValue("OfflineTime");
     EXPECT_GT(offline.size(), 17u) << offline;
     EXPECT_EQ(offline.find_first_not_of("\"0123456789"), std::string::npos) << offline;
+}
+
+// A shipped table broken in a copy of the assets: the run fails naming the file (and the row
+// and field where known), never reaches "load end" and exits 1, headless and in a window.
+TEST_F(SalonStartup, ABrokenTableFailsTheRunNamingTheFile) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string from;  // replaced text, or empty to replace the whole file
+        std::string to;
+        std::vector<std::string> named;
+    };
+    const std::vector<Case> cases = {
+        {"broken JSON",
+         "EntitiesConfig.json",
+         "",
+         R"({"rows": [ {"ID": 1,, })",
+         {"EntitiesConfig.json", "not valid JSON"}},
+        {"repeated row",
+         "SoundConfig.json",
+         R"({"ID": 2, "SoundName": "coin")",
+         R"({"ID": 1, "SoundName": "coin")",
+         {"SoundConfig.json: row 1", "Already exist '1'"}},
+        {"missing column",
+         "SoundConfig.json",
+         R"("SoundName": "unlock", )",
+         "",
+         {"SoundConfig.json: row 2", "field 'SoundName' is missing"}},
+    };
+    const bool window = std::getenv("DISPLAY") != nullptr;
+    for (const Case& c : cases) {
+        for (const bool headless : {true, false}) {
+            // The window lingers on the message for a few seconds: one case is enough there.
+            if (!headless && (!window || &c != &cases.front())) continue;
+            SCOPED_TRACE(std::string(c.name) + (headless ? ", headless" : ", window"));
+            const fs::path assets = dir / "assets";
+            fs::remove_all(assets);
+            fs::copy(SALON_ASSETS_DIR, assets, fs::copy_options::recursive);
+            const fs::path table = assets / "Config" / c.file;
+            std::string text = c.to;
+            if (!c.from.empty()) {
+                std::ifstream in(table);
+                std::stringstream whole;
+                whole << in.rdbuf();
+                text = whole.str();
+                const std::size_t at = text.find(c.from);
+                ASSERT_NE(at, std::string::npos) << c.from;
+                text.replace(at, c.from.size(), c.to);
+            }
+            std::ofstream(table, std::ios::trunc) << text;
+
+            int status = -1;
+            const std::string output = Capture(
+                std::string(headless ? "" : "ASAN_OPTIONS=detect_leaks=0 ") + SALON_BIN_DIR +
+                    "/salon " + (headless ? "--headless" : "--window 300x500") +
+                    " --frames 1200 --save " + Path("S.db") + " --assets " + assets.string(),
+                status);
+            EXPECT_EQ(status, 1) << output;
+            for (const std::string& piece : c.named)
+                EXPECT_NE(output.find(piece), std::string::npos) << piece << " in\n" << output;
+            EXPECT_NE(output.find("ERROR The run failed"), std::string::npos) << output;
+            EXPECT_EQ(output.find("load end"), std::string::npos) << output;
+            EXPECT_EQ(output.find("Ran 1200 frames"), std::string::npos) << "no hang\n" << output;
+        }
+    }
 }

@@ -12,10 +12,13 @@
 #include "engine/prefs/player_prefs.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/data/data.h"
+#include "framework/core/data/i_data_node_manager.h"
+#include "framework/core/fsm/var_int32.h"
 #include "framework/core/pool/reference_pool.h"
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/components/setting_component.h"
 #include "framework/runtime/data/data_component.h"
+#include "framework/runtime/data/data_node_component.h"
 #include "framework/runtime/data/data_runtime_types.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -38,6 +41,23 @@ public:
 };
 class NotData final : public engine::Behaviour {};
 
+// Keeps a record in the node tree from its load and reads it back when it shuts down.
+class RecordKeeper final : public Loomkit::Data {
+public:
+    void Init() override {}
+    void Load() override {
+        Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>()->SetData(
+            "Keeper.Record", Loomkit::VarInt32::Create(7));
+        IsLoaded(true);
+    }
+    void Shutdown() override {
+        auto* record = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>()
+                           ->GetData<Loomkit::VarInt32>("Keeper.Record");
+        g_Steps.push_back(record != nullptr ? "Keeper.Shutdown " + std::to_string(*record)
+                                            : "Keeper.Shutdown without its record");
+    }
+};
+
 class DataComponentTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,6 +68,7 @@ protected:
                                                                   "Probes::ProbeAlpha");
         engine::TypeRegistry::Register<ProbeBeta, Loomkit::Data>("ProbeBeta", "Probes::ProbeBeta");
         engine::TypeRegistry::Register<NotData, engine::Behaviour>("NotData");
+        engine::TypeRegistry::Register<RecordKeeper, Loomkit::Data>("RecordKeeper");
     }
     void TearDown() override {
         scene.Clear();
@@ -101,7 +122,8 @@ TEST_F(DataComponentTest, StartSceneTemplateListsTheModules) {
     testsupport::TempFolder assets;
     std::filesystem::create_directories(assets.Path() + "/Templates");
     assets.Write("Templates/Framework.json", R"({"name": "Framework", "components": [
-      {"type": "DataComponent", "fields": {"dataItems": ["Probes::ProbeBeta", "ProbeAlpha"]}}]})");
+      {"type": "DataComponent", "fields": {"dataItems": ["Probes::ProbeBeta", "ProbeAlpha"],
+                                           "disabledDataItems": ["ProbeAlpha"]}}]})");
     const std::string previous = engine::Resources::Root();
     engine::Resources::SetRoot(assets.Path());
     engine::GameObject* framework =
@@ -109,11 +131,26 @@ TEST_F(DataComponentTest, StartSceneTemplateListsTheModules) {
     engine::BehaviourRunner::RunStarts();
     auto* component = framework->GetComponent<LoomkitRuntime::DataComponent>();
     ASSERT_NE(component, nullptr);
-    EXPECT_EQ(g_Steps, (std::vector<std::string>{"Beta.Init", "Alpha.Init"}));
+    EXPECT_EQ(g_Steps, (std::vector<std::string>{"Beta.Init"}));
+    ASSERT_EQ(component->dataItems.size(), 2u);
+    EXPECT_FALSE(component->dataItems[1].enable) << "the scene disabled ProbeAlpha";
+    EXPECT_FALSE(component->HasData<ProbeAlpha>());
     EXPECT_EQ(LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::DataComponent>(), component);
     scene.Clear();
     engine::Resources::UnloadAll();
     engine::Resources::SetRoot(previous);
+}
+
+TEST_F(DataComponentTest, ModulesShutDownWhileTheirRecordsAreStillInTheTree) {
+    // The start scene's order: the node component comes before the data component.
+    auto* object = engine::GameObject::Create("Framework");
+    object->AddComponent<LoomkitRuntime::DataNodeComponent>();
+    auto* data = object->AddComponent<LoomkitRuntime::DataComponent>();
+    data->dataItems = {{true, "RecordKeeper"}};
+    engine::BehaviourRunner::RunStarts();
+    data->LoadAllData();
+    Loomkit::LoomkitEntry::Shutdown();
+    EXPECT_EQ(g_Steps, (std::vector<std::string>{"Keeper.Shutdown 7"}));
 }
 
 TEST_F(DataComponentTest, SettingComponentCreatesItsHelperUnderItself) {

@@ -107,7 +107,9 @@ TEST_F(DataTableTest, DuplicateTablesAndRowsStopTheLoad) {
         DataTableLoader::LoadAllDataTables(fresh, other.Path());
         FAIL();
     } catch (const Loomkit::LoomkitException& e) {
-        EXPECT_STREQ(e.what(), "Already exist '3' in data table 'Loomkit::SoundConfigInfo'.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Already exist '3' in data table 'Loomkit::SoundConfigInfo'. (" + other.Path() +
+                      "/Sound.json: row 1)");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -230,4 +231,22 @@ TEST_F(EventPoolTest, ShutdownReleasesQueuedEvents) {
     events.Fire(nullptr, NumberArg::Create(1));
     events.Shutdown();
     EXPECT_EQ(events.EventCount(), 0);
+}
+
+TEST_F(EventPoolTest, AHandlerThatThrowsStillReturnsTheArgumentToThePool) {
+    events.Subscribe(NumberArg::EventId(), listeners[0].Handler());
+    listeners[0].action = [](NumberArg& e) {
+        throw std::runtime_error("handler failed on " + std::to_string(e.value));
+    };
+    EXPECT_EQ(ThrownMessage([&] { events.FireNow(nullptr, NumberArg::Create(1)); }),
+              "handler failed on 1");
+    events.Fire(nullptr, NumberArg::Create(2));
+    EXPECT_EQ(ThrownMessage([&] { events.Update(0.f, 0.f); }), "handler failed on 2");
+    EXPECT_EQ(UsingCount(Loomkit::Type::Of<NumberArg>()), 0);
+
+    Loomkit::EventPool<Loomkit::GameEventArgs> withDefault(Loomkit::EventPoolMode::Default);
+    withDefault.SetDefaultHandler(listeners[0].Handler());
+    EXPECT_EQ(ThrownMessage([&] { withDefault.FireNow(nullptr, NumberArg::Create(3)); }),
+              "handler failed on 3");
+    EXPECT_EQ(UsingCount(Loomkit::Type::Of<NumberArg>()), 0);
 }

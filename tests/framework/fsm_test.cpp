@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -124,6 +125,8 @@ TEST_F(FsmTest, ChangesMadeInsideOnEnterCompleteBeforeTheFirstCallerReturns) {
 
 TEST_F(FsmTest, DestroyingARunningMachineLeavesThenDestroysEveryState) {
     Loomkit::IFsm<Walker>* fsm = CreateWalkerFsm();
+    Walker other;
+    Loomkit::IFsm<Walker>* unnamed = manager.CreateFsm<Walker>(&other, {NewState<StepA>()});
     fsm->Start<StepB>();
     walker.log.clear();
     EXPECT_TRUE(manager.DestroyFsm(fsm));
@@ -131,6 +134,36 @@ TEST_F(FsmTest, DestroyingARunningMachineLeavesThenDestroysEveryState) {
                                                     "C.destroy"}));
     EXPECT_TRUE(fsm->IsDestroyed());
     EXPECT_FALSE(manager.DestroyFsm<Walker>("W"));
+
+    // A second destroy through the same pointer (nameless now) leaves the owner type's
+    // unnamed machine alone.
+    EXPECT_FALSE(manager.DestroyFsm(fsm));
+    EXPECT_FALSE(manager.DestroyFsm(dynamic_cast<Loomkit::FsmBase*>(fsm)));
+    EXPECT_TRUE(manager.HasFsm<Walker>());
+    EXPECT_FALSE(unnamed->IsDestroyed());
+    EXPECT_EQ(other.log, (std::vector<std::string>{"A.init"}));
+    EXPECT_EQ(manager.Count(), 1);
+    EXPECT_TRUE(manager.DestroyFsm(unnamed));  // while its owner lives
+}
+
+TEST_F(FsmTest, AStalePointerToAReusedMachineDestroysNothing) {
+    Walker first;
+    Walker second;
+    Loomkit::IFsm<Walker>* customer1 =
+        manager.CreateFsm<Walker>("Customer_1", &first, {NewState<StepA>()});
+    const std::uint64_t serial1 = customer1->Serial();
+    EXPECT_TRUE(manager.DestroyFsm(customer1, serial1));
+    Loomkit::IFsm<Walker>* customer2 =
+        manager.CreateFsm<Walker>("Customer_2", &second, {NewState<StepA>()});
+    ASSERT_EQ(customer2, customer1) << "the pool hands the released machine out again";
+    EXPECT_NE(customer2->Serial(), serial1);
+
+    EXPECT_FALSE(manager.DestroyFsm(customer1, serial1));
+    EXPECT_FALSE(manager.DestroyFsm(dynamic_cast<Loomkit::FsmBase*>(customer1), serial1));
+    ASSERT_TRUE(manager.HasFsm<Walker>("Customer_2"));
+    EXPECT_FALSE(customer2->IsDestroyed());
+    EXPECT_EQ(customer2->Owner(), &second);
+    EXPECT_TRUE(manager.DestroyFsm(customer2, customer2->Serial()));
     EXPECT_EQ(manager.Count(), 0);
 }
 
@@ -197,6 +230,10 @@ TEST_F(FsmTest, ContractViolationsNameTheMachineAndState) {
     };
     for (const Case& c : cases) { EXPECT_EQ(ThrownMessage(c.call), c.message); }
     EXPECT_EQ(manager.Count(), 1);
+    walker.log.clear();
+    ThrownMessage([&] { manager.CreateFsm<Walker>("X", &walker, {spare, spare}); });
+    EXPECT_EQ(walker.log, (std::vector<std::string>{"A.init", "A.destroy"}))
+        << "a refused machine undoes the states it initialised";
     walker.log.clear();
 
     Loomkit::IFsm<Walker>* small = manager.CreateFsm<Walker>("Small", &walker, {spare});

@@ -3,7 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
+
+#include "framework/core/base/module_catalog.h"
+#include "framework/core/data/i_data_manager.h"
+#include "framework/core/data/i_data_node_manager.h"
+#include "framework/core/entity/i_entity_manager.h"
+#include "framework/core/events/i_event_manager.h"
+#include "framework/core/fsm/i_fsm_manager.h"
+#include "framework/core/localization/i_localization_manager.h"
+#include "framework/core/pool/i_object_pool_manager.h"
+#include "framework/core/procedure/i_procedure_manager.h"
+#include "framework/core/services/i_debugger_manager.h"
+#include "framework/core/services/i_gift_manager.h"
+#include "framework/core/setting/i_setting_manager.h"
+#include "framework/core/sound/i_sound_manager.h"
+#include "framework/core/table/i_data_table_manager.h"
+#include "framework/core/ui/i_ui_manager.h"
 
 namespace {
 std::vector<std::string> g_Steps;
@@ -142,4 +159,31 @@ TEST(LoomkitEntry, RemembersModulesUntilShutdownAndForgetsThemBeforeTheyAreDestr
     EXPECT_EQ(CountedModule::s_Created, 2);
     EXPECT_EQ(CountedModule::s_SeenWhileDestroyed,
               (std::vector<std::string>{"none", "none", "none", "none"}));
+}
+
+template <class TInterface>
+Loomkit::LoomkitModule* ModuleOf() {
+    return dynamic_cast<Loomkit::LoomkitModule*>(Loomkit::LoomkitEntry::GetModule<TInterface>());
+}
+
+TEST(LoomkitEntry, ModulesInUseHaveTheirPriorities) {
+    Loomkit::ModuleCatalog::RegisterAll();
+    struct Case {
+        Loomkit::LoomkitModule* module;
+        int priority;
+    };
+    const std::vector<Case> cases = {
+        {ModuleOf<Loomkit::IEventManager>(), 7},     {ModuleOf<Loomkit::IObjectPoolManager>(), 6},
+        {ModuleOf<Loomkit::IFsmManager>(), 1},       {ModuleOf<Loomkit::IUIManager>(), 0},
+        {ModuleOf<Loomkit::IEntityManager>(), 0},    {ModuleOf<Loomkit::IDataNodeManager>(), 0},
+        {ModuleOf<Loomkit::IDataManager>(), 0},      {ModuleOf<Loomkit::ISettingManager>(), 0},
+        {ModuleOf<Loomkit::ISoundManager>(), 0},     {ModuleOf<Loomkit::ILocalizationManager>(), 0},
+        {ModuleOf<Loomkit::IDataTableManager>(), 0}, {ModuleOf<Loomkit::IGiftManager>(), 0},
+        {ModuleOf<Loomkit::IDebuggerManager>(), -1}, {ModuleOf<Loomkit::IProcedureManager>(), -2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.module, nullptr);
+        EXPECT_EQ(c.module->Priority(), c.priority) << typeid(*c.module).name();
+    }
+    Loomkit::LoomkitEntry::Shutdown();
 }

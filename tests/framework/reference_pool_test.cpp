@@ -18,6 +18,10 @@ struct OtherItem : Loomkit::IReference {
     void Clear() override {}
 };
 
+struct ReleasedFirstItem : Loomkit::IReference {
+    void Clear() override {}
+};
+
 struct AbstractItem : Loomkit::IReference {
     virtual void Work() = 0;
 };
@@ -100,6 +104,12 @@ TEST_F(ReferencePoolTest, StrictCheckRefusesASecondReleaseNamingTheClass) {
         ThrownMessage([&] { ReferencePool::Release(item); }),
         "The reference has been released. name:" + Loomkit::Type::Of<PooledItem>().FullName());
     EXPECT_EQ(Loomkit::Type::Of<PooledItem>().FullName(), "(anonymous namespace)::PooledItem");
+
+    // A class first met by a release (made outside the pool) is named in full too.
+    auto* made = new ReleasedFirstItem();
+    ReferencePool::Release(made);
+    EXPECT_EQ(ThrownMessage([&] { ReferencePool::Release(made); }),
+              "The reference has been released. name:(anonymous namespace)::ReleasedFirstItem");
 }
 
 TEST_F(ReferencePoolTest, RefusesInvalidClassesAndReferences) {

@@ -33,6 +33,7 @@
 #include "framework/runtime/ui/button_wiring.h"
 #include "framework/runtime/ui/ui_bind_mon_behaviour.h"
 #include "framework/runtime/ui/ui_form_logic_bind_behaviour.h"
+#include "framework/runtime/ui/ui_form_login_bind_and_data_behaviour.h"
 #include "framework/runtime/ui/ui_runtime_types.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -61,6 +62,11 @@ class UIFormTestAlpha final : public UIFormTestPanel {};
 class UIFormTestModal final : public UIFormTestPanel {};
 class UIFormTestModal2 final : public UIFormTestPanel {};
 class UIFormTestUnlisted final : public UIFormTestPanel {};
+struct UIFormTestData final : Loomkit::IReference {
+    void Clear() override {}
+};
+class UIFormTestWithData final
+    : public LoomkitRuntime::UIFormLoginBindAndDataBehaviour<UIFormTestBind, UIFormTestData> {};
 class UIFormTestThrowing final : public UIFormTestPanel {
 public:
     void OnOpen(const std::any& userData) override {
@@ -99,11 +105,12 @@ protected:
         folder.Write("Templates/Modal.json", FormJson("Modal", "Scale", "Scale"));
         folder.Write("Templates/Modal2.json", FormJson("Modal", "None", "None"));
         folder.Write("Templates/Throwing.json", FormJson("Tips", "None", "None"));
+        folder.Write("Templates/WithData.json", FormJson("Normal", "None", "None"));
         engine::Resources::SetRoot(folder.Path());
         auto* table = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>()
                           ->CreateDataTable<Loomkit::UIFormConfigInfo>();
         int id = 0;
-        for (const char* name : {"Alpha", "Modal", "Modal2", "Throwing"}) {
+        for (const char* name : {"Alpha", "Modal", "Modal2", "Throwing", "WithData"}) {
             auto row = std::make_unique<Loomkit::UIFormConfigInfo>();
             row->ID = ++id;
             row->FormName = std::string("UIFormTest") + name;
@@ -226,6 +233,31 @@ TEST_F(UIComponentTest, RepeatedOpenRerunsTheOpenOnlyWhenAllowedAndAClosedFormIs
     EXPECT_EQ(again, alpha);
     EXPECT_EQ(again->inits, 1);
     EXPECT_EQ(again->opens, 3);
+}
+
+TEST_F(UIComponentTest, ABoundFormReleasesTheDataOfEachOpenItReplaces) {
+    auto usingData = [] {
+        for (const auto& info : Loomkit::ReferencePool::GetAllReferencePoolInfos()) {
+            if (info.Type() == &Loomkit::Type::Of<UIFormTestData>())
+                return info.UsingReferenceCount();
+        }
+        return 0;
+    };
+    auto* first = Loomkit::ReferencePool::Acquire<UIFormTestData>();
+    auto* form = ui->OpenUIForm<UIFormTestWithData>(std::any(first));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Data(), first);
+    EXPECT_EQ(ui->OpenUIForm<UIFormTestWithData>(std::any(), true), form);
+    EXPECT_EQ(form->Data(), nullptr);
+    EXPECT_EQ(usingData(), 0) << "a re-open without data releases the old data";
+
+    auto* second = Loomkit::ReferencePool::Acquire<UIFormTestData>();
+    ui->OpenUIForm<UIFormTestWithData>(std::any(second), true);
+    ui->OpenUIForm<UIFormTestWithData>(std::any(Loomkit::ReferencePool::Acquire<UIFormTestData>()),
+                                       true);
+    EXPECT_EQ(usingData(), 1) << "a re-open with new data releases the old data";
+    form->CloseForm();
+    EXPECT_EQ(usingData(), 0);
 }
 
 TEST_F(UIComponentTest, ReopeningDuringTheCloseAnimationKeepsTheFormOpenAndClosable) {

@@ -3,6 +3,7 @@
 #include "sdk/sdk_types.h"
 
 #include "engine/app/app_settings.h"
+#include "engine/app/application.h"
 #include "engine/app/frame_loop.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_system.h"
@@ -35,6 +36,7 @@ void GlobalState::Reset(Save save) {
     engine::Input::Reset();
     engine::AudioSystem::UseSilent();
     engine::AppSettings::Reset();
+    engine::Application::ClearFailure();
     engine::LocalizationPackage::Reset();
     Loomkit::UtcTicks::SetClock(nullptr);
     SdkTypes::ResetState();

@@ -86,6 +86,7 @@ TEST_F(GameEventTest, FinishingAnEventStartsThoseWaitingForIt) {
     Step();
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished[0].args.GameEventID(), 1);
+    EXPECT_EQ(finished[0].args.WorldID(), 1);
     EXPECT_EQ(finished[0].sender, &Event(1));
     EXPECT_EQ(Progresses(), (std::vector<P>{P::Finish, P::Start, P::Init, P::Start}));
     EXPECT_TRUE(Event(2).CanMoveCamera());
@@ -189,6 +190,20 @@ TEST_F(GameEventTest, StartsOnlyFromInitAndFinishesOnlyFromStart) {
     EXPECT_EQ(started.size(), 2u) << "events 2 and 4 only";
 }
 
+TEST_F(GameEventTest, AFinishOnlyStartsEventsOfItsOwnWorld) {
+    Build();
+    Event(1).FinishGameEvent();
+    // The world changes before the finish is delivered; the pool hands world 1's records to
+    // world 2.
+    Nodes().RemoveNode("World1");
+    world = WorldInfo::Create(2, nullptr, 0, 0, 0, 0);
+    Step();
+    EXPECT_EQ(Progresses(), (std::vector<P>{P::Start, P::Init, P::Init, P::Init}));
+    EXPECT_NE(PlayerPrefs::GetString("<Root>.World2.GameEvent_2.ArcadeIdle_CurrentProgress"),
+              "Start")
+        << "world 2's event 2 waits for world 2's event 1";
+}
+
 TEST_F(GameEventTest, ReleasedRecordsNoLongerListen) {
     Build();
     const int listeners = Events().Count(GameEventFinishEventArg::EventId());
@@ -198,3 +213,36 @@ TEST_F(GameEventTest, ReleasedRecordsNoLongerListen) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShippedGuideTest : public worldtest::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        LoadShippedTables();
+    }
+};
+
+}  // namespace
+
+TEST_F(ShippedGuideTest, ANameAnswersItsFirstRowAndAnIdItsOwn) {
+    WorldInfo* world = WorldInfo::Create(1, nullptr, 0, 0, 0, 0);
+    const struct {
+        const char* name;
+        int row;
+    } cases[] = {
+        {"UnlockWaishHair", 3},  {"UnlockCutHair", 4}, {"ShowFirstCustomer", 6},
+        {"ShowVipCustomer", 24}, {"UnlockMask", 28},   {"LevelCutAndHair", 31},
+    };
+    for (const auto& c : cases) {
+        GameEventInfo* found = world->FindGameEvent(c.name);
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(found->GameEventID(), c.row) << c.name;
+        EXPECT_EQ(world->GetGameEvent(c.row), found);
+    }
+    EXPECT_EQ(world->GetGameEvent(12)->GameEventName(), "UnlockWaishHair");
+    EXPECT_EQ(world->GetGameEvent(13)->GameEventName(), "UnlockCutHair");
+    EXPECT_EQ(world->FindGameEvent("NoSuchEvent"), nullptr);
+    EXPECT_EQ(world->GetGameEvent(0), nullptr);
+}

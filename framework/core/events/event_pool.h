@@ -186,6 +186,18 @@ private:
         std::vector<std::pair<const T*, NodeIterator>>& m_Nodes;
     };
 
+    // Returns a delivered argument to the pool however its delivery ends.
+    class ReleaseScope {
+    public:
+        explicit ReleaseScope(T* e) : m_Args(e) {}
+        ~ReleaseScope() { ReferencePool::Release(m_Args); }
+        ReleaseScope(const ReleaseScope&) = delete;
+        ReleaseScope& operator=(const ReleaseScope&) = delete;
+
+    private:
+        T* m_Args;
+    };
+
     NodeIterator FindNode(int id, const Handler& handler) const {
         auto& nodes = const_cast<NodeList&>(m_Nodes);
         const auto range = m_EventHandlers.find(id);
@@ -204,7 +216,7 @@ private:
     }
 
     void HandleEvent(void* sender, T* e) {
-        bool noHandlerException = false;
+        const ReleaseScope release(e);
         const auto range = m_EventHandlers.find(e->Id());
         if (range != m_EventHandlers.end()) {
             NodeIterator current = range->second.first;
@@ -219,12 +231,7 @@ private:
         } else if (m_DefaultHandler) {
             m_DefaultHandler(sender, *e);
         } else if (!HasFlag(m_EventPoolMode, EventPoolMode::AllowNoHandler)) {
-            noHandlerException = true;
-        }
-        const int id = e->Id();
-        ReferencePool::Release(e);
-        if (noHandlerException) {
-            throw LoomkitException("Event '" + std::to_string(id) + "' not allow no handler.");
+            throw LoomkitException("Event '" + std::to_string(e->Id()) + "' not allow no handler.");
         }
     }
 

@@ -34,7 +34,9 @@ public:
         try {
             for (FsmState<T>* state : states) { fsm->AddState(state); }
         } catch (...) {
-            fsm->m_States.clear();  // still the caller's
+            // The states are still the caller's; those already initialised are undone.
+            for (const auto& entry : fsm->m_States) { entry.second->OnDestroy(fsm); }
+            fsm->m_States.clear();
             ReferencePool::Release(fsm);
             throw;
         }
@@ -43,6 +45,7 @@ public:
 
     const std::string& Name() const override { return m_Name; }
     std::string FullName() const override { return FsmBase::FullName(); }
+    std::uint64_t Serial() const override { return FsmBase::Serial(); }
     T* Owner() const override { return m_Owner; }
     const Type* OwnerType() const override { return &Type::Of<T>(); }
     int FsmStateCount() const override { return static_cast<int>(m_States.size()); }

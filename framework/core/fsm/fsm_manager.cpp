@@ -40,16 +40,29 @@ void FsmManager::GetAllFsms(std::vector<FsmBase*>& results) const {
 bool FsmManager::DestroyFsm(const Type* ownerType, std::string_view name) {
     const auto found = m_Index.find(TypeNamePair(ownerType, name));
     if (found == m_Index.end()) { return false; }
-    FsmBase* fsm = found->second;
-    m_Fsms.erase(std::find(m_Fsms.begin(), m_Fsms.end(), fsm));
-    m_Index.erase(found);
-    fsm->Shutdown();
+    Destroy(found);
     return true;
 }
 
 bool FsmManager::DestroyFsm(FsmBase* fsm) {
     if (fsm == nullptr) { throw LoomkitException("FSM is invalid."); }
-    return DestroyFsm(fsm->OwnerType(), fsm->Name());
+    return DestroyFsm(fsm, fsm->Serial());
+}
+
+bool FsmManager::DestroyFsm(FsmBase* fsm, std::uint64_t serial) {
+    if (fsm == nullptr) { throw LoomkitException("FSM is invalid."); }
+    if (fsm->IsDestroyed() || fsm->Serial() != serial) { return false; }
+    const auto found = m_Index.find(TypeNamePair(fsm->OwnerType(), fsm->Name()));
+    if (found == m_Index.end() || found->second != fsm) { return false; }
+    Destroy(found);
+    return true;
+}
+
+void FsmManager::Destroy(Index::iterator found) {
+    FsmBase* fsm = found->second;
+    m_Fsms.erase(std::find(m_Fsms.begin(), m_Fsms.end(), fsm));
+    m_Index.erase(found);
+    fsm->Shutdown();
 }
 
 void FsmManager::CheckNotExisting(const Type* ownerType, std::string_view name) const {

@@ -32,13 +32,17 @@ public:
     void GetAllFsms(std::vector<FsmBase*>& results) const override;
     bool DestroyFsm(const Type* ownerType, std::string_view name = {}) override;
     bool DestroyFsm(FsmBase* fsm) override;
+    bool DestroyFsm(FsmBase* fsm, std::uint64_t serial) override;
 
 protected:
     void CheckNotExisting(const Type* ownerType, std::string_view name) const override;
     void AddFsm(FsmBase* fsm) override;
 
 private:
-    std::unordered_map<TypeNamePair, FsmBase*, TypeNamePair::Hash> m_Index;
+    using Index = std::unordered_map<TypeNamePair, FsmBase*, TypeNamePair::Hash>;
+    void Destroy(Index::iterator found);
+
+    Index m_Index;
     std::vector<FsmBase*> m_Fsms;  // creation order
     std::vector<std::pair<FsmBase*, std::uint64_t>> m_TempFsms;
     std::uint64_t m_NextSerial = 1;

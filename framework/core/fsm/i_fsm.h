@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ public:
 
     virtual const std::string& Name() const = 0;
     virtual std::string FullName() const = 0;
+    // Given when the manager adds the machine; a pooled machine reused by another owner has
+    // a new one, so a holder keeps it to destroy only its own machine.
+    virtual std::uint64_t Serial() const = 0;
     virtual T* Owner() const = 0;
     virtual const Type* OwnerType() const = 0;
     virtual int FsmStateCount() const = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,11 @@ public:
     virtual std::vector<FsmBase*> GetAllFsms() const = 0;
     virtual void GetAllFsms(std::vector<FsmBase*>& results) const = 0;
     virtual bool DestroyFsm(const Type* ownerType, std::string_view name = {}) = 0;
+    // Destroys the machine only while it is the live one under its key.
     virtual bool DestroyFsm(FsmBase* fsm) = 0;
+    // The same, and only while the machine still has the serial the caller kept from its
+    // creation: a stale pointer to a machine the pool gave to another owner destroys nothing.
+    virtual bool DestroyFsm(FsmBase* fsm, std::uint64_t serial) = 0;
 
     template <class T>
     bool HasFsm(std::string_view name = {}) const {
@@ -53,7 +58,12 @@ public:
     template <class T>
     bool DestroyFsm(IFsm<T>* fsm) {
         if (fsm == nullptr) { throw LoomkitException("FSM is invalid."); }
-        return DestroyFsm(fsm->OwnerType(), fsm->Name());
+        return DestroyFsm(fsm, fsm->Serial());
+    }
+    template <class T>
+    bool DestroyFsm(IFsm<T>* fsm, std::uint64_t serial) {
+        if (fsm == nullptr) { throw LoomkitException("FSM is invalid."); }
+        return DestroyFsm(static_cast<FsmBase*>(static_cast<Fsm<T>*>(fsm)), serial);
     }
 
 protected:

@@ -117,8 +117,8 @@ ReferenceCollection& ReferencePool::GetCollection(const std::type_info& dynamicT
     auto found = s_ReferenceCollections.find(&dynamicType);
     if (found == s_ReferenceCollections.end()) {
         found = s_ReferenceCollections
-                    .emplace(&dynamicType,
-                             std::make_unique<ReferenceCollection>(nullptr, dynamicType.name()))
+                    .emplace(&dynamicType, std::make_unique<ReferenceCollection>(
+                                               nullptr, Type::Demangle(dynamicType.name())))
                     .first;
     }
     return *found->second;

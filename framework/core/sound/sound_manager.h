@@ -11,7 +11,6 @@ namespace Loomkit {
 
 class SoundManager final : public LoomkitModule, public ISoundManager {
 public:
-    int Priority() const override { return 4; }
     void Update(float elapseSeconds, float realElapseSeconds) override;
     void Shutdown() override;
 

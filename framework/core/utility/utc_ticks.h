@@ -19,11 +19,22 @@ public:
 
     // The current UTC time in ticks.
     static std::int64_t Now();
-    // Midnight (UTC) of the day the ticks fall in.
-    static std::int64_t Date(std::int64_t ticks) { return ticks - Modulo(ticks, TicksPerDay); }
+    // Midnight (UTC) of the day the ticks fall in. Defined for any saved value: in the few
+    // ticks whose midnight lies below the smallest number, the next midnight.
+    static std::int64_t Date(std::int64_t ticks) {
+        std::int64_t date = 0;
+        if (__builtin_mul_overflow(DayNumber(ticks), TicksPerDay, &date)) {
+            return (ticks / TicksPerDay) * TicksPerDay;
+        }
+        return date;
+    }
     static std::int64_t Today() { return Date(Now()); }
-    // Whole days since 0001-01-01; two times share a calendar date when these are equal.
-    static std::int64_t DayNumber(std::int64_t ticks) { return Date(ticks) / TicksPerDay; }
+    // Whole days since 0001-01-01 (rounded down); two times share a calendar date when these
+    // are equal.
+    static std::int64_t DayNumber(std::int64_t ticks) {
+        const std::int64_t days = ticks / TicksPerDay;
+        return ticks % TicksPerDay < 0 ? days - 1 : days;
+    }
     // 0 = Sunday ... 6 = Saturday (0001-01-01 was a Monday).
     static int DayOfWeek(std::int64_t ticks) {
         return static_cast<int>(Modulo(DayNumber(ticks) + 1, 7));

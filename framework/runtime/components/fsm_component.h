@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -49,10 +50,17 @@ public:
     bool DestroyFsm(Loomkit::IFsm<T>* fsm) {
         return Manager().DestroyFsm<T>(fsm);
     }
+    template <class T>
+    bool DestroyFsm(Loomkit::IFsm<T>* fsm, std::uint64_t serial) {
+        return Manager().DestroyFsm<T>(fsm, serial);
+    }
     bool DestroyFsm(const Loomkit::Type* ownerType, std::string_view name = {}) {
         return Manager().DestroyFsm(ownerType, name);
     }
     bool DestroyFsm(Loomkit::FsmBase* fsm) { return Manager().DestroyFsm(fsm); }
+    bool DestroyFsm(Loomkit::FsmBase* fsm, std::uint64_t serial) {
+        return Manager().DestroyFsm(fsm, serial);
+    }
 
 private:
     Loomkit::IFsmManager& Manager() const;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "engine/app/application.h"
 #include "engine/assets/field_reader.h"
 #include "engine/core/type_registry.h"
 #include "framework/core/base/loomkit_entry.h"
@@ -23,17 +24,38 @@ void ProcedureComponent::Start() { StartRoutine(Startup()); }
 
 engine::Routine ProcedureComponent::Startup() {
     std::vector<Loomkit::ProcedureBase*> procedures;
-    if (!CreateProcedures(procedures)) { co_return; }
-    if (m_EntranceProcedure == nullptr) {
-        Log::Error("Entrance procedure is invalid.");
-        for (Loomkit::ProcedureBase* procedure : procedures) {
-            Loomkit::ReferencePool::Release(procedure);
-        }
+    if (!CreateProcedures(procedures)) {
+        Fail({});
         co_return;
     }
-    Manager().Initialize(Loomkit::LoomkitEntry::GetModule<Loomkit::IFsmManager>(), procedures);
+    if (m_EntranceProcedure == nullptr) {
+        ReleaseAll(procedures);
+        Fail("Entrance procedure is invalid.");
+        co_return;
+    }
+    try {
+        Manager().Initialize(Loomkit::LoomkitEntry::GetModule<Loomkit::IFsmManager>(), procedures);
+    } catch (const std::exception& error) {
+        // The machine was not made, so the procedures are still ours.
+        ReleaseAll(procedures);
+        Fail(error.what());
+        co_return;
+    }
     co_yield engine::WaitForEndOfFrame{};
     Manager().StartProcedure(&Loomkit::Type::Of(typeid(*m_EntranceProcedure)));
+}
+
+void ProcedureComponent::ReleaseAll(std::vector<Loomkit::ProcedureBase*>& procedures) {
+    for (Loomkit::ProcedureBase* procedure : procedures) {
+        Loomkit::ReferencePool::Release(procedure);
+    }
+    procedures.clear();
+    m_EntranceProcedure = nullptr;
+}
+
+void ProcedureComponent::Fail(const std::string& message) {
+    if (!message.empty()) { Log::Error(message); }
+    engine::Application::Fail(message.empty() ? "the procedures could not be created" : message);
 }
 
 bool ProcedureComponent::CreateProcedures(std::vector<Loomkit::ProcedureBase*>& procedures) {
@@ -52,11 +74,7 @@ bool ProcedureComponent::CreateProcedures(std::vector<Loomkit::ProcedureBase*>& 
             }
         }
         if (procedure == nullptr) {
-            for (Loomkit::ProcedureBase* created : procedures) {
-                Loomkit::ReferencePool::Release(created);
-            }
-            procedures.clear();
-            m_EntranceProcedure = nullptr;
+            ReleaseAll(procedures);
             return false;
         }
         if (name == m_EntranceProcedureTypeName) { m_EntranceProcedure = procedure.get(); }

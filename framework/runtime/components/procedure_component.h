@@ -16,7 +16,8 @@ namespace LoomkitRuntime {
 // Builds the procedure machine in the first frame: every listed class is created by its
 // full name through the engine's type registry, the machine is initialised with them in
 // list order and, at the end of that frame, started in the entrance procedure. A name that
-// cannot be resolved or created stops the startup with an error log.
+// cannot be resolved or created, or a machine that cannot be made, stops the startup with an
+// error log, releases every procedure made and fails the run.
 class ProcedureComponent final : public LoomkitComponent {
 public:
     void Awake() override;
@@ -55,6 +56,9 @@ private:
     // The listed procedures, created in order; false (logged, nothing kept) on the first failure.
     bool CreateProcedures(std::vector<Loomkit::ProcedureBase*>& procedures);
     Loomkit::IProcedureManager& Manager() const;
+    void ReleaseAll(std::vector<Loomkit::ProcedureBase*>& procedures);
+    // Logs the message at Error level (when there is one) and fails the run.
+    static void Fail(const std::string& message);
 
     std::vector<std::string> m_AvailableProcedureTypeNames;
     std::string m_EntranceProcedureTypeName;

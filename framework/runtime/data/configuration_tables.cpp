@@ -42,4 +42,10 @@ void ConfigurationTables::RowFailed(const Loomkit::DataTableBase& table, const s
                                     table.FullName() + "' with exception '" + e.what() + "'.");
 }
 
+void ConfigurationTables::RowRefused(const std::string& file, std::size_t index,
+                                     const std::exception& e) {
+    throw Loomkit::LoomkitException(std::string(e.what()) + " (" + file + ": row " +
+                                    std::to_string(index) + ")");
+}
+
 }  // namespace LoomkitRuntime

@@ -36,6 +36,9 @@ private:
     static void RegisterFrameworkTables(std::map<std::string, Binding>& bindings);
     [[noreturn]] static void RowFailed(const Loomkit::DataTableBase& table,
                                        const std::exception& e);
+    // A row the table refuses (a repeated ID): the table's reason with the file and row.
+    [[noreturn]] static void RowRefused(const std::string& file, std::size_t index,
+                                        const std::exception& e);
 
     template <class TRow>
     static void Load(Loomkit::IDataTableManager& manager, const DataTableAsset& asset) {
@@ -47,7 +50,9 @@ private:
                 DataRowReader reader(rows[i], asset.File(), static_cast<int>(i));
                 row->Read(reader);
             } catch (const std::exception& e) { RowFailed(*table, e); }
-            table->AddDataRow(std::move(row));
+            try {
+                table->AddDataRow(std::move(row));
+            } catch (const Loomkit::LoomkitException& e) { RowRefused(asset.File(), i, e); }
         }
     }
 };

@@ -1,5 +1,7 @@
 #include "framework/runtime/data/data_component.h"
 
+#include <algorithm>
+
 #include "engine/assets/field_reader.h"
 #include "engine/core/type_registry.h"
 #include "framework/core/base/loomkit_entry.h"
@@ -24,10 +26,21 @@ void DataComponent::Start() {
 
 void DataComponent::ReadFields(engine::FieldReader& reader, DataComponent& component) {
     std::vector<std::string> names;
+    std::vector<std::string> disabled;
     reader.Field("dataItems", names);
+    reader.Field("disabledDataItems", disabled);
     if (!reader.Has("dataItems")) return;
     component.dataItems.clear();
-    for (std::string& name : names) component.dataItems.push_back(DataItem{true, std::move(name)});
+    for (std::string& name : names) {
+        const bool enable = std::find(disabled.begin(), disabled.end(), name) == disabled.end();
+        component.dataItems.push_back(DataItem{enable, std::move(name)});
+    }
+    for (const std::string& name : disabled) {
+        if (std::none_of(component.dataItems.begin(), component.dataItems.end(),
+                         [&name](const DataItem& item) { return item.dataTypeName == name; })) {
+            Log::Error("Disabled data type '{0}' is not in dataItems.", name);
+        }
+    }
 }
 
 bool DataComponent::CreateListedData(std::vector<std::unique_ptr<Loomkit::Data>>& created) const {

@@ -25,7 +25,8 @@ public:
     void Awake() override;
     void Start() override;
 
-    // Template fields: "dataItems", the list of module class names (all enabled).
+    // Template fields: "dataItems", the list of module class names, and "disabledDataItems",
+    // the names among them the scene keeps disabled.
     static void ReadFields(engine::FieldReader& reader, DataComponent& component);
 
     Loomkit::IDataManager& DataManager() const;

@@ -18,18 +18,18 @@ public:
 
     void OnOpen(const std::any& userData) override {
         UIFormLogicBindBehaviour<TBind>::OnOpen(userData);
-        if (!userData.has_value()) {
-            m_Data = nullptr;
-            Log::Warning("type:" + Loomkit::Type::Of<TData>().FullName() + ", Data is invaild.");
-            return;
+        TData* given = nullptr;
+        if (userData.has_value()) {
+            TData* const* data = std::any_cast<TData*>(&userData);
+            if (data == nullptr) {
+                throw Loomkit::LoomkitException("User data is not a " +
+                                                Loomkit::Type::Of<TData>().FullName() + ".");
+            }
+            given = *data;
         }
-        TData* const* data = std::any_cast<TData*>(&userData);
-        if (data == nullptr) {
-            throw Loomkit::LoomkitException("User data is not a " +
-                                            Loomkit::Type::Of<TData>().FullName() + ".");
-        }
-        if (m_Data != nullptr && m_Data != *data) Loomkit::ReferencePool::Release(m_Data);
-        m_Data = *data;
+        // A re-open replaces the data of the last open, which the form owns.
+        if (m_Data != nullptr && m_Data != given) Loomkit::ReferencePool::Release(m_Data);
+        m_Data = given;
         if (m_Data == nullptr)
             Log::Warning("type:" + Loomkit::Type::Of<TData>().FullName() + ", Data is invaild.");
     }
