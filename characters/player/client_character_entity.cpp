@@ -341,11 +341,11 @@ void ClientCharacterEntity::OnModelAnimationEvent(engine::Transform&, const std:
 
 void ClientCharacterEntity::OnGameEventFinish(void*, GameEventFinishEventArg& e) {
     if (m_DataWorld == nullptr || m_DataWorld->WorldInfo() == nullptr) return;
-    for (const GameEventInfo* info : m_DataWorld->WorldInfo()->AllGameEventList()) {
-        if (info->GameEventID() != e.GameEventID()) continue;
-        if (info->GameEventName() == kUnlockDoor) StartDance();
-        return;
-    }
+    // A finish of another world's record (the world changed before delivery) is not ours.
+    const WorldInfo* world = m_DataWorld->WorldInfo();
+    if (e.WorldID() != world->WorldID()) return;
+    const GameEventInfo* info = world->GetGameEvent(e.GameEventID());
+    if (info != nullptr && info->GameEventName() == kUnlockDoor) StartDance();
 }
 
 void ClientCharacterEntity::StartDance() {

@@ -38,6 +38,7 @@
 #include "scene/i_follow_cinema.h"
 #include "support/salon_harness.h"
 #include "ui/ui_move.h"
+#include "world/data_world.h"
 #include "world/game_event_finish_event_arg.h"
 
 namespace {
@@ -221,7 +222,15 @@ TEST_F(PlayerControlTest, TheKnobStaysOnTheRingEdgeAndTwoKeysGoDiagonallyAtUnitL
 constexpr int kUnlockDoorEventId = 2;
 
 TEST_F(PlayerControlTest, TheDoorDanceFreezesThePlayerUntilItIsBackInIdle) {
-    Lauch::Event->FireNow(nullptr, GameEventFinishEventArg::Create(kUnlockDoorEventId));
+    // Another world's door finishing (delivered after a world change) makes no dance here.
+    Lauch::Event->FireNow(
+        nullptr, GameEventFinishEventArg::Create(Lauch::World->CurrentWorldID().Value() + 1,
+                                                 kUnlockDoorEventId));
+    Step(12);
+    EXPECT_TRUE(IFollowCinema::Current()->CanMove());
+    EXPECT_EQ(player->m_Animator->GetInteger("DanceIndex"), 0);
+    Lauch::Event->FireNow(nullptr, GameEventFinishEventArg::Create(
+                                       Lauch::World->CurrentWorldID().Value(), kUnlockDoorEventId));
     Step(12);  // past the 0.1 s blend into the dance
     EXPECT_FALSE(IFollowCinema::Current()->CanMove());
     EXPECT_EQ(player->m_Animator->CurrentStateName(), "dance");
@@ -247,7 +256,8 @@ TEST_F(PlayerControlTest, ADanceThatNeverEndsReleasesThePlayerAfterATimeOutWithA
             "anyStateTransitions": [{"to": "dance", "duration": 0,
               "conditions": [{"parameter": "DanceIndex", "mode": "equals", "threshold": 1}]}]})",
         "endless dance"));
-    Lauch::Event->FireNow(nullptr, GameEventFinishEventArg::Create(kUnlockDoorEventId));
+    Lauch::Event->FireNow(nullptr, GameEventFinishEventArg::Create(
+                                       Lauch::World->CurrentWorldID().Value(), kUnlockDoorEventId));
     Step(60);
     EXPECT_FALSE(IFollowCinema::Current()->CanMove());
     int frames = 0;
