@@ -210,7 +210,7 @@ TEST_F(WalkingStateTest, DestroyingTheMachineReturnsStatesAndSubscribersToThePoo
     EXPECT_EQ(UsingCount(Loomkit::Type::Of<Loomkit::EventSubscriber>()), subscribers);
 
     // The stand state, built first, took a subscriber before the walking state refused: the
-    // states stay the caller's and give everything back when released.
+    // refused machine undoes the states it initialised, which stay the caller's.
     character->animator = nullptr;
     stand = Loomkit::ReferencePool::Acquire<StandState>();
     go = Loomkit::ReferencePool::Acquire<GoState>();
@@ -220,7 +220,7 @@ TEST_F(WalkingStateTest, DestroyingTheMachineReturnsStatesAndSubscribersToThePoo
     } catch (const std::logic_error& e) {
         EXPECT_NE(std::string(e.what()).find("CustomerFsm_0"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(UsingCount(Loomkit::Type::Of<Loomkit::EventSubscriber>()), subscribers + 1);
+    EXPECT_EQ(UsingCount(Loomkit::Type::Of<Loomkit::EventSubscriber>()), subscribers);
     Loomkit::ReferencePool::Release(stand);
     Loomkit::ReferencePool::Release(go);
     EXPECT_EQ(UsingCount(Loomkit::Type::Of<Loomkit::EventSubscriber>()), subscribers);

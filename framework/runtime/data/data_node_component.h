@@ -46,7 +46,7 @@ public:
     void Clear() { DataNodeManager().Clear(); }
 
 private:
-    Loomkit::IDataNodeManager* m_DataNodeManager = nullptr;
+    mutable Loomkit::IDataNodeManager* m_DataNodeManager = nullptr;
 };
 
 }  // namespace LoomkitRuntime
