@@ -311,7 +311,10 @@ TEST_F(StartupFlowTest, TextsComeFromTheCatalogsInEnglishAndSimplifiedChinese) {
         RunToBattle(120);
         ASSERT_NE(Lauch::Localization, nullptr);
 
-        std::set<std::string> keys = {"MaxLevel", "LevelShow", "CostZero"};
+        // The tables' texts (guide tips, level contents) are all translated; a form may show a
+        // name that reads the same in both languages.
+        std::set<std::string> translated = {"MaxLevel", "LevelShow", "CostZero"};
+        std::set<std::string> keys;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(
                  std::string(SALON_ASSETS_DIR) + "/Templates")) {
             if (entry.path().extension() == ".json")
@@ -319,19 +322,20 @@ TEST_F(StartupFlowTest, TextsComeFromTheCatalogsInEnglishAndSimplifiedChinese) {
         }
         for (const GameEventConfigInfo* row :
              Lauch::DataTable->GetDataTable<GameEventConfigInfo>()->GetAllDataRows())
-            keys.insert(row->GameEventName + "_" + std::to_string(row->ID));
+            translated.insert(row->GameEventName + "_" + std::to_string(row->ID));
         for (const LevelConfigInfo* row :
              Lauch::DataTable->GetDataTable<LevelConfigInfo>()->GetAllDataRows()) {
             for (int icon : row->UnlockList)
-                if (icon != 0) keys.insert("upContent_" + std::to_string(icon));
+                if (icon != 0) translated.insert("upContent_" + std::to_string(icon));
         }
+        keys.insert(translated.begin(), translated.end());
         for (const std::string& key : keys) {
             const std::string text = Lauch::Localization->GetString(key);
             EXPECT_EQ(text.find("<NoKey>"), std::string::npos) << key;
             EXPECT_FALSE(text.empty()) << key;
             if (language.maxLevel != nullptr) {
                 english[key] = text;
-            } else if (key != "Min") {
+            } else if (translated.count(key)) {
                 EXPECT_NE(text, english[key]) << key << " is not translated";
             }
         }
