@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,25 @@ TEST_F(GameEventsTest, AHeadlessRunWritesOneEventALineAndDeclineChangesNoEvent) 
     EXPECT_EQ(runs[0], runs[1]);
     EXPECT_NE(std::find(runs[0].begin(), runs[0].end(), "analytics minutes_thousand:1 kind=design"),
               runs[0].end());
+}
+
+TEST_F(GameEventsTest, ABadSettingsAssetStopsTheGameAndAMissingOneOnlyTheSdks) {
+    const std::filesystem::path assets = folder.Path() / "assets";
+    std::filesystem::copy(SALON_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    const std::string settings = (assets / "SDKBundle" / "Settings.json").string();
+    ScratchFolder::Write(settings, R"({"enableFps": true})");
+    Outcome outcome = RunSalon("--headless --frames 30 --save " + folder.File("bad.db") +
+                               " --assets " + assets.string());
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.output.find("SDKBundle/Settings.json: \"enableFps\""), std::string::npos)
+        << outcome.output;
+
+    std::filesystem::remove(settings);
+    outcome = RunSalon("--headless --frames 30 --save " + folder.File("none.db") + " --assets " +
+                       assets.string());
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_NE(outcome.output.find("Can't find KivSDKBundle Settings file."), std::string::npos);
+    EXPECT_EQ(outcome.output.find("Initializing Analytics"), std::string::npos);
 }
 
 }  // namespace
