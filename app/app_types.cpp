@@ -10,6 +10,7 @@
 #include "app/procedure_transition.h"
 #include "app/scene_cameras.h"
 #include "app/ui_transition.h"
+#include "app/world_change_request.h"
 #include "characters/characters_types.h"
 #include "economy/economy_types.h"
 #include "engine/app/presentation_template_types.h"
@@ -24,6 +25,7 @@
 #include "sdk/ads/ad_manager_layer.h"
 #include "sdk/sdk_types.h"
 #include "ui/ui_types.h"
+#include "ui/world_change.h"
 #include "world/world_types.h"
 
 namespace {
@@ -47,6 +49,8 @@ void AppTypes::Register() {
     UITypes::Register();
     // Before the start scene: its SDK bootstrap starts the ad layer once consent is settled.
     Kivrano::AdManagerLayer::Install();
+    WorldChange::ToNextWorld = &WorldChangeRequest::ToNextWorld;
+    WorldChange::ToLastWorld = &WorldChangeRequest::ToLastWorld;
 
     RegisterProcedure<ProcedureLaunch>("ProcedureLaunch");
     RegisterProcedure<ProcedureSplash>("ProcedureSplash");

@@ -9,7 +9,10 @@
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/ui/ui_component.h"
 #include "scene/spawn_data.h"
+#include "ui/ui_guide_tip.h"
+#include "ui/ui_main.h"
 #include "ui/ui_move.h"
+#include "ui/ui_player.h"
 
 namespace {
 
@@ -32,11 +35,20 @@ void ProcedureBattle::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedu
     ProcedureSubscriberBase::OnEnter(procedureOwner);
     StartupWatch::End();
     EnsurePlayer();
-    if (Lauch::UI != nullptr) Lauch::UI->OpenUIForm<UIMove>();
+    if (Lauch::UI == nullptr) return;
+    Lauch::UI->OpenUIForm<UIPlayer>({}, true);
+    Lauch::UI->OpenUIForm<UIMain>({}, true);
+    Lauch::UI->OpenUIForm<UIMove>({}, true);
+    Lauch::UI->OpenUIForm<UIGuideTip>({}, true);
 }
 
 void ProcedureBattle::OnLeave(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner,
                               bool isShutdown) {
-    if (Lauch::UI != nullptr && !isShutdown) Lauch::UI->CloseUIForm<UIMove>();
+    if (Lauch::UI != nullptr && !isShutdown) {
+        Lauch::UI->CloseUIForm<UIPlayer>();
+        Lauch::UI->CloseUIForm<UIMain>();
+        Lauch::UI->CloseUIForm<UIMove>();
+        Lauch::UI->CloseUIForm<UIGuideTip>();
+    }
     ProcedureSubscriberBase::OnLeave(procedureOwner, isShutdown);
 }

@@ -12,6 +12,7 @@
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/localization/localization_component.h"
 #include "framework/runtime/sound/sound_component.h"
+#include "framework/runtime/ui/ui_component.h"
 
 #include <string>
 #include <string_view>
@@ -56,6 +57,7 @@ void ProcedurePreload::LoadData() {
     Lauch::InitData();
     if (Lauch::Data != nullptr) Lauch::Data->LoadAllData();
     AddEntityGroups();
+    if (Lauch::UI != nullptr) Lauch::UI->OpenUIFormByName(EffectFormName);
 }
 
 void ProcedurePreload::AddEntityGroups() {

@@ -6,6 +6,9 @@
 // Loads the tables, the texts and the saved game, then moves on to the main procedure.
 class ProcedurePreload final : public Loomkit::ProcedureSubscriberBase {
 public:
+    // The effects overlay, opened by name once the data has loaded.
+    static constexpr const char* EffectFormName = "UIEffect";
+
     bool isHideLoading = true;
     bool isLoadAll = false;
 

@@ -9,6 +9,8 @@
 #include "framework/core/entity/i_entity_group.h"
 #include "framework/core/entity/i_entity_manager.h"
 #include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/ui/ui_component.h"
+#include "ui/ui_new_world.h"
 
 void SceneClearer::ClearScene() {
     if (Lauch::Entity == nullptr) return;
@@ -19,4 +21,5 @@ void SceneClearer::ClearScene() {
         const std::vector<Loomkit::IEntity*> shown = group->GetAllEntities();
         for (Loomkit::IEntity* entity : shown) manager.HideEntity(entity, {});
     }
+    if (Lauch::UI != nullptr) Lauch::UI->CloseUIForm<UINewWorld>();
 }

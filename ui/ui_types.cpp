@@ -1,22 +1,124 @@
 #include "ui/ui_types.h"
 
+#include "engine/assets/field_reader.h"
 #include "engine/assets/template_fields.h"
 #include "engine/core/type_registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "framework/core/data/data.h"
 #include "framework/runtime/components/loomkit_component.h"
+#include "framework/runtime/entity/holder_fields.h"
+#include "framework/runtime/ui/auto_add_listener_button.h"
 #include "framework/runtime/ui/ui_component.h"
 #include "ui/camera/camera_assist_component.h"
 #include "ui/camera/follow_camera_component.h"
 #include "ui/camera/follow_cinema.h"
 #include "ui/camera/look_camera.h"
+#include "ui/ui_guide_tip.h"
+#include "ui/ui_main.h"
 #include "ui/ui_message.h"
 #include "ui/ui_move.h"
 #include "ui/ui_move_bind.h"
+#include "ui/ui_new_world.h"
+#include "ui/ui_player.h"
+#include "ui/widgets/btn_gold_component.h"
+#include "ui/widgets/btn_take_interactable_component.h"
+#include "ui/widgets/btn_take_text_component.h"
+#include "ui/widgets/custom_label.h"
+#include "ui/widgets/follow_text_component.h"
+#include "ui/widgets/text_task_image_component.h"
+#include "ui/widgets/toggle_show_component.h"
+
+namespace {
+
+using engine::Behaviour;
+using engine::FieldReader;
+using engine::TemplateFields;
+using engine::TypeRegistry;
+using LoomkitRuntime::HolderFields;
+
+void RegisterWidgets() {
+    TemplateFields::Register<CustomLabel, Behaviour>("CustomLabel", &CustomLabel::ReadFields);
+    TemplateFields::Register<FollowTextComponent, Behaviour>("FollowTextComponent",
+                                                             &FollowTextComponent::ReadFields);
+    TemplateFields::Register<ToggleShowComponent, Behaviour>("ToggleShowComponent",
+                                                             &ToggleShowComponent::ReadFields);
+    TemplateFields::Register<TextTaskImageComponent, Behaviour>(
+        "TextTaskImageComponent", &TextTaskImageComponent::ReadFields);
+    TemplateFields::Register<BtnGoldComponent, Behaviour>("BtnGoldComponent",
+                                                          &BtnGoldComponent::ReadFields);
+    using LoomkitRuntime::AutoAddListenerButton;
+    TemplateFields::Register<BtnTakeInteractableComponent, Behaviour, AutoAddListenerButton>(
+        "BtnTakeInteractableComponent", &BtnTakeInteractableComponent::ReadFields);
+    TemplateFields::Register<BtnTakeTextComponent, Behaviour, AutoAddListenerButton,
+                             BtnTakeInteractableComponent>("BtnTakeTextComponent",
+                                                           &BtnTakeTextComponent::ReadFields);
+}
+
+void ReadBuffType(FieldReader& r, GameBuff::BuffType& type) {
+    using GameBuff::BuffType;
+    r.Field("buffType", type,
+            {{"Init", BuffType::Init},
+             {"NoAD", BuffType::NoAD},
+             {"Boost", BuffType::Boost},
+             {"BigBoost", BuffType::BigBoost},
+             {"Speed", BuffType::Speed},
+             {"Auto", BuffType::Auto},
+             {"Add", BuffType::Add},
+             {"Capacity", BuffType::Capacity}});
+}
+
+void RegisterMainBinds() {
+    HolderFields::Register<MainLevelBind>("MainLevelBind", [](FieldReader& r, MainLevelBind& b) {
+        r.Field("lb_exp", b.lb_exp);
+        r.Field("lb_level", b.lb_level);
+        r.Field("progress", b.progress);
+    });
+    HolderFields::Register<FollowMainTipBind>("FollowMainTipBind",
+                                              [](FieldReader& r, FollowMainTipBind& b) {
+                                                  r.Field("RotationNode", b.RotationNode);
+                                                  r.Field("tipImage", b.tipImage);
+                                              });
+    HolderFields::Register<BuffInfoBind>("BuffInfoBind", [](FieldReader& r, BuffInfoBind& b) {
+        ReadBuffType(r, b.buffType);
+        r.Field("lb_leftTime", b.lb_leftTime);
+    });
+    HolderFields::Register<UIMainBind>("UIMainBind", [](FieldReader& r, UIMainBind& b) {
+        r.Field("mainLevelBind", b.mainLevelBind);
+        r.Field("ExpIcon", b.ExpIcon);
+        r.Field("QuarrelTip", b.QuarrelTip);
+        r.Field("VipTip", b.VipTip);
+        r.Field("btnOpenNewWorld", b.btnOpenNewWorld);
+        r.Field("btnNextWorld", b.btnNextWorld);
+        r.Field("btnLastWorld", b.btnLastWorld);
+    });
+}
+
+void RegisterPlayForms() {
+    RegisterMainBinds();
+    HolderFields::Register<UIPlayerBind>("UIPlayerBind", [](FieldReader& r, UIPlayerBind& b) {
+        r.Field("TxtCoin", b.TxtCoin);
+        r.Field("Gold", b.Gold);
+    });
+    HolderFields::Register<UIGuideTipBind>(
+        "UIGuideTipBind", [](FieldReader& r, UIGuideTipBind& b) { r.Field("jiantou", b.jiantou); });
+    HolderFields::Register<UINewWorldBind>("UINewWorldBind");
+    TypeRegistry::Register<UIMain, Behaviour>("UIMain");
+    TypeRegistry::Register<UIPlayer, Behaviour>("UIPlayer");
+    TypeRegistry::Register<UIGuideTip, Behaviour>("UIGuideTip");
+    TypeRegistry::Register<UINewWorld, Behaviour>("UINewWorld");
+    using LoomkitRuntime::UIComponent;
+    UIComponent::RegisterForm<UIMain>();
+    UIComponent::RegisterForm<UIPlayer>();
+    UIComponent::RegisterForm<UIGuideTip>();
+    UIComponent::RegisterForm<UINewWorld>();
+    UIComponent::RegisterForm<UIMove>();
+}
+
+}  // namespace
 
 void UITypes::Register() {
-    using engine::Behaviour;
-    using engine::TemplateFields;
-    using engine::TypeRegistry;
     TypeRegistry::Register<FollowCinema, Loomkit::Data>("FollowCinema");
     TemplateFields::Register<FollowCameraComponent, Behaviour>("FollowCameraComponent",
                                                                &FollowCameraComponent::ReadFields);
@@ -26,4 +128,6 @@ void UITypes::Register() {
     TypeRegistry::Register<UIMoveBind, Behaviour>("UIMoveBind");
     TypeRegistry::Register<UIMove, Behaviour>("UIMove");
     LoomkitRuntime::UIComponent::RegisterForm<UIMessage>();
+    RegisterWidgets();
+    RegisterPlayForms();
 }

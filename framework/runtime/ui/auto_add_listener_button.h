@@ -13,7 +13,7 @@ namespace LoomkitRuntime {
 class UIBindMonBehaviour;
 
 // Marks a button for the holder that scans it (or for target when set).
-class AutoAddListenerButton final : public engine::Behaviour {
+class AutoAddListenerButton : public engine::Behaviour {
 public:
     static void ReadFields(engine::FieldReader& reader, AutoAddListenerButton& component);
 
