@@ -22,6 +22,7 @@
 #include "ui/ui_move_bind.h"
 #include "ui/ui_new_world.h"
 #include "ui/ui_player.h"
+#include "ui/widgets/ad_ready_show_component.h"
 #include "ui/widgets/btn_gold_component.h"
 #include "ui/widgets/btn_take_interactable_component.h"
 #include "ui/widgets/btn_take_text_component.h"
@@ -39,6 +40,9 @@ using engine::TypeRegistry;
 using LoomkitRuntime::HolderFields;
 
 void RegisterWidgets() {
+    HolderFields::Register<AdReadyShowComponent>(
+        "AdReadyShowComponent",
+        [](FieldReader& r, AdReadyShowComponent& c) { r.Field("ADShowList", c.ADShowList); });
     TemplateFields::Register<CustomLabel, Behaviour>("CustomLabel", &CustomLabel::ReadFields);
     TemplateFields::Register<FollowTextComponent, Behaviour>("FollowTextComponent",
                                                              &FollowTextComponent::ReadFields);
