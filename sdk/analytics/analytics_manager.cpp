@@ -94,6 +94,15 @@ void AnalyticsManager::TrackAdEvent(AnalyticsAdAction action, AnalyticsAdType ad
     if (s_Sdk != nullptr) s_Sdk->NewAdEvent(action, adType, networkName, placement);
 }
 
+void AnalyticsManager::TrackAdImpression(const std::string& adUnitId,
+                                         const std::string& networkName,
+                                         const std::string& adapterClassName,
+                                         std::int64_t valueMicros,
+                                         const std::string& currencyCode) {
+    if (s_Sdk != nullptr)
+        s_Sdk->NewAdImpression(adUnitId, networkName, adapterClassName, valueMicros, currencyCode);
+}
+
 void AnalyticsManager::TrackSocialEvent(const std::string& eventName,
                                         const EventParams& eventProperties) {
     if (eventProperties.empty()) {

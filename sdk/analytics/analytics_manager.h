@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
                                   bool mergeFields);
     static void TrackAdEvent(AnalyticsAdAction action, AnalyticsAdType adType,
                              const std::string& networkName, const std::string& placement);
+    static void TrackAdImpression(const std::string& adUnitId, const std::string& networkName,
+                                  const std::string& adapterClassName, std::int64_t valueMicros,
+                                  const std::string& currencyCode);
     static void TrackSocialEvent(const std::string& eventName, const EventParams& eventProperties);
     static void TrackSocialEvent(const std::string& eventName, const std::string& param,
                                  const std::string& value);

@@ -63,4 +63,18 @@ void DesktopAnalyticsSdk::NewAdEvent(AnalyticsAdAction, AnalyticsAdType adType,
                       {"placement", placement}});
 }
 
+void DesktopAnalyticsSdk::NewAdImpression(const std::string& adUnitId,
+                                          const std::string& networkName,
+                                          const std::string& adapterClassName,
+                                          std::int64_t valueMicros,
+                                          const std::string& currencyCode) {
+    EventSink::Write(EventSink::Analytics, "ad_impression",
+                     {{"kind", std::string("impression")},
+                      {"adUnitId", adUnitId},
+                      {"network", networkName},
+                      {"adapter", adapterClassName},
+                      {"valueMicros", valueMicros},
+                      {"currency", currencyCode}});
+}
+
 }  // namespace Kivrano

@@ -19,6 +19,9 @@ public:
                              const EventParams& customFields, bool mergeFields) override;
     void NewAdEvent(AnalyticsAdAction action, AnalyticsAdType adType,
                     const std::string& networkName, const std::string& placement) override;
+    void NewAdImpression(const std::string& adUnitId, const std::string& networkName,
+                         const std::string& adapterClassName, std::int64_t valueMicros,
+                         const std::string& currencyCode) override;
 
 private:
     bool m_Initialized = false;

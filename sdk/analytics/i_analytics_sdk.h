@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "sdk/analytics/event_sink.h"
@@ -24,6 +25,10 @@ public:
                                      const EventParams& customFields, bool mergeFields) = 0;
     virtual void NewAdEvent(AnalyticsAdAction action, AnalyticsAdType adType,
                             const std::string& networkName, const std::string& placement) = 0;
+    // One paid impression of an ad of the given unit, as its impression listener hears it.
+    virtual void NewAdImpression(const std::string& adUnitId, const std::string& networkName,
+                                 const std::string& adapterClassName, std::int64_t valueMicros,
+                                 const std::string& currencyCode) = 0;
 };
 
 }  // namespace Kivrano
