@@ -129,6 +129,7 @@ void AdsHandler::RequestFullScreen(RequestType type) {
 void AdsHandler::RequestBanner() {
     if (bannerAD == nullptr) {
         bannerAD = m_Sdk->CreateBanner(bannerId);
+        ListenImpressions(*bannerAD, bannerId);
         RegisterBannerCallbacks(*bannerAD);
     }
     IsBannerLoad = false;
@@ -150,6 +151,7 @@ void AdsHandler::OnInterLoaded(std::shared_ptr<FullScreenAd> ad, const AdError* 
         return;
     }
     interAd = std::move(ad);
+    ListenImpressions(*interAd, interId);
     OnInterLoadSucceedEvent.Invoke();
     KivLog::Log(TAG, "OnInterLoadSucceedEvent");
     Gate(RequestType::Inter).RemoveFailTime();
@@ -163,6 +165,7 @@ void AdsHandler::OnRewardLoaded(std::shared_ptr<FullScreenAd> ad, const AdError*
         return;
     }
     rewardedAd = std::move(ad);
+    ListenImpressions(*rewardedAd, rewardId);
     OnRVLoadSucceedEvent.Invoke();
     KivLog::Log(TAG, "OnRewardedAdLoadedEvent");
     Gate(RequestType::Reward).RemoveFailTime();
@@ -197,6 +200,17 @@ void AdsHandler::ReportShown(AnalyticsAdType adType, const char* placement) {
         AnalyticsManager::TrackAdEvent(AnalyticsAdAction::Show, adType, handler->SDK_NAME(),
                                        placement);
     SDKBundle::TrackAttributionEvent(placement);
+}
+
+template <class TAd>
+void AdsHandler::ListenImpressions(TAd& ad, const std::string& adUnitId) {
+    TAd* self = &ad;
+    ad.OnAdPaid.Add([this, self, adUnitId](const AdValue& value) {
+        const ResponseInfo* response = self->GetResponseInfo();
+        AnalyticsManager::TrackAdImpression(
+            adUnitId, SDK_NAME(), response != nullptr ? response->MediationAdapterClassName : "",
+            value.Value, value.CurrencyCode);
+    });
 }
 
 void AdsHandler::RegisterInterCallbacks(FullScreenAd& ad) {

@@ -108,6 +108,9 @@ private:
     void OnBannerLoaded();
     void MarkBannerShown();
     static void ReportShown(AnalyticsAdType adType, const char* placement);
+    // The analytics SDK's impression-revenue listener on one ad of the unit.
+    template <class TAd>
+    void ListenImpressions(TAd& ad, const std::string& adUnitId);
 
     std::unique_ptr<IAdSdk> m_Sdk;
     std::unique_ptr<IHouseAdScreen> m_Screen;

@@ -140,6 +140,15 @@ TEST_F(AdsHandlerTest, PaidImpressionsReachTheAttributionServiceWithTheNetworksV
         EXPECT_EQ(revenue[i].Param("networkName"), Kivrano::DesktopAdNetwork::kAdapterClassName);
         EXPECT_NEAR(revenue[i].params.Find("revenue")->AsNumber(), expected[i], 1e-9);
     }
+    std::vector<SentEvent> impressions;
+    for (const SentEvent& e : Sent())
+        if (e.service == EventSink::Analytics && e.event == "ad_impression")
+            impressions.push_back(e);
+    ASSERT_EQ(impressions.size(), 2u);
+    EXPECT_EQ(impressions[0].params.Find("valueMicros")->AsInteger(), 1500);
+    EXPECT_EQ(impressions[1].params.Find("valueMicros")->AsInteger(), 4000);
+    EXPECT_EQ(impressions[0].Param("adapter"), Kivrano::DesktopAdNetwork::kAdapterClassName);
+    EXPECT_EQ(impressions[0].Param("currency"), "EUR");
 }
 
 }  // namespace sdktest
