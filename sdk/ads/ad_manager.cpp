@@ -31,11 +31,20 @@ void AdManager::Init() {
     curInterTime = interIntervalTime;
 
     AdsHandler* handler = AdsHandler::Instance();
-    handler->OnInterCloseEvent.Add([this] { OnInterClosed(); });
-    handler->OnRVCloseEvent.Add([] {});
-    handler->OnRVRewardUserEvent.Add([this] { OnRewardEarned(); });
-    handler->OnRVFailedToShowEvent.Add([this] { OnRewardFailed(); });
+    m_InterClosedId = handler->OnInterCloseEvent.Add([this] { OnInterClosed(); });
+    m_RewardEarnedId = handler->OnRVRewardUserEvent.Add([this] { OnRewardEarned(); });
+    m_RewardFailedId = handler->OnRVFailedToShowEvent.Add([this] { OnRewardFailed(); });
     handler->Init();
+}
+
+void AdManager::OnDestroy() {
+    if (AdsHandler::HasInstance()) {
+        AdsHandler* handler = AdsHandler::Instance();
+        handler->OnInterCloseEvent.Remove(m_InterClosedId);
+        handler->OnRVRewardUserEvent.Remove(m_RewardEarnedId);
+        handler->OnRVFailedToShowEvent.Remove(m_RewardFailedId);
+    }
+    SingletonBehaviour<AdManager>::OnDestroy();
 }
 
 void AdManager::Update() { Tick(engine::Time::DeltaTime()); }

@@ -40,6 +40,7 @@ public:
     bool IsFirstOpen() const { return m_IsFirstOpen; }
 
     void Update() override;
+    void OnDestroy() override;
     // The interval clock with the frame's scaled delta time.
     void Tick(float deltaTime);
 
@@ -66,6 +67,9 @@ private:
     int m_InterstitialAdCount = 0;
     bool m_IsFirstOpen = true;
     bool m_Initialized = false;
+    int m_InterClosedId = 0;
+    int m_RewardEarnedId = 0;
+    int m_RewardFailedId = 0;
 };
 
 }  // namespace Kivrano

@@ -12,9 +12,8 @@ namespace Kivrano {
 DesktopAdNetwork::DesktopAdNetwork(DesktopAdSettings settings, unsigned seed)
     : m_Settings(std::move(settings)), m_Random(seed == 0 ? 1u : seed) {}
 
-DesktopAdNetwork::~DesktopAdNetwork() {
-    if (m_Screen != nullptr && m_Showing != nullptr && m_Showing->opened) m_Screen->CloseAd();
-}
+// The screen may already be gone: its forms end with the scene.
+DesktopAdNetwork::~DesktopAdNetwork() = default;
 
 const std::string& DesktopAdNetwork::NetworkName() const {
     static const std::string name = kNetworkName;

@@ -152,3 +152,20 @@ TEST_F(AdsHandlerTest, PaidImpressionsReachTheAttributionServiceWithTheNetworksV
 }
 
 }  // namespace sdktest
+
+namespace sdktest {
+
+TEST_F(AdsHandlerTest, TheConsentAnswerSwitchesPersonalisedAdsBeforeAndAfterTheStart) {
+    Pacing(false, 0.f, 0.f, 10.f);
+    Kivrano::AdManagerLayer::Install();
+    Kivrano::AdSdkSwitches switches;
+    switches.personalizedAds = true;
+    Kivrano::SDKBundle::SetAdSwitches(switches);
+    Kivrano::DesktopAdNetwork& network = StartAds();
+    EXPECT_TRUE(network.Personalized());
+    switches.personalizedAds = false;
+    Kivrano::SDKBundle::SetAdSwitches(switches);
+    EXPECT_FALSE(network.Personalized());
+}
+
+}  // namespace sdktest
