@@ -20,8 +20,6 @@
 #include "framework/core/procedure/procedure_base.h"
 #include "framework/runtime/runtime_types.h"
 #include "scene/scene_types.h"
-#include "scene/world_entity.h"
-#include "scene/world_floor.h"
 #include "sdk/ads/ad_manager_layer.h"
 #include "sdk/sdk_types.h"
 #include "ui/ui_types.h"
@@ -66,7 +64,4 @@ void AppTypes::Register() {
                                                                    &LoadingBackground::ReadFields);
     engine::TemplateFields::Register<SceneCameras, Behaviour>(
         "SceneCameras", [](engine::FieldReader&, SceneCameras&) {});
-    engine::TemplateFields::Register<WorldEntity, Behaviour>(
-        "WorldEntity", [](engine::FieldReader&, WorldEntity&) {});
-    engine::TemplateFields::Register<WorldFloor, Behaviour>("WorldFloor", &WorldFloor::ReadFields);
 }

@@ -7,9 +7,11 @@
 #include "app/procedure_battle.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/pathfinder.h"
+#include "framework/core/pool/reference_pool.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "scene/world_data.h"
 #include "scene/world_entity.h"
+#include "scene/world_scene_hooks.h"
 #include "world/const_class_value.h"
 #include "world/data_world.h"
 
@@ -18,9 +20,16 @@ void ProcedureMain::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedure
     const int worldId =
         Lauch::World != nullptr ? Lauch::World->CurrentWorldID().Value() : kFirstWorldId;
     const std::string assetName = ConstClassValue::GetTemplateWorldStr(worldId);
-    entity = Lauch::Entity != nullptr ? Lauch::Entity->ShowEntityFormConfig<WorldEntity>(
-                                            assetName, std::any(WorldData::Create(worldId)))
-                                      : nullptr;
+    if (Lauch::App != nullptr) {
+        WorldSceneHooks::ClientCharacterTemplate = Lauch::App->ClientControlCharacter;
+        WorldSceneHooks::GuideTemplate = Lauch::App->GuideObj;
+    }
+    entity = nullptr;
+    if (Lauch::Entity != nullptr) {
+        WorldData* data = WorldData::Create(worldId);
+        entity = Lauch::Entity->ShowEntityFormConfig<WorldEntity>(assetName, std::any(data));
+        if (entity == nullptr) Loomkit::ReferencePool::Release(data);
+    }
     isRefreshPath = true;
     if (entity != nullptr) entity->StartRoutine(RefreshPath());
 }

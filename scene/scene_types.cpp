@@ -1,9 +1,57 @@
 #include "scene/scene_types.h"
 
+#include "engine/assets/field_reader.h"
 #include "engine/assets/template_fields.h"
+#include "engine/core/behaviour.h"
+#include "scene/change_graph_size.h"
+#include "scene/random_point_component.h"
+#include "scene/service_binds.h"
+#include "scene/static_obstacle.h"
+#include "scene/station_binds.h"
 #include "scene/trigger_component.h"
+#include "scene/world_bind.h"
+#include "scene/world_entity.h"
+#include "scene/world_floor.h"
+
+namespace {
+
+template <class T>
+void RegisterPlain(const char* name) {
+    engine::TemplateFields::Register<T, engine::Behaviour>(name, [](engine::FieldReader&, T&) {});
+}
+
+template <class T>
+void RegisterBind(const char* name) {
+    engine::TemplateFields::Register<T, engine::Behaviour>(name, &T::ReadFields);
+}
+
+}  // namespace
 
 void SceneTypes::Register() {
-    engine::TemplateFields::Register<TriggerComponent, engine::Behaviour>(
-        "TriggerComponent", &TriggerComponent::ReadFields);
+    RegisterPlain<WorldEntity>("WorldEntity");
+    engine::TemplateFields::Register<WorldFloor, engine::Behaviour>("WorldFloor",
+                                                                    &WorldFloor::ReadFields);
+    engine::TemplateFields::Register<TriggerComponent, engine::Behaviour>("TriggerComponent",
+                                                                     &TriggerComponent::ReadFields);
+    RegisterPlain<ChangeGraphSize>("ChangeGraphSize");
+    RegisterPlain<StaticObstacle>("StaticObstacle");
+    RegisterBind<RandomPointComponent>("RandomPointComponent");
+
+    RegisterBind<WorldBind>("WorldBind");
+    RegisterBind<DoorBind>("DoorBind");
+    RegisterBind<CashierDeskBind>("CashierDeskBind");
+    RegisterBind<WashHairBind>("WashHairBind");
+    RegisterBind<CutHairBind>("CutHairBind");
+    RegisterBind<VipCutHairBind>("VipCutHairBind");
+    RegisterBind<MaskBind>("MaskBind");
+    RegisterBind<AreaBind>("AreaBind");
+    RegisterBind<HRRoomBind>("HRRoomBind");
+    RegisterBind<SharmpooProvideBind>("SharmpooProvideBind");
+    RegisterBind<TrashCanBind>("TrashCanBind");
+    RegisterBind<RobotEntityBind>("RobotEntityBind");
+    RegisterBind<QuarrelChildBind>("QuarrelChildBind");
+    RegisterBind<MoneyKuangBind>("MoneyKuangBind");
+    RegisterBind<MoneyBind>("MoneyBind");
+    RegisterBind<ProgressUIBind>("ProgressUIBind");
+    RegisterBind<RubbishWorkBind>("RubbishWorkBind");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the scene's classes that templates name.
+// Registers every class the salon scene's templates name.
 class SceneTypes {
 public:
     static void Register();

@@ -36,6 +36,7 @@ void WorldFloor::Awake() {
                    static_cast<float>(z) - halfDepth + d * 0.5f},
                   {w, 0.1f * size, d});
         }
+    if (wallHeight <= 0.f) return;
     const float h = wallHeight * 0.5f;
     const float thick = 0.3f * size;
     Solid("BackWall", root, wall, {0.f, h, halfDepth + thick * 0.5f},

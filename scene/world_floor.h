@@ -8,8 +8,8 @@ class FieldReader;
 }
 
 // The salon room's visible shell: a floor of width x depth units centred on the object, laid
-// in square tiles of tileSize, and walls along its back and left edges. Built under the object
-// when it wakes.
+// in square tiles of tileSize, and walls along its back and left edges unless wallHeight is 0
+// (templates that place their own walls). Built under the object when it wakes.
 class WorldFloor final : public engine::Behaviour {
 public:
     int width = 110;

@@ -248,7 +248,7 @@ void ClientCharacterEntity::ForgetWork() {
 void ClientCharacterEntity::OnTriggerStay(engine::Collider& other) {
     if (!Available() || !IsStill(PlayerInput())) return;
     auto* trigger = other.GetGameObject()->GetComponent<TriggerComponent>();
-    if (trigger == nullptr || trigger->SendTarget.Get() == nullptr) return;
+    if (trigger == nullptr || !trigger->HasTarget()) return;
     if (TryStartWork(*trigger)) return;
     if (TryDeliverSharmpoo(*trigger)) return;
     if (TryPickSharmpoo(*trigger)) return;

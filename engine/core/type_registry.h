@@ -27,6 +27,7 @@ public:
         std::function<void(void*)> destroy;
         std::unordered_map<std::type_index, std::function<void*(void*)>> upcasts;
         std::function<Component*(GameObject&)> addComponent;  // for component types
+        const std::type_info* typeInfo = nullptr;
     };
 
     // Registers T with the bases listed; the bases of a base registered earlier count too.
@@ -78,7 +79,8 @@ const TypeRegistry::TypeInfo& TypeRegistry::Register(const std::string& name,
                                                      const std::string& fullName) {
     static_assert((std::is_base_of_v<Bases, T> && ...),
                   "every base listed must be a base of the class");
-    TypeInfo info{name, fullName.empty() ? name : fullName, typeid(T), {}, {}, {}, {}, {}};
+    TypeInfo info{name,      fullName.empty() ? name : fullName, typeid(T), {}, {}, {}, {}, {},
+                  &typeid(T)};
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info.create = []() -> void* { return std::make_unique<T>().release(); };
         info.destroy = [](void* p) { std::unique_ptr<T> owned(static_cast<T*>(p)); };

@@ -101,7 +101,7 @@ TEST_F(StartupFlowTest, LaunchReachesBattleThroughEveryStepWithTheLoadingScreenU
     auto* main = Lauch::Procedure->GetProcedure<ProcedureMain>();
     ASSERT_NE(main->entity, nullptr) << ::testing::PrintToString(log.Lines());
     EXPECT_EQ(main->entity->Entity()->EntityAssetName(), "World1");
-    EXPECT_EQ(main->entity->worldId, 1);
+    EXPECT_EQ(main->entity->Data->WorldID, 1);
     EXPECT_EQ(main->entity->CachedTransform()->Position(), engine::Vector3::zero());
     EXPECT_EQ(Lauch::Entity->EntityGroupCount(), 11);
     for (const std::string& line : log.Lines())
@@ -215,7 +215,6 @@ TEST_F(StartupFlowTest, NextAndLastWorldChangesShowTheWorldTheDataNowNames) {
         EXPECT_EQ(Current(), "Battle");
         ASSERT_NE(main->entity, nullptr);
         EXPECT_EQ(main->entity->Entity()->EntityAssetName(), step.asset);
-        EXPECT_EQ(main->entity->worldId, step.world);
         ASSERT_NE(main->entity->Data, nullptr) << "the world is shown with a WorldData";
         EXPECT_EQ(main->entity->Data->WorldID, step.world);
         int shownData = 0;

@@ -69,7 +69,7 @@ void Entity::AttachLogic(const ShowEntityInfo& info) {
         Object::Destroy(m_EntityLogic);
         m_EntityLogic = nullptr;
     }
-    m_EntityLogic = info.GetLogicFactory()(*GetGameObject());
+    m_EntityLogic = info.GetLogicFactory()(*GetGameObject(), *info.EntityLogicType());
     if (m_EntityLogic == nullptr) {
         Log::Error("Entity '{0}' can not add entity logic.", m_EntityAssetName);
         return;

@@ -1,5 +1,7 @@
 #include "framework/runtime/entity/entity_component.h"
 
+#include "engine/core/type_registry.h"
+
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/core/transform.h"
@@ -83,6 +85,29 @@ EntityLogic* EntityComponent::Show(const std::string& entityAssetName, const std
     }
     Loomkit::ReferencePool::Release(info);
     return static_cast<Entity*>(entity)->Logic();
+}
+
+EntityLogic* EntityComponent::ShowEntityOfType(const std::string& logicTypeName,
+                                               const std::string& entityAssetName,
+                                               engine::Transform* parent,
+                                               engine::GameObject* entityObj,
+                                               const std::any& userData) {
+    const engine::TypeRegistry::TypeInfo* type = engine::TypeRegistry::Find(logicTypeName);
+    if (type == nullptr || type->typeInfo == nullptr || !type->addComponent) return nullptr;
+    const Loomkit::Type& logicType = Loomkit::Type::Of(*type->typeInfo);
+    return Show(entityAssetName, std::string(logicType.Name()), parent, entityObj,
+                {&logicType, &FindOrAddRegisteredLogic}, userData, false);
+}
+
+EntityLogic* EntityComponent::FindOrAddRegisteredLogic(engine::GameObject& object,
+                                                       const Loomkit::Type& logicType) {
+    for (const auto& component : object.Components()) {
+        if (typeid(*component) == logicType.Info())
+            return dynamic_cast<EntityLogic*>(component.get());
+    }
+    const engine::TypeRegistry::TypeInfo* type = engine::TypeRegistry::Find(logicType.FullName());
+    if (type == nullptr || !type->addComponent) return nullptr;
+    return dynamic_cast<EntityLogic*>(type->addComponent(object));
 }
 
 engine::GameObject* EntityComponent::ConfigTemplate(const std::string& configName) const {

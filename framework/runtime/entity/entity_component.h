@@ -100,6 +100,13 @@ public:
                                      InfoFor<T>(), userData, true));
     }
 
+    // Shows an entity whose logic class a higher layer registered by name with the engine's
+    // type registry. nullptr when no component class of that name is registered, so that a
+    // lower layer can show what may not exist yet.
+    EntityLogic* ShowEntityOfType(const std::string& logicTypeName,
+                                  const std::string& entityAssetName, engine::Transform* parent,
+                                  engine::GameObject* entityObj, const std::any& userData = {});
+
     void HideEntity(EntityLogic* entityLogic, const std::any& userData = {});
     void HideEntity(Entity* entity, const std::any& userData = {});
     // Hides every shown entity of group T (only those of entityAssetName when given), in
@@ -176,7 +183,8 @@ private:
     template <class T>
     static LogicInfo InfoFor() {
         static_assert(std::is_base_of_v<EntityLogic, T>, "entities are shown by their logic class");
-        return {&Loomkit::Type::Of<T>(), [](engine::GameObject& object) -> EntityLogic* {
+        return {&Loomkit::Type::Of<T>(),
+                [](engine::GameObject& object, const Loomkit::Type&) -> EntityLogic* {
                     for (const auto& component : object.Components()) {
                         if (typeid(*component) == typeid(T))
                             return static_cast<T*>(component.get());
@@ -193,6 +201,8 @@ private:
         }
     }
     static const std::string& AssetNameOf(const EntityLogic* logic);
+    static EntityLogic* FindOrAddRegisteredLogic(engine::GameObject& object,
+                                                 const Loomkit::Type& logicType);
 
     EntityLogic* Show(const std::string& entityAssetName, const std::string& groupName,
                       engine::Transform* parent, engine::GameObject* entityObj,

@@ -19,7 +19,8 @@ class EntityLogic;
 class ShowEntityInfo final : public Loomkit::IReference {
 public:
     // Finds the logic of exactly the class on the object, or adds one.
-    using LogicFactory = EntityLogic* (*)(engine::GameObject& object);
+    using LogicFactory = EntityLogic* (*)(engine::GameObject& object,
+                                          const Loomkit::Type& logicType);
 
     static ShowEntityInfo* Create(const Loomkit::Type* entityLogicType, LogicFactory logicFactory,
                                   const std::any& userData, engine::Transform* parent = nullptr);

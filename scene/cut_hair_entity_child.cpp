@@ -1,0 +1,7 @@
+#include "scene/cut_hair_entity_child.h"
+
+void CutHairEntityChild::Clear() {
+    CompleteWork = false;
+    canUnlock = false;
+    WorkModuleChild::Clear();
+}
