@@ -72,6 +72,10 @@ public:
             [id](T* child) { return child->Bind() != nullptr && child->Bind()->ID == id; });
     }
 
+    // Where the player starts: inside the closed door while the door's unlock guide event has
+    // not finished, else the point used once the salon is open.
+    engine::Transform* ClientStartPoint() const;
+
     // Shows the staff at work after an HR upgrade.
     void OnValueChange_WorkSpeedLevel(int level);
 
@@ -90,7 +94,6 @@ private:
     void InitialCapital();
     void InitModule();
     void InitClientCharater();
-    engine::Transform* ClientStartPoint() const;
 
     template <class TChild, class TBind>
     void AddStations(const char* nodeFormat);

@@ -373,10 +373,35 @@ def cut_station(ident, pos, bind="CutHairBind"):
                         {"RubbishWork": ref("Rubbish")}, [hair_pile((0, 0, -1.0))])
 
 
+def facing(pts, i, first_towards=None):
+    """Yaw of queue place i: facing the place in front of it (place 0 faces first_towards)."""
+    if i == 0:
+        ahead = first_towards if first_towards is not None else (2 * pts[0][0] - pts[1][0], 2 * pts[0][1] - pts[1][1])
+    else:
+        ahead = pts[i - 1]
+    return math.degrees(math.atan2(ahead[0] - pts[i][0], ahead[1] - pts[i][1]))
+
+
+def local_in(parent_yaw, dx, dz):
+    """A world offset expressed in the frame of a parent turned by parent_yaw degrees."""
+    t = math.radians(parent_yaw)
+    return (dx * math.cos(t) - dz * math.sin(t), 0, dx * math.sin(t) + dz * math.cos(t))
+
+
+def point_children(pts, parent_yaw, seats=()):
+    children = []
+    for i, (x, z) in enumerate(pts[1:], start=1):
+        seat = [node("Seat", (2.6, 0, 0), children=[box("Stool", (0, 0.7, 0), (2.0, 1.4, 2.0), "#F2C6D0")])] \
+            if i in seats else None
+        children.append(node("P%d" % i, local_in(parent_yaw, x - pts[0][0], z - pts[0][1]),
+                             rot=(0, facing(pts, i) - parent_yaw, 0), children=seat))
+    return children
+
+
 def desk(pos, queue, ready):
     k = KIND["desk"]
-    queue_points = [node("Place%d" % i, (x - pos[0], 0, z - pos[1]), rot=(0, 180 if i == 0 else 90, 0))
-                    for i, (x, z) in enumerate(queue[1:], start=1)]
+    queue_yaw = facing(queue, 0, pos)
+    queue_points = point_children(queue, queue_yaw)
     fields = {"ID": 1, "UnlockUIBind": ref("UnlockUI"), "Unlock": ref("Unlock"), "ShowEffect": ref("Effects/Show"),
               "UpObjectList": [ref("Unlock/Level0"), ref("Unlock/Level1")], "LevelEffect": ref("Effects/Level"),
               "LineupHire": ref("Queue"), "ReadyLinePos": ref("ReadyLine"), "UnlockHireUI": ref("HireUI")}
@@ -388,7 +413,7 @@ def desk(pos, queue, ready):
         ring_spot("HireUI", (8, 0, 7), fill="#7ED0E8"),
         node("Till", (2.6, 0, 3.2), rot=(0, 180, 0), comps=[{"type": "TriggerComponent"}, trigger()],
              children=[cyl("Spot", (0, 0.05, 0), 2.6, 0.08, k["pad"])]),
-        node("Queue", (queue[0][0] - pos[0], 0, queue[0][1] - pos[1]), rot=(0, 0, 0),
+        node("Queue", (queue[0][0] - pos[0], 0, queue[0][1] - pos[1]), rot=(0, queue_yaw, 0),
              comps=[{"type": "RandomPointComponent"}], children=queue_points),
         node("ReadyLine", (ready[0] - pos[0], 0, ready[1] - pos[1])),
         money_spot((-8.5, 0, 1.0)),
@@ -503,13 +528,9 @@ def quarrel(pos):
 
 def points(name, pts, seats=()):
     """A point list whose first point is the object itself; seats are child 0 of a point."""
-    first = pts[0]
-    children = []
-    for i, (x, z) in enumerate(pts[1:], start=1):
-        seat = [node("Seat", (2.6, 0, 0), children=[box("Stool", (0, 0.7, 0), (2.0, 1.4, 2.0), "#F2C6D0")])] \
-            if i in seats else None
-        children.append(node("P%d" % i, (x - first[0], 0, z - first[1]), children=seat))
-    return node(name, (first[0], 0, first[1]), comps=[{"type": "RandomPointComponent"}], children=children)
+    yaw = facing(pts, 0) if len(pts) > 1 else 0
+    return node(name, (pts[0][0], 0, pts[0][1]), rot=(0, yaw, 0), comps=[{"type": "RandomPointComponent"}],
+                children=point_children(pts, yaw, seats))
 
 
 def walls(plan, palette):

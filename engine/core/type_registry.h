@@ -42,6 +42,7 @@ public:
     static const TypeInfo* Find() {
         return FindType(typeid(T));
     }
+    static const TypeInfo* Find(const std::type_info& type) { return FindType(type); }
     static bool IsRegistered(const std::string& name) { return Find(name) != nullptr; }
     static bool IsA(const std::string& name, const std::string& baseName);
     template <class Base>

@@ -95,7 +95,7 @@ EntityLogic* EntityComponent::ShowEntityOfType(const std::string& logicTypeName,
     const engine::TypeRegistry::TypeInfo* type = engine::TypeRegistry::Find(logicTypeName);
     if (type == nullptr || type->typeInfo == nullptr || !type->addComponent) return nullptr;
     const Loomkit::Type& logicType = Loomkit::Type::Of(*type->typeInfo);
-    return Show(entityAssetName, std::string(logicType.Name()), parent, entityObj,
+    return Show(entityAssetName, logicTypeName, parent, entityObj,
                 {&logicType, &FindOrAddRegisteredLogic}, userData, false);
 }
 
@@ -105,7 +105,7 @@ EntityLogic* EntityComponent::FindOrAddRegisteredLogic(engine::GameObject& objec
         if (typeid(*component) == logicType.Info())
             return dynamic_cast<EntityLogic*>(component.get());
     }
-    const engine::TypeRegistry::TypeInfo* type = engine::TypeRegistry::Find(logicType.FullName());
+    const engine::TypeRegistry::TypeInfo* type = engine::TypeRegistry::Find(logicType.Info());
     if (type == nullptr || !type->addComponent) return nullptr;
     return dynamic_cast<EntityLogic*>(type->addComponent(object));
 }

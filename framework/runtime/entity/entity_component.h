@@ -101,8 +101,8 @@ public:
     }
 
     // Shows an entity whose logic class a higher layer registered by name with the engine's
-    // type registry. nullptr when no component class of that name is registered, so that a
-    // lower layer can show what may not exist yet.
+    // type registry, in the group of that name. nullptr when no component class of that name
+    // is registered, so that a lower layer can show what may not exist yet.
     EntityLogic* ShowEntityOfType(const std::string& logicTypeName,
                                   const std::string& entityAssetName, engine::Transform* parent,
                                   engine::GameObject* entityObj, const std::any& userData = {});

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_types.h"
+#include "app/lauch.h"
+#include "app/procedure_battle.h"
+#include "app/procedure_main.h"
+#include "economy/grow_updata_with_good.h"
+#include "engine/app/frame_loop.h"
+#include "engine/app/null_platform.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/template_fields.h"
+#include "engine/core/destroy_queue.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
+#include "engine/nav/pathfinder.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/time/time.h"
+#include "framework/core/pool/reference_pool.h"
+#include "framework/runtime/components/procedure_component.h"
+#include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/saved/bindable_bool_save.h"
+#include "framework/runtime/saved/bindable_int_save.h"
+#include "framework/support/log_capture.h"
+#include "scene/create_customer_child.h"
+#include "scene/line_up_child.h"
+#include "scene/line_up_data.h"
+#include "scene/money_kuang_child.h"
+#include "scene/robot_entity_child.h"
+#include "scene/spawn_data.h"
+#include "scene/world_data.h"
+#include "scene/world_entity.h"
+#include "scene/world_scene_hooks.h"
+#include "world/data_world.h"
+#include "world/game_event_info.h"
+#include "world/hr_room_info.h"
+#include "world/world_info.h"
+
+namespace {
+
+// Stands in for the player's character until its layer registers the real one.
+class StandInClientCharacter final : public LoomkitRuntime::EntityLogic {
+public:
+    void OnShow(const std::any& userData) override {
+        EntityLogic::OnShow(userData);
+        if (auto* const* spawn = std::any_cast<CharacterData*>(&userData)) {
+            CachedTransform()->Position((*spawn)->Transform.Position);
+            Loomkit::ReferencePool::Release(*spawn);
+        }
+    }
+};
+
+struct RecordingStaff final : IStaffLookup {
+    std::vector<engine::Transform*> employees;
+    std::vector<std::pair<engine::Transform*, float>> effects;
+    void ShownEmployees(std::vector<engine::Transform*>& results) const override {
+        results = employees;
+    }
+    void PlayLevelEffect(engine::Transform* employee, float delay) override {
+        effects.emplace_back(employee, delay);
+    }
+};
+
+struct RecordingCamera final : ICameraDirector {
+    struct Move {
+        engine::Transform* target;
+        float seconds, delay;
+        bool keepZoom;
+    };
+    std::vector<Move> moves;
+    void FollowFor(engine::Transform* target, float seconds, float delay, bool keepZoom) override {
+        moves.push_back({target, seconds, delay, keepZoom});
+    }
+};
+
+// The game started in process from the shipped start scene on an empty save, run to battle.
+class WorldEntityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Time::FixedFrameDelta(1.f / 60.f);
+        engine::PlayerPrefs::DeleteAll();
+        previousRoot = engine::Resources::Root();
+        engine::Resources::SetRoot(SALON_ASSETS_DIR);
+        engine::Scene::SetActive(scene.get());
+        AppTypes::Register();
+        if (!engine::TypeRegistry::IsRegistered(WorldEntity::ClientCharacterLogicName)) {
+            engine::TemplateFields::Register<StandInClientCharacter, engine::Behaviour>(
+                WorldEntity::ClientCharacterLogicName,
+                [](engine::FieldReader&, StandInClientCharacter&) {});
+            standIn = true;
+        }
+        engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
+        if (standIn && Lauch::App->ClientControlCharacter.empty())
+            Lauch::App->ClientControlCharacter = "Templates/Characters/Staff";
+        RunToBattle();
+    }
+    void TearDown() override {
+        WorldSceneHooks::Staff = nullptr;
+        WorldSceneHooks::Camera = nullptr;
+        scene.reset();
+        engine::Scene::SetActive(nullptr);
+        engine::RoutineScheduler::Clear();
+        engine::DestroyQueue::Clear();
+        engine::Pathfinder::Clear();
+        engine::Resources::UnloadAll();
+        engine::Resources::SetRoot(previousRoot);
+        engine::Time::Reset();
+        engine::PlayerPrefs::DeleteAll();
+        if (standIn) engine::TypeRegistry::Unregister(WorldEntity::ClientCharacterLogicName);
+    }
+
+    void RunToBattle() {
+        for (int i = 0; i < 200 && !InBattle(); ++i) engine::FrameLoop::RunFrame(platform);
+        ASSERT_TRUE(InBattle()) << ::testing::PrintToString(log.Lines());
+    }
+    static bool InBattle() {
+        return Lauch::Procedure != nullptr &&
+               dynamic_cast<ProcedureBattle*>(Lauch::Procedure->CurrentProcedure()) != nullptr;
+    }
+    static WorldEntity* World() { return Lauch::Procedure->GetProcedure<ProcedureMain>()->entity; }
+    // Hides the world and shows it again, as a world change does.
+    static WorldEntity* ShowAgain() {
+        Lauch::Entity->HideEntity(World());
+        return Lauch::Entity->ShowEntityFormConfig<WorldEntity>("World1",
+                                                                std::any(WorldData::Create(1)));
+    }
+    bool Logged(const std::string& line) const {
+        const auto& lines = log.Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("Start");
+    engine::NullPlatform platform;
+    testsupport::LogCapture log;
+    std::string previousRoot;
+    bool standIn = false;
+};
+
+TEST_F(WorldEntityTest, ShowingHangsAViewOnEveryStationAndServicePointInTheirOrder) {
+    WorldEntity* world = World();
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->Data->WorldID, 1);
+    EXPECT_EQ(world->GetEntitiesChild<WashHairEntityChild>().size(), 3u);
+    EXPECT_EQ(world->GetEntitiesChild<CutHairEntityChild>().size(), 7u);
+    EXPECT_EQ(world->GetEntitiesChild<MaskEntityChild>().size(), 3u);
+    EXPECT_EQ(world->GetEntitiesChild<AreaEntityChild>().size(), 4u);
+    EXPECT_EQ(world->GetEntitiesChild<CreateCustomerChild>().size(), 3u);
+    for (const auto* single : std::initializer_list<const void*>{
+             world->GetEntityChild<DoorEntityChild>(),
+             world->GetEntityChild<CashierDeskEntityChild>(),
+             world->GetEntityChild<VipCutHairEntityChild>(),
+             world->GetEntityChild<HRRoomEntityChild>(),
+             world->GetEntityChild<SharmpooProvideChild>(), world->GetEntityChild<TrashCanChild>(),
+             world->GetEntityChild<RobotEntityChild>(), world->GetEntityChild<QuarrelChild>()})
+        EXPECT_NE(single, nullptr);
+    ASSERT_NE(world->WashHairLineUp, nullptr);
+    ASSERT_NE(world->MaskLineUp, nullptr);
+    EXPECT_EQ(world->WashHairLineUp->Data->LineUpType, ConstClassValue::LineUpType::WashHair);
+    EXPECT_EQ(world->MaskLineUp->Data->LineUpType, ConstClassValue::LineUpType::Mask);
+    // Each station holds the record its template ID names, and a new world is all locked.
+    for (WashHairEntityChild* wash : world->GetEntitiesChild<WashHairEntityChild>()) {
+        ASSERT_NE(wash->Data, nullptr);
+        EXPECT_EQ(wash->Data, world->World()->WashHairInfoList()[wash->Bind()->ID - 1]);
+        EXPECT_EQ(wash->WorkType.Value(), ConstClassValue::ModuleWorkType::Lock);
+        EXPECT_FALSE(wash->Bind()->Unlock->ActiveSelf());
+        EXPECT_TRUE(wash->Bind()->UnlockUIBind->UI->ActiveSelf());
+    }
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.rfind("Error", 0), std::string::npos) << line;
+}
+
+TEST_F(WorldEntityTest, TheStartingMoneyIsAPileOf400ItemsUntilItIsTakenAndThenNoPileShows) {
+    WorldEntity* world = World();
+    MoneyKuangChild* pile = world->InitMoneyChild;
+    ASSERT_NE(pile, nullptr);
+    EXPECT_EQ(pile->Count(), 400);
+    EXPECT_DOUBLE_EQ(pile->ItemValue(), world->World()->GetInitialCapital() / 400);
+    double taken = 0;
+    while (pile->Count() > 0) taken += pile->TakeOne();
+    EXPECT_DOUBLE_EQ(taken, world->World()->GetInitialCapital());
+    EXPECT_TRUE(world->World()->IsGetInitialCapital().Value());
+
+    world = ShowAgain();
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->InitMoneyChild, nullptr);
+    EXPECT_EQ(world->Bind()->InitMoney->GetTransform()->ChildCount(), 0);
+}
+
+TEST_F(WorldEntityTest, ThePlayerStartsInsideTheClosedDoorUntilTheDoorsGuideEventHasFinished) {
+    WorldEntity* world = World();
+    const DoorEntityChild* door = world->GetEntityChild<DoorEntityChild>();
+    ASSERT_NE(door->UnlockGameEventInfo, nullptr);
+    EXPECT_EQ(door->UnlockGameEventInfo->GameEventName(), "UnlockDoor");
+    EXPECT_EQ(world->ClientStartPoint(), world->Bind()->ClientSpawnUnmanage);
+    if (standIn) {
+        ASSERT_TRUE(world->ClientCharacterEntity);
+        EXPECT_EQ(world->ClientCharacterEntity->CachedTransform()->Position(),
+                  world->Bind()->ClientSpawnUnmanage->Position());
+    }
+    door->UnlockGameEventInfo->CurrentPrgress().Value(GameEventProgress::Finish);
+    EXPECT_EQ(world->ClientStartPoint(), world->Bind()->ClientSpawnManage);
+
+    // With the door already open it has no unlock event: the player starts at the managed point.
+    world->World()->RoomInfo()->UnlockInfo()->Unlock();
+    world = ShowAgain();
+    EXPECT_EQ(world->GetEntityChild<DoorEntityChild>()->UnlockGameEventInfo, nullptr);
+    EXPECT_EQ(world->ClientStartPoint(), world->Bind()->ClientSpawnManage);
+}
+
+TEST_F(WorldEntityTest, FreeStationsAreHandedOutInChildOrderAndUnknownKindsAreAnError) {
+    WorldEntity* world = World();
+    EXPECT_EQ(world->GetLeiSureModule<WashHairEntityChild>(), nullptr) << "all locked";
+    std::vector<WashHairEntityChild*> washes = world->GetEntitiesChild<WashHairEntityChild>();
+    washes[2]->WorkType.Value(ConstClassValue::ModuleWorkType::Leisure);
+    EXPECT_EQ(world->GetLeiSureModule<WashHairEntityChild>(), washes[2]);
+    washes[1]->WorkType.Value(ConstClassValue::ModuleWorkType::Leisure);
+    EXPECT_EQ(world->GetLeiSureModule<WashHairEntityChild>(), washes[1]);
+    washes[1]->WorkType.Value(ConstClassValue::ModuleWorkType::Working);
+    EXPECT_EQ(world->GetLeiSureModule<WashHairEntityChild>(), washes[2]);
+    EXPECT_EQ(world->GetLeiSureModule<CashierDeskEntityChild>(),
+              world->GetEntityChild<CashierDeskEntityChild>())
+        << "the single desk, locked or not";
+    EXPECT_EQ(world->GetLeiSureModule<QuarrelChild>(), world->GetEntityChild<QuarrelChild>());
+
+    EXPECT_EQ(world->GetLeiSureModule<HRRoomEntityChild>(), nullptr);
+    EXPECT_TRUE(Logged("Error: typeName:HRRoomEntityChild is not deal"));
+}
+
+TEST_F(WorldEntityTest, RaisingEitherHRUpgradeShowsTheEmployeesAtWork) {
+    RecordingStaff staff;
+    RecordingCamera camera;
+    WorldSceneHooks::Staff = &staff;
+    WorldSceneHooks::Camera = &camera;
+    engine::GameObject* first = engine::GameObject::Create("Employee1");
+    engine::GameObject* second = engine::GameObject::Create("Employee2");
+    HRRoomInfo* room = World()->World()->HRRoomInfo();
+    struct Case {
+        const char* upgrade;
+        GrowUpdataWithGood* level;
+    } cases[] = {{"work speed", room->Level_WorkSpeed()}, {"income", room->Level_IncomeInfo()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.upgrade);
+        staff.employees.clear();
+        staff.effects.clear();
+        camera.moves.clear();
+        c.level->CurrentLevel().Value(c.level->Level() + 1);
+        EXPECT_TRUE(camera.moves.empty()) << "no employee, no camera move";
+
+        staff.employees = {first->GetTransform(), second->GetTransform()};
+        c.level->CurrentLevel().Value(c.level->Level() + 1);
+        ASSERT_EQ(camera.moves.size(), 1u);
+        EXPECT_EQ(camera.moves[0].target, first->GetTransform());
+        EXPECT_FLOAT_EQ(camera.moves[0].seconds, 2.f);
+        EXPECT_FLOAT_EQ(camera.moves[0].delay, 0.1f);
+        EXPECT_TRUE(camera.moves[0].keepZoom);
+        ASSERT_EQ(staff.effects.size(), 2u);
+        EXPECT_EQ(staff.effects[1].first, second->GetTransform());
+        EXPECT_FLOAT_EQ(staff.effects[1].second, 1.f);
+    }
+}
+
+TEST_F(WorldEntityTest, TheWorldAnswersItsOwnGuideEventsAndWarnsAboutOthers) {
+    WorldEntity* world = World();
+    const auto& events = world->World()->AllGameEventList();
+    const auto named = [&events](const std::string& name) {
+        return *std::find_if(events.begin(), events.end(),
+                             [&name](GameEventInfo* e) { return e->GameEventName() == name; });
+    };
+    GameEventInfo* hireManager = named("HireManager");
+    EXPECT_TRUE(world->CanStartGuide(hireManager));
+    EXPECT_TRUE(world->CanFinishGuide(hireManager));
+    EXPECT_FALSE(world->CanShowGuideWorldUI(hireManager));
+    EXPECT_EQ(world->GetGuideUIPosition(hireManager, false), engine::Vector3::zero());
+
+    GameEventInfo* firstCustomer = named("ShowFirstCustomer");
+    EXPECT_FALSE(world->CanStartGuide(firstCustomer)) << "no customer yet";
+    engine::Transform* follow = nullptr;
+    EXPECT_FLOAT_EQ(world->GetCameraMoveNode(firstCustomer, follow), 0.f);
+    EXPECT_EQ(follow, nullptr);
+
+    GameEventInfo* levelCut2 = named("LevelUpCutHair2");
+    EXPECT_FLOAT_EQ(world->GetCameraMoveNode(levelCut2, follow), 1.f);
+    const int listed = levelCut2->configInfo().UserDataList.front();
+    EXPECT_EQ(follow, world->GetStationByID<CutHairEntityChild>(listed)->UnlockPoint());
+    EXPECT_FALSE(world->CanFinishGuide(levelCut2));
+
+    GameEventInfo* unlockDoor = named("UnlockDoor");
+    EXPECT_FALSE(world->CanStartGuide(unlockDoor));
+    EXPECT_FALSE(world->CanFinishGuide(unlockDoor));
+    world->GetCameraMoveNode(unlockDoor, follow);
+    EXPECT_TRUE(Logged("Warning: gameEventName:UnlockDoor CanStartGuide is not deal"));
+    EXPECT_TRUE(Logged("Warning: gameEventName:UnlockDoor CanFinishGuide is not deal"));
+    EXPECT_TRUE(Logged("Warning: GetCameraMoveNode gameEventName:UnlockDoor is not deal"));
+}
+
+}  // namespace
