@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the salon's character and item templates (assets/Templates/Characters, Items) and
-the animator controllers of customers, staff and robots (assets/Animators) from the
-primitives kit: capsule bodies with a head and hair shapes, money slabs, shampoo bottles,
-simple procedural clips (bob, lean, sit, lie, dance sway).
+"""Writes the templates of the customers, staff and robot (assets/Templates/Characters) and
+their animator controllers (assets/Animators) from the primitives kit: capsule bodies with a
+head and hair shapes (shaggy before a cut, neat after), simple procedural clips (bob, lean,
+sit, lie, dance sway).
 
     scripts/make_kit.py            # writes them
     scripts/make_kit.py --check    # fails when a written file differs from what this makes
@@ -117,18 +117,6 @@ def robot():
         node("Brush", (0, 0.3, -1.6), children=[cyl("Bristles", (0, 0, 0), 1.6, 0.4, "#F2D04A")]),
     ]
     return character("Robot", "Animators/Robot", model)
-
-
-def money():
-    return node("Money", comps=[{"type": "MoneyBind", "fields": {"width": 2.0, "length": 1.2, "height": 0.45}}],
-                children=[box("Slab", (0, 0.2, 0), (2.0, 0.38, 1.2), "#5CC873"),
-                          box("Band", (0, 0.2, 0), (0.45, 0.42, 1.24), "#F3EFC6")])
-
-
-def sharmpoo():
-    return node("Sharmpoo", children=[cyl("Bottle", (0, 0.9, 0), 0.9, 1.8, "#FF5C8A"),
-                                      cyl("Cap", (0, 2.0, 0), 0.5, 0.4, "#FFFFFF"),
-                                      box("Label", (0, 0.9, -0.46), (0.6, 0.7, 0.05), "#FFFFFF")])
 
 
 # ---------------------------------------------------------------- animators
@@ -304,8 +292,6 @@ def outputs():
     files["Templates/Characters/Staff.json"] = staff("Staff", "#4C7CC2", "#FFFFFF", HAIR[3])
     files["Templates/Characters/Cashier.json"] = staff("Cashier", "#3FB8AF", "#FFE1EA", HAIR[1])
     files["Templates/Characters/Robot.json"] = robot()
-    files["Templates/Items/Money.json"] = money()
-    files["Templates/Items/Sharmpoo.json"] = sharmpoo()
     files["Animators/Customer.json"] = customer_controller()
     files["Animators/Staff.json"] = staff_controller()
     files["Animators/Robot.json"] = robot_controller()

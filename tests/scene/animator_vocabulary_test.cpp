@@ -125,18 +125,23 @@ TEST(AnimatorClips, SitLieAndDanceEventsComeInTheirOrderWithinTheClips) {
     engine::Resources::SetRoot(previousRoot);
 }
 
-// Every character and item of the kit builds, and each character animates its model.
+// Every character of the kit builds, and each character animates its model.
 TEST(CharacterKit, EveryTemplateBuildsAndItsAnimatorFindsTheModel) {
     const std::string previousRoot = engine::Resources::Root();
     engine::Resources::SetRoot(SALON_ASSETS_DIR);
     auto scene = std::make_unique<engine::Scene>("Kit");
     engine::Scene::SetActive(scene.get());
     AppTypes::Register();
-    for (const char* path : {"Templates/Characters/Customer1", "Templates/Characters/Customer2",
-                             "Templates/Characters/Customer3", "Templates/Characters/Customer4",
-                             "Templates/Characters/VipCustomer", "Templates/Characters/Staff",
-                             "Templates/Characters/Cashier", "Templates/Characters/Robot",
-                             "Templates/Items/Money", "Templates/Items/Sharmpoo"}) {
+    for (const char* path : {
+             "Templates/Characters/Customer1",
+             "Templates/Characters/Customer2",
+             "Templates/Characters/Customer3",
+             "Templates/Characters/Customer4",
+             "Templates/Characters/VipCustomer",
+             "Templates/Characters/Staff",
+             "Templates/Characters/Cashier",
+             "Templates/Characters/Robot",
+         }) {
         engine::GameObject* object =
             engine::Object::Instantiate(engine::Resources::LoadTemplate(path));
         ASSERT_NE(object, nullptr) << path;

@@ -46,18 +46,6 @@
 
 namespace {
 
-// Stands in for the player's character until its layer registers the real one.
-class StandInClientCharacter final : public LoomkitRuntime::EntityLogic {
-public:
-    void OnShow(const std::any& userData) override {
-        EntityLogic::OnShow(userData);
-        if (auto* const* spawn = std::any_cast<CharacterData*>(&userData)) {
-            CachedTransform()->Position((*spawn)->Transform.Position);
-            Loomkit::ReferencePool::Release(*spawn);
-        }
-    }
-};
-
 struct RecordingStaff final : IStaffLookup {
     std::vector<engine::Transform*> employees;
     std::vector<std::pair<engine::Transform*, float>> effects;
@@ -92,15 +80,7 @@ protected:
         engine::Resources::SetRoot(SALON_ASSETS_DIR);
         engine::Scene::SetActive(scene.get());
         AppTypes::Register();
-        if (!engine::TypeRegistry::IsRegistered(WorldEntity::ClientCharacterLogicName)) {
-            engine::TemplateFields::Register<StandInClientCharacter, engine::Behaviour>(
-                WorldEntity::ClientCharacterLogicName,
-                [](engine::FieldReader&, StandInClientCharacter&) {});
-            standIn = true;
-        }
         engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
-        if (standIn && Lauch::App->ClientControlCharacter.empty())
-            Lauch::App->ClientControlCharacter = "Templates/Characters/Staff";
         RunToBattle();
     }
     void TearDown() override {
@@ -115,7 +95,6 @@ protected:
         engine::Resources::SetRoot(previousRoot);
         engine::Time::Reset();
         engine::PlayerPrefs::DeleteAll();
-        if (standIn) engine::TypeRegistry::Unregister(WorldEntity::ClientCharacterLogicName);
     }
 
     void RunToBattle() {
@@ -142,7 +121,6 @@ protected:
     engine::NullPlatform platform;
     testsupport::LogCapture log;
     std::string previousRoot;
-    bool standIn = false;
 };
 
 TEST_F(WorldEntityTest, ShowingHangsAViewOnEveryStationAndServicePointInTheirOrder) {
@@ -201,11 +179,11 @@ TEST_F(WorldEntityTest, ThePlayerStartsInsideTheClosedDoorUntilTheDoorsGuideEven
     ASSERT_NE(door->UnlockGameEventInfo, nullptr);
     EXPECT_EQ(door->UnlockGameEventInfo->GameEventName(), "UnlockDoor");
     EXPECT_EQ(world->ClientStartPoint(), world->Bind()->ClientSpawnUnmanage);
-    if (standIn) {
-        ASSERT_TRUE(world->ClientCharacterEntity);
-        EXPECT_EQ(world->ClientCharacterEntity->CachedTransform()->Position(),
-                  world->Bind()->ClientSpawnUnmanage->Position());
-    }
+    ASSERT_TRUE(world->ClientCharacterEntity) << ::testing::PrintToString(log.Lines());
+    const engine::Vector3 at = world->ClientCharacterEntity->CachedTransform()->Position();
+    const engine::Vector3 start = world->Bind()->ClientSpawnUnmanage->Position();
+    EXPECT_NEAR(at.x, start.x, 0.5f);
+    EXPECT_NEAR(at.z, start.z, 0.5f);
     door->UnlockGameEventInfo->CurrentPrgress().Value(GameEventProgress::Finish);
     EXPECT_EQ(world->ClientStartPoint(), world->Bind()->ClientSpawnManage);
 
