@@ -107,7 +107,9 @@ TEST_F(PlayerStationsTest, StandingStillOnAWorkSpotWorksItAndTheStickBreaksItOff
     FakeStation* station = Place<FakeStation>();
     station->workType.Value(ModuleWorkType::WaitWork);
     station->stand = TransformStruct(Position() + Vector3(0.5f, 0.f, 0.f), {0.f, 90.f, 0.f});
-    salon.Step(2);
+    // Contacts come from fixed steps (0.02 s): three frames hold the enter and a stay whatever
+    // the step phase the frames before left.
+    salon.Step(3);
     EXPECT_EQ(player->workModule, station);
     EXPECT_EQ(station->receiver, player);
     EXPECT_EQ(Work(), 2);
