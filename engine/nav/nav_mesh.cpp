@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/logger.h"
+#include "engine/nav/nav_tile_cache.h"
 
 namespace engine {
 
@@ -160,6 +161,7 @@ public:
     std::vector<AreaClass> areaClasses;
     std::vector<PlacedBox> tileObstacles;
     std::vector<const Region*> tileRegions;
+    std::vector<float> tileKey;
     bool warnedAreaClasses = false;
 
     float origin[3] = {0, 0, 0};
@@ -347,17 +349,94 @@ public:
     void BuildTile(int tx, int tz) {
         const dtTileRef old = mesh->getTileRefAt(tx, tz, 0);
         if (old) mesh->removeTile(old, nullptr, nullptr);
+        float bmin[3];
+        float bmax[3];
+        TileBounds(tx, tz, bmin, bmax);
+        WriteTileKey(tx, tz, bmin, bmax);
+        if (const NavTileCache::Tile* cached = NavTileCache::Find(tileKey)) {
+            ReadAreaClasses(cached->areaClassesAfter);
+            AddTileData(tx, tz, cached->data);
+            return;
+        }
+        NavTileCache::Tile built;
+        built.data = BuildTileData(tx, tz, bmin, bmax);
+        WriteAreaClasses(built.areaClassesAfter);
+        AddTileData(tx, tz, built.data);
+        NavTileCache::Store(tileKey, std::move(built));
+    }
 
+    void TileBounds(int tx, int tz, float* bmin, float* bmax) const {
+        const int border = BorderCells();
+        const float cs = settings.cellSize;
+        const int size = settings.tileCells + 2 * border;
+        bmin[0] = origin[0] + static_cast<float>(tx) * tileSize - static_cast<float>(border) * cs;
+        bmin[1] = origin[1];
+        bmin[2] = origin[2] + static_cast<float>(tz) * tileSize - static_cast<float>(border) * cs;
+        bmax[0] = bmin[0] + static_cast<float>(size) * cs;
+        bmax[1] = top;
+        bmax[2] = bmin[2] + static_cast<float>(size) * cs;
+    }
+
+    // Everything a tile's build reads: the settings, its bounds, the floor, the obstacles and
+    // regions over it and the area classes known so far.
+    void WriteTileKey(int tx, int tz, const float* bmin, const float* bmax) {
+        std::vector<float>& k = tileKey;
+        k.clear();
+        k.insert(k.end(),
+                 {settings.cellSize, settings.cellHeight, settings.agentRadius,
+                  settings.agentHeight, settings.agentClimb, static_cast<float>(settings.tileCells),
+                  static_cast<float>(tx), static_cast<float>(tz), bmin[0], bmin[1], bmin[2],
+                  bmax[0], bmax[1], bmax[2], static_cast<float>(floorVerts.size())});
+        k.insert(k.end(), floorVerts.begin(), floorVerts.end());
+        for (int index : floorTris) k.push_back(static_cast<float>(index));
+        for (unsigned char area : floorAreas) k.push_back(static_cast<float>(area));
+        const Bounds2 tile{bmin[0], bmin[2], bmax[0], bmax[2]};
+        for (const Obstacle& o : obstacles) {
+            if (!o.enabled || !Touches(BoxBounds(o.box), tile)) continue;
+            k.insert(k.end(), {-1.f, o.box.center.x, o.box.center.y, o.box.center.z, o.box.size.x,
+                               o.box.size.y, o.box.size.z, o.box.yawDegrees});
+        }
+        for (const Region& r : regions) {
+            if (!r.live || !Touches(CornerBounds(r.corners), tile)) continue;
+            k.insert(k.end(), {-2.f, static_cast<float>(r.corners.size()),
+                               static_cast<float>(r.penalty), static_cast<float>(r.tag)});
+            for (const Vector3& c : r.corners) k.insert(k.end(), {c.x, c.z});
+        }
+        k.push_back(-3.f);
+        for (const AreaClass& a : areaClasses)
+            k.insert(k.end(), {static_cast<float>(a.tag), static_cast<float>(a.penalty)});
+    }
+
+    void WriteAreaClasses(std::vector<int>& out) const {
+        out.clear();
+        for (const AreaClass& a : areaClasses) out.insert(out.end(), {a.tag, a.penalty});
+    }
+
+    void ReadAreaClasses(const std::vector<int>& pairs) {
+        areaClasses.clear();
+        for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
+            areaClasses.push_back({pairs[i], pairs[i + 1]});
+    }
+
+    void AddTileData(int tx, int tz, const std::vector<unsigned char>& bytes) {
+        if (bytes.empty()) return;
+        auto* data =
+            static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+        if (data == nullptr) Fail(tx, tz, "tile data");
+        std::copy(bytes.begin(), bytes.end(), data);
+        if (dtStatusFailed(mesh->addTile(data, static_cast<int>(bytes.size()), DT_TILE_FREE_DATA, 0,
+                                         nullptr))) {
+            dtFree(data);
+            Fail(tx, tz, "add tile");
+        }
+    }
+
+    // The tile's detour data; empty when it has no walkable polygon.
+    std::vector<unsigned char> BuildTileData(int tx, int tz, float* bmin, float* bmax) {
         const int border = BorderCells();
         const float cs = settings.cellSize;
         const float ch = settings.cellHeight;
         const int size = settings.tileCells + 2 * border;
-        float bmin[3] = {
-            origin[0] + static_cast<float>(tx) * tileSize - static_cast<float>(border) * cs,
-            origin[1],
-            origin[2] + static_cast<float>(tz) * tileSize - static_cast<float>(border) * cs};
-        float bmax[3] = {bmin[0] + static_cast<float>(size) * cs, top,
-                         bmin[2] + static_cast<float>(size) * cs};
         const int walkableHeight =
             std::max(1, static_cast<int>(std::ceil(settings.agentHeight / ch)));
         const int walkableClimb = static_cast<int>(std::floor(settings.agentClimb / ch));
@@ -387,14 +466,14 @@ public:
         if (!contours ||
             !rcBuildContours(&context, *chf, 1.3f, static_cast<int>(12.0f / cs), *contours))
             Fail(tx, tz, "contours");
-        if (contours->nconts == 0) return;
+        if (contours->nconts == 0) return {};
         std::unique_ptr<rcPolyMesh, PolyMeshDeleter> polys(rcAllocPolyMesh());
         if (!polys || !rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polys))
             Fail(tx, tz, "polygons");
         std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
         if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *chf, cs * 6.0f, ch, *detail))
             Fail(tx, tz, "detail");
-        if (polys->npolys == 0) return;
+        if (polys->npolys == 0) return {};
         for (int i = 0; i < polys->npolys; ++i)
             polys->flags[i] = polys->areas[i] == RC_NULL_AREA ? 0 : 1;
 
@@ -425,10 +504,9 @@ public:
         unsigned char* data = nullptr;
         int dataSize = 0;
         if (!dtCreateNavMeshData(&params, &data, &dataSize)) Fail(tx, tz, "tile data");
-        if (dtStatusFailed(mesh->addTile(data, dataSize, DT_TILE_FREE_DATA, 0, nullptr))) {
-            dtFree(data);
-            Fail(tx, tz, "add tile");
-        }
+        std::vector<unsigned char> bytes(data, data + dataSize);
+        dtFree(data);
+        return bytes;
     }
 
     // The mesh rounds heights to whole cells; put points back on the floor they stand on.

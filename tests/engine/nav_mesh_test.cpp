@@ -1,9 +1,11 @@
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_tile_cache.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using engine::NavBox;
@@ -187,4 +189,40 @@ TEST(NavMesh, BadInputIsRefusedWithAClearError) {
     EXPECT_THROW(mesh.SetObstacleEnabled(3, false), std::out_of_range);
     const std::vector<Vector3> two = {{0, 0, 0}, {1, 0, 1}};
     EXPECT_THROW(mesh.AddRegion(two, 5000), std::invalid_argument);
+}
+
+TEST(NavMesh, TheSameGroundBuiltAgainReusesItsTilesAndFindsTheSamePaths) {
+    // A wall with a gap and a dear footprint on the straight way: the second build must bring
+    // back both the carved wall and the footprint's cost, or the path changes.
+    const auto build = [](float wallZ) {
+        auto mesh = std::make_unique<NavMesh>();
+        mesh->AddFloor({0, 0, 0}, {60, 0, 30});
+        mesh->AddObstacle({{20, 2, wallZ}, {2, 4, 16}});
+        mesh->AddRegion(Square(40, 15, 5), 5000);
+        mesh->Build();
+        return mesh;
+    };
+    const auto pathOf = [](const NavMesh& mesh) {
+        std::vector<Vector3> path;
+        EXPECT_TRUE(mesh.FindPath({5, 0, 5}, {55, 0, 15}, {}, path));
+        return path;
+    };
+    engine::NavTileCache::Clear();
+    const auto first = build(8);
+    const std::vector<Vector3> firstPath = pathOf(*first);
+    EXPECT_EQ(engine::NavTileCache::Reused(), 0);
+    EXPECT_FALSE(Enters(firstPath, 35.3f, 10.3f, 44.7f, 19.7f)) << "the footprint is avoided";
+
+    const auto again = build(8);
+    const long long reused = engine::NavTileCache::Reused();
+    EXPECT_GE(reused, again->TileCount()) << "every tile, the empty ones too";
+    EXPECT_EQ(again->PolygonCount(), first->PolygonCount());
+    EXPECT_EQ(pathOf(*again), firstPath);
+
+    const auto moved = build(22);  // the wall moved: its tiles are built anew
+    EXPECT_GT(engine::NavTileCache::Reused() - reused, 0);
+    EXPECT_LT(engine::NavTileCache::Reused() - reused, reused);
+    const std::vector<Vector3> movedPath = pathOf(*moved);
+    EXPECT_NE(movedPath, firstPath);
+    EXPECT_GE(Clearance(movedPath, 19, 14, 21, 30), 1.1f - 0.25f);
 }
