@@ -82,13 +82,20 @@ void WatchFrames(const CommandLine& options, Platform& platform, bool& screensho
         if (g_Signal != 0) FrameLoop::Quit();
     });
     const bool progress = State().headless && (total == 0 || total > Application::kProgressEvery);
+    const double startTime = Time::UnscaledTime();
+    // Without a frame number the shot is taken of the run's last frame: the frame count's, or the
+    // one after which the time limit ends the loop.
+    auto isShotFrame = [&options, startTime](long long frame) {
+        if (options.atFrame > 0) return frame == options.atFrame;
+        return options.seconds > 0.0 && Time::UnscaledTime() - startTime >= options.seconds - 1e-9;
+    };
     FrameLoop::OnFrameEnd(
-        [&options, &platform, &screenshotFailed, total, progress](long long frame) {
+        [&options, &platform, &screenshotFailed, total, progress, isShotFrame](long long frame) {
             if (g_Signal != 0) FrameLoop::Quit();
             if (State().failed && (State().headless || Time::UnscaledTime() - State().failedAt >=
                                                            Application::kFailureShownSeconds))
                 FrameLoop::Quit();
-            if (!options.screenshot.empty() && frame == options.atFrame &&
+            if (!options.screenshot.empty() && isShotFrame(frame) &&
                 !platform.Screenshot(options.screenshot))
                 screenshotFailed = true;
             if (progress && frame % Application::kProgressEvery == 0) {

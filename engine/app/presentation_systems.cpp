@@ -53,7 +53,9 @@ bool ChooseInput(const CommandLine& options) {
 
 bool PresentationSystems::Configure(CommandLine& options) {
     if (!options.replay.empty() || !options.record.empty()) options.dtGiven = true;
-    if (!options.screenshot.empty() && options.frames == 0) {
+    // A screenshot run without a length ends at the shot; with --seconds the shot is the last
+    // frame.
+    if (!options.screenshot.empty() && options.frames == 0 && options.seconds <= 0.0) {
         if (options.atFrame <= 0) options.atFrame = 1;
         options.frames = options.atFrame;
     }

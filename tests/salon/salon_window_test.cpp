@@ -52,17 +52,28 @@ TEST_F(SalonWindow, ScreenshotRunWritesTheFrameAndEnds) {
     const char* saved = std::getenv("ASAN_OPTIONS");
     const std::string options = saved != nullptr ? saved : "";
     ::setenv("ASAN_OPTIONS", (options + ":detect_leaks=0").c_str(), 1);
-    const int status = Run("--window 300x500 --screenshot " + png + " --at-frame 4");
+    struct Case {
+        std::string length;
+        std::string ran;
+    };
+    // The shot's frame given, and a time limit without one (the shot is the last frame).
+    const Case cases[] = {{"--at-frame 4", "Ran 4 frames"},
+                          {"--dt 0.05 --seconds 0.5", "Ran 10 frames"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        fs::remove(png);
+        const int status = Run("--window 300x500 --screenshot " + png + " " + c.length);
+        ASSERT_EQ(status, 0) << output;
+        EXPECT_NE(output.find(c.ran), std::string::npos) << output;
+        const auto image = engine::ImageFile::LoadPng(png);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->Width(), 300);
+        EXPECT_EQ(image->Height(), 500);
+    }
     if (saved != nullptr)
         ::setenv("ASAN_OPTIONS", options.c_str(), 1);
     else
         ::unsetenv("ASAN_OPTIONS");
-    ASSERT_EQ(status, 0) << output;
-    EXPECT_NE(output.find("Ran 4 frames"), std::string::npos) << output;
-    const auto image = engine::ImageFile::LoadPng(png);
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->Width(), 300);
-    EXPECT_EQ(image->Height(), 500);
 }
 
 TEST_F(SalonWindow, MalformedReplayStopsTheRunNamingFileAndLine) {
