@@ -1,15 +1,12 @@
 #include "app/app_types.h"
 
 #include "app/lauch.h"
-#include "app/loading_background.h"
 #include "app/procedure_battle.h"
 #include "app/procedure_launch.h"
 #include "app/procedure_main.h"
 #include "app/procedure_preload.h"
 #include "app/procedure_splash.h"
 #include "app/procedure_transition.h"
-#include "app/scene_cameras.h"
-#include "app/ui_transition.h"
 #include "app/world_change_request.h"
 #include "characters/characters_types.h"
 #include "economy/economy_types.h"
@@ -58,10 +55,5 @@ void AppTypes::Register() {
     RegisterProcedure<ProcedureTransition>("ProcedureTransition");
 
     using engine::Behaviour;
-    engine::TypeRegistry::Register<UITransition, Behaviour>("UITransition");
     engine::TemplateFields::Register<Lauch, Behaviour>("Lauch", &Lauch::ReadFields);
-    engine::TemplateFields::Register<LoadingBackground, Behaviour>("LoadingBackground",
-                                                                   &LoadingBackground::ReadFields);
-    engine::TemplateFields::Register<SceneCameras, Behaviour>(
-        "SceneCameras", [](engine::FieldReader&, SceneCameras&) {});
 }

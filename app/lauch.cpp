@@ -23,8 +23,8 @@
 #include "framework/runtime/sound/sound_component.h"
 #include "framework/runtime/ui/button_wiring.h"
 #include "framework/runtime/ui/ui_component.h"
-#include "ui/camera/follow_cinema.h"
 #include "sdk/advertising/data_advertising.h"
+#include "ui/camera/follow_cinema.h"
 #include "world/const_class_value.h"
 #include "world/data_world.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/entity_group_names.h"
 #include "app/lauch.h"
-#include "app/loading_background.h"
 #include "app/procedure_main.h"
 #include "engine/core/game_object.h"
 #include "framework/runtime/components/log.h"
@@ -13,6 +12,7 @@
 #include "framework/runtime/localization/localization_component.h"
 #include "framework/runtime/sound/sound_component.h"
 #include "framework/runtime/ui/ui_component.h"
+#include "ui/loading_background.h"
 
 #include <string>
 #include <string_view>

@@ -6,12 +6,12 @@
 #include "app/lauch.h"
 #include "app/procedure_battle.h"
 #include "app/scene_clearer.h"
-#include "app/transition_data.h"
-#include "app/ui_transition.h"
 #include "app/world_change_request.h"
 #include "framework/core/fsm/var_object.h"
 #include "framework/runtime/components/procedure_component.h"
 #include "framework/runtime/ui/ui_component.h"
+#include "ui/transition_data.h"
+#include "ui/ui_transition.h"
 
 void ProcedureTransition::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) {
     ProcedureSubscriberBase::OnEnter(procedureOwner);

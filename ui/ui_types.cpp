@@ -15,6 +15,8 @@
 #include "ui/camera/follow_camera_component.h"
 #include "ui/camera/follow_cinema.h"
 #include "ui/camera/look_camera.h"
+#include "ui/camera/scene_cameras.h"
+#include "ui/loading_background.h"
 #include "ui/ui_guide_tip.h"
 #include "ui/ui_main.h"
 #include "ui/ui_message.h"
@@ -22,6 +24,7 @@
 #include "ui/ui_move_bind.h"
 #include "ui/ui_new_world.h"
 #include "ui/ui_player.h"
+#include "ui/ui_transition.h"
 #include "ui/widgets/ad_ready_show_component.h"
 #include "ui/widgets/btn_gold_component.h"
 #include "ui/widgets/btn_take_interactable_component.h"
@@ -132,6 +135,11 @@ void UITypes::Register() {
     TypeRegistry::Register<UIMoveBind, Behaviour>("UIMoveBind");
     TypeRegistry::Register<UIMove, Behaviour>("UIMove");
     LoomkitRuntime::UIComponent::RegisterForm<UIMessage>();
+    TypeRegistry::Register<UITransition, Behaviour>("UITransition");
+    TemplateFields::Register<LoadingBackground, Behaviour>("LoadingBackground",
+                                                           &LoadingBackground::ReadFields);
+    TemplateFields::Register<SceneCameras, Behaviour>("SceneCameras",
+                                                      [](FieldReader&, SceneCameras&) {});
     RegisterWidgets();
     RegisterPlayForms();
 }

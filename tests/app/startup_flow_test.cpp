@@ -16,8 +16,6 @@
 #include "app/procedure_preload.h"
 #include "app/procedure_splash.h"
 #include "app/procedure_transition.h"
-#include "app/transition_data.h"
-#include "app/ui_transition.h"
 #include "app/world_change_request.h"
 #include "economy/config/game_event_config_info.h"
 #include "economy/config/level_config_info.h"
@@ -53,6 +51,8 @@
 #include "scene/world_data.h"
 #include "scene/world_entity.h"
 #include "support/salon_harness.h"
+#include "ui/transition_data.h"
+#include "ui/ui_transition.h"
 #include "world/data_world.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "app/lauch.h"
 #include "app/procedure_battle.h"
 #include "app/procedure_transition.h"
-#include "app/ui_transition.h"
+#include "ui/ui_transition.h"
 #include "characters/player/client_character_entity.h"
 #include "economy/data_buff.h"
 #include "economy/good_info.h"

@@ -1,14 +1,14 @@
-#include "app/loading_background.h"
+#include "ui/loading_background.h"
 
 #include <algorithm>
 
-#include "app/ui_panel_builder.h"
 #include "engine/app/application.h"
 #include "engine/assets/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/math/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "ui/ui_panel_builder.h"
 
 void LoadingBackground::Awake() {
     engine::Transform* canvas = UiPanelBuilder::Canvas(*GetGameObject(), 100);

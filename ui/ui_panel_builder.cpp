@@ -1,4 +1,4 @@
-#include "app/ui_panel_builder.h"
+#include "ui/ui_panel_builder.h"
 
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"

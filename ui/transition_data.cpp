@@ -1,4 +1,4 @@
-#include "app/transition_data.h"
+#include "ui/transition_data.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "app/scene_cameras.h"
+#include "ui/camera/scene_cameras.h"
 
-#include "app/ui_panel_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
+#include "ui/ui_panel_builder.h"
 
 void SceneCameras::Awake() {
     engine::Transform* root = GetGameObject()->GetTransform();

@@ -1,17 +1,17 @@
-#include "app/ui_transition.h"
+#include "ui/ui_transition.h"
 
 #include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
 
-#include "app/transition_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/pool/reference_pool.h"
+#include "ui/transition_data.h"
 
 void UITransition::OnInit(const std::any& userData) {
     UIFormLogic::OnInit(userData);
