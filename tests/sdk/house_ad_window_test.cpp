@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "game_ads_fixture.h"
 #include "sdk/ads/ui_ad_banner.h"
+#include "ui/ui_message.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -92,6 +93,20 @@ TEST_F(HouseAdWindowTest, TheBannerIsAStripAtTheBottomWhileShown) {
     AdManager::Instance()->HideBannerAD();
     Run(0.2f);
     EXPECT_EQ(Lauch::UI->GetUIForm<Kivrano::UIAdBanner>(), nullptr);
+}
+
+}  // namespace sdktest
+
+namespace sdktest {
+
+TEST_F(HouseAdWindowTest, WithoutAnAdThePlayerReadsThatNoneIsReady) {
+    StartAds("latency=0,fill=0");
+    Run(0.5f);
+    ads->ShowRewardAD([] {}, false);
+    Run(0.2f);
+    ASSERT_NE(Message(), nullptr);
+    ASSERT_NE(Shot("-not-ready"), nullptr);
+    EXPECT_EQ(Overlay(), nullptr);
 }
 
 }  // namespace sdktest
