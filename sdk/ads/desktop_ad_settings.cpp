@@ -147,11 +147,13 @@ std::vector<std::string> DesktopAdSettings::Keys() {
 
 DesktopAdSettings DesktopAdSettings::ForThisRun() {
     DesktopAdSettings settings;
-    settings.instant = engine::Application::Headless();
     if (const engine::TextAsset* asset = engine::Resources::Load(AssetPath)) {
         const std::string source = std::string(AssetPath) + ".json";
         settings.Apply(engine::JsonValue::Parse(asset->text, source), source);
     }
+    // Nobody watches a headless run, and the bot does not close ads.
+    if (engine::Application::Headless()) settings.instant = true;
+    if (engine::CommandLine::Current().autoplay) settings.autoClose = true;
     settings.Apply(engine::CommandLine::Current().ads, "--ads");
     return settings;
 }

@@ -35,7 +35,8 @@ struct DesktopAdSettings {
     void Apply(const engine::JsonValue& object, const std::string& source);
     static std::vector<std::string> Keys();
 
-    // The shipped asset (when there is one) under the run's `--ads`; instant when headless.
+    // The shipped asset (when there is one), instant when headless, closing by itself for the
+    // bot, then the run's `--ads`.
     static DesktopAdSettings ForThisRun();
 };
 

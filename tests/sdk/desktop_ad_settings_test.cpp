@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/app/command_line.h"
+#include "engine/assets/resources.h"
 #include "engine/json/json_value.h"
 #include "sdk/ads/desktop_ad_settings.h"
 
@@ -55,4 +57,29 @@ TEST(DesktopAdSettingsTest, TheShippedAssetUsesTheSameKeysAsTheCommandLine) {
 
     const engine::JsonValue bad = engine::JsonValue::Parse(R"({"fill": "x"})", "test");
     EXPECT_THROW(settings.Apply(bad, "test.json"), std::invalid_argument);
+}
+
+TEST(DesktopAdSettingsTest, ARunTakesTheAssetThenItsOwnKindThenItsCommandLine) {
+    const engine::CommandLine saved = engine::CommandLine::Current();
+    engine::Resources::SetRoot(SALON_ASSETS_DIR);
+    const struct {
+        bool autoplay;
+        const char* ads;
+        bool autoClose;
+        float fill;
+    } cases[] = {
+        {false, "", false, 0.9f},
+        {true, "", true, 0.9f},
+        {true, "auto-close=0,fill=0", false, 0.f},
+    };
+    for (const auto& c : cases) {
+        engine::CommandLine::Current().autoplay = c.autoplay;
+        engine::CommandLine::Current().ads = c.ads;
+        const DesktopAdSettings settings = DesktopAdSettings::ForThisRun();
+        EXPECT_EQ(settings.autoClose, c.autoClose) << c.ads;
+        EXPECT_FLOAT_EQ(settings.fill, c.fill) << c.ads;
+        EXPECT_TRUE(settings.instant) << "a run without a window skips through its ads";
+    }
+    engine::CommandLine::Current() = saved;
+    engine::Resources::UnloadAll();
 }
