@@ -69,6 +69,9 @@ TEST_F(GoodsTest, AWorldsGoldLivesUnderItsKeyAsNumberTextAndSurvivesARestart) {
     EXPECT_EQ(again->CountText(), Loomkit::BigNumber(1234).ToString());
     EXPECT_TRUE(again->CheckEnoughCount(1234.9));
     EXPECT_FALSE(again->CheckEnoughCount(1235));
+    // Below a thousand the shown amount has no unit, so only rounding down gives a whole number.
+    again->SetCount(999.9);
+    EXPECT_EQ(again->CountText(), "999");
 }
 
 TEST_F(GoodsTest, PlayerGoodsAreFoundAtTheRootOnlyWhenTheirKindIsCreated) {

@@ -77,9 +77,17 @@ TEST_F(TimeKeepDataTest, FollowsScaledGameTime) {
 }
 
 TEST_F(TimeKeepDataTest, ReleasedStopwatchComesBackNotStarted) {
+    Frames(3);
     TimeKeepData* watch = TimeKeepData::Create(5.0f, true);
+    ASSERT_EQ(watch->Type(), TimeType::OnClock);
+    ASSERT_GT(watch->StartTime(), 0.0f);
     Loomkit::ReferencePool::Release(watch);
+    // Read in the pool, before anything reuses it.
+    EXPECT_EQ(watch->Type(), TimeType::Init);
+    EXPECT_FLOAT_EQ(watch->StartTime(), 0.0f);
+    EXPECT_FLOAT_EQ(watch->AllTime(), 0.0f);
     TimeKeepData* again = Watch(2.0f, false);
+    EXPECT_EQ(again, watch);
     EXPECT_EQ(again->Type(), TimeType::Init);
     EXPECT_FLOAT_EQ(again->StartTime(), 0.0f);
     EXPECT_FLOAT_EQ(again->AllTime(), 2.0f);

@@ -63,8 +63,10 @@ TEST_F(VariableTest, UntypedAccessAndClearReachTheValue) {
     EXPECT_THROW(variable->SetValue(std::any(std::string("nine"))), std::bad_any_cast);
 
     Loomkit::ReferencePool::Release(variable);
-    Loomkit::VarInt32* reused = Loomkit::VarInt32::Create(0);
+    // Read in the pool, before anything reuses it.
+    EXPECT_EQ(variable->Value(), 0) << "releasing clears the value";
+    Loomkit::VarInt32* reused = Loomkit::VarInt32::Create(5);
     EXPECT_EQ(reused, variable);
-    EXPECT_EQ(reused->Value(), 0);
+    EXPECT_EQ(reused->Value(), 5);
     Loomkit::ReferencePool::Release(reused);
 }

@@ -182,8 +182,8 @@ TEST_F(DataWorldTest, BuildExperienceGainsAtMostOneLevelPerAction) {
         {1, 30, 2, 0, 30},  // exactly the threshold
         {1, 70, 2, 40,
          30},  // twice the threshold: one level, the surplus stays even past the next one
-        {10, 500, 10, 510, 0},  // the last level has no next one
-        {11, 5, 11, 5, 0},      // a level without a row grants nothing
+        {8, 500, 8, 510, 0},  // the last level has no next one
+        {9, 5, 9, 5, 0},      // a level without a row grants nothing
     };
     for (const Case& c : cases) {
         PlayerPrefs::DeleteAll();
