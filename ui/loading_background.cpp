@@ -22,7 +22,7 @@ void LoadingBackground::Awake() {
     m_Bar->SetType(engine::Image::Type::Filled);
     m_Bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
     m_Bar->FillOriginValue(engine::Image::Left);
-    m_Message = UiPanelBuilder::Label("Message", canvas, {0, -300}, {700, 300}, "", 28);
+    m_Message = UiPanelBuilder::Label("Message", canvas, {0, -420}, {700, 300}, "", 28);
     m_Message->SetColor(engine::Color(0.62f, 0.12f, 0.18f, 1.f));
     Progress(m_Progress);
 }
