@@ -24,14 +24,16 @@ void ProcedureMain::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedure
         WorldSceneHooks::ClientCharacterTemplate = Lauch::App->ClientControlCharacter;
         WorldSceneHooks::GuideTemplate = Lauch::App->GuideObj;
     }
-    entity = nullptr;
+    entity.Reset();
     if (Lauch::Entity != nullptr) {
         WorldData* data = WorldData::Create(worldId);
-        entity = Lauch::Entity->ShowEntityFormConfig<WorldEntity>(assetName, std::any(data));
-        if (entity == nullptr) Loomkit::ReferencePool::Release(data);
+        WorldEntity* shown =
+            Lauch::Entity->ShowEntityFormConfig<WorldEntity>(assetName, std::any(data));
+        if (shown == nullptr) Loomkit::ReferencePool::Release(data);
+        entity.Reset(shown);
     }
     isRefreshPath = true;
-    if (entity != nullptr) entity->StartRoutine(RefreshPath());
+    if (WorldEntity* world = entity.Get()) world->StartRoutine(RefreshPath());
 }
 
 void ProcedureMain::OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner,

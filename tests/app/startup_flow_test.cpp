@@ -209,10 +209,14 @@ TEST_F(StartupFlowTest, NextAndLastWorldChangesShowTheWorldTheDataNowNames) {
     } steps[] = {{&WorldChangeRequest::ToNextWorld, "World2", 2},
                  {&WorldChangeRequest::ToLastWorld, "World1", 1}};
     for (const auto& step : steps) {
+        const auto previous = main->entity;
+        ASSERT_TRUE(previous);
         step.request();
         for (int i = 0; i < 200 && Lauch::UI->GetUIForm<UITransition>() != nullptr; ++i)
             salon.Step();
         EXPECT_EQ(Current(), "Battle");
+        EXPECT_FALSE(previous)
+            << "the hidden world's handle reads empty, even if its object is reused";
         ASSERT_NE(main->entity, nullptr);
         EXPECT_EQ(main->entity->Entity()->EntityAssetName(), step.asset);
         ASSERT_NE(main->entity->Data, nullptr) << "the world is shown with a WorldData";

@@ -105,7 +105,9 @@ protected:
         return Lauch::Procedure != nullptr &&
                dynamic_cast<ProcedureBattle*>(Lauch::Procedure->CurrentProcedure()) != nullptr;
     }
-    static WorldEntity* World() { return Lauch::Procedure->GetProcedure<ProcedureMain>()->entity; }
+    static WorldEntity* World() {
+        return Lauch::Procedure->GetProcedure<ProcedureMain>()->entity.Get();
+    }
     // Hides the world and shows it again, as a world change does.
     static WorldEntity* ShowAgain() {
         Lauch::Entity->HideEntity(World());
