@@ -458,18 +458,21 @@ def area(index, pos):
 def door(pos, palette):
     fields = {"ID": 1, "UnlockUIBind": ref("UnlockUI"), "Unlock": ref("Unlock"), "ShowEffect": ref("Effects/Show")}
     half = DOOR_GAP / 2
+    # The rope across the doorway belongs to the unlock spot, so it goes with it.
+    closed_ring = ring_spot("UnlockUI", (0, 0, 6))
+    closed_ring["children"].append(node("Closed", (0, 0, -6), children=[
+        box("Rope", (0, 2.2, -0.4), (DOOR_GAP - 1, 0.25, 0.25), "#E8534A"),
+        box("Sign", (0, 3.2, -0.5), (3.2, 1.4, 0.2), "#FFFFFF")]))
     return node("Door", (pos[0], 0, pos[1]), comps=[{"type": "DoorBind", "fields": fields}], children=[
         box("PostL", (-half, 3.5, 0), (0.8, 7.0, 0.8), palette["wood"]),
         box("PostR", (half, 3.5, 0), (0.8, 7.0, 0.8), palette["wood"]),
         box("Lintel", (0, 7.2, 0), (DOOR_GAP + 0.8, 0.8, 0.8), palette["wood"]),
         box("Mat", (0, 0.04, 2.5), (8.0, 0.08, 3.0), palette["accent"]),
-        node("Closed", children=[box("Rope", (0, 2.2, -0.4), (DOOR_GAP - 1, 0.25, 0.25), "#E8534A"),
-                                 box("Sign", (0, 3.2, -0.5), (3.2, 1.4, 0.2), "#FFFFFF")]),
         node("Unlock", active=False, children=[
             box("LeafL", (-half + 0.6, 3.2, -2.2), (0.3, 6.0, 4.6), "#CDEBFA", rot=(0, -15, 0)),
             box("LeafR", (half - 0.6, 3.2, -2.2), (0.3, 6.0, 4.6), "#CDEBFA", rot=(0, 15, 0)),
             box("Open", (0, 8.4, 0), (4.0, 1.2, 0.3), "#7ED957")]),
-        ring_spot("UnlockUI", (0, 0, 6)),
+        closed_ring,
         effects(),
     ])
 
