@@ -47,6 +47,8 @@ void ProcedureMain::OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedur
 
 engine::Routine ProcedureMain::RefreshPath() {
     isRefreshPath = false;
-    co_yield engine::Pathfinder::ScanRoutine();
+    // A full salon's scan costs about 100 ms; spread like this no frame of it takes more than
+    // about 10 (bench/scene_bench).
+    co_yield engine::Pathfinder::ScanRoutine(kScanTilesPerFrame);
     isRefreshPath = true;
 }

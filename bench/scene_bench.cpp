@@ -1,8 +1,8 @@
 // Showing a salon world: the world template made into a live scene (the clone of every
 // station, the child views, the starting pile, the guide wiring, the player) and the walkable
 // graph built over it. A world change must fit in a frame's budget: target under 20 ms.
-#include "bench/allocation_counter.h"
 #include "app/lauch.h"
+#include "bench/allocation_counter.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_mesh.h"
@@ -33,13 +33,15 @@ void HideWorld() {
 }
 
 WorldEntity* ShowWorld(int worldId, const std::string& entityName) {
-    engine::GameObject* world = engine::Resources::LoadTemplate("Templates/World" + std::to_string(worldId));
-    return Lauch::Entity->ShowEntity<WorldEntity>(entityName, world, std::any(WorldData::Create(worldId)));
+    engine::GameObject* world =
+        engine::Resources::LoadTemplate("Templates/World" + std::to_string(worldId));
+    return Lauch::Entity->ShowEntity<WorldEntity>(entityName, world,
+                                                  std::any(WorldData::Create(worldId)));
 }
 
 void Report(benchmark::State& state, long long allocations) {
-    state.counters["allocs/show"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["allocs/show"] = benchmark::Counter(static_cast<double>(allocations) /
+                                                       static_cast<double>(state.iterations()));
 }
 
 // A world never shown before: cloned from its template, assembled, then (with range 1) the
@@ -87,9 +89,9 @@ void BM_ShowPooledWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowPooledWorld)->Iterations(50)->Unit(benchmark::kMillisecond);
 
-// The scan as the main procedure runs it after a show: 16 tiles a frame. The figure that counts
-// for a hitch is the worst frame's step.
-void BM_ScanSixteenTilesAFrame(benchmark::State& state) {
+// The scan as the main procedure runs it after a show, range(0) tiles a frame. The figure that
+// counts for a hitch is the worst frame's step.
+void BM_ScanSpreadOverFrames(benchmark::State& state) {
     testsupport::SalonHarness salon;
     salon.RunToBattle();
     double worst = 0;
@@ -100,8 +102,9 @@ void BM_ScanSixteenTilesAFrame(benchmark::State& state) {
         bool done = false;
         while (!done) {
             const auto start = std::chrono::steady_clock::now();
-            done = mesh->BuildStep(16);
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            done = mesh->BuildStep(static_cast<int>(state.range(0)));
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
             worst = std::max(worst, took.count());
             frames += 1;
         }
@@ -109,7 +112,13 @@ void BM_ScanSixteenTilesAFrame(benchmark::State& state) {
     state.counters["worstFrameMs"] = worst;
     state.counters["frames"] = frames / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_ScanSixteenTilesAFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanSpreadOverFrames)
+    ->ArgName("tilesPerFrame")
+    ->Arg(16)
+    ->Arg(8)
+    ->Arg(4)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

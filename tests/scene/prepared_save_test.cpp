@@ -92,7 +92,8 @@ TEST_F(PreparedSaveTest, TheFirstRowLeavesANewWorld) {
     Prepare("--world 1 --row 1");
     EXPECT_EQ(Info().AllGameEventList()[0]->Progress(), GameEventProgress::Start);
     EXPECT_FALSE(Info().IsGetInitialCapital().Value());
-    for (BaseModule* station : Stations()) EXPECT_FALSE(station->Unlocked()) << station->ToDataString();
+    for (BaseModule* station : Stations())
+        EXPECT_FALSE(station->Unlocked()) << station->ToDataString();
 }
 
 TEST_F(PreparedSaveTest, TheStartingMoneyCanBeTakenAtAnyRow) {
@@ -105,7 +106,8 @@ TEST_F(PreparedSaveTest, AllBuysAndLevelsEveryStationAndReachesTheLastLevel) {
     Prepare("--world 2 --all");
     EXPECT_EQ(world->CurrentWorldID().Value(), 2);
     EXPECT_EQ(Info().WorldID(), 2);
-    for (BaseModule* station : Stations()) EXPECT_TRUE(station->Unlocked()) << station->ToDataString();
+    for (BaseModule* station : Stations())
+        EXPECT_TRUE(station->Unlocked()) << station->ToDataString();
     for (auto* s : Info().CutHairInfoList()) EXPECT_EQ(s->Level(), 1);
     for (auto* s : Info().MaskInfoList()) EXPECT_EQ(s->Level(), 1);
     EXPECT_EQ(Info().CashierDeskInfo()->Level(), 1);
@@ -113,7 +115,8 @@ TEST_F(PreparedSaveTest, AllBuysAndLevelsEveryStationAndReachesTheLastLevel) {
     EXPECT_GT(Info().HRRoomInfo()->Level_HireInfo()->Level(), 0);
     EXPECT_GT(Info().RobotLeftTime().Value(), 0.f);
     EXPECT_EQ(Info().LevelInfo()->Level().Value(), 8) << "36 build actions reach the last level";
-    for (GameEventInfo* e : Info().AllGameEventList()) EXPECT_EQ(e->Progress(), GameEventProgress::Finish);
+    for (GameEventInfo* e : Info().AllGameEventList())
+        EXPECT_EQ(e->Progress(), GameEventProgress::Finish);
 }
 
 }  // namespace
