@@ -8,7 +8,6 @@
 #include "app/lauch.h"
 #include "app/procedure_battle.h"
 #include "app/procedure_transition.h"
-#include "ui/ui_transition.h"
 #include "characters/player/client_character_entity.h"
 #include "economy/data_buff.h"
 #include "economy/good_info.h"
@@ -37,6 +36,7 @@
 #include "ui/ui_move.h"
 #include "ui/ui_new_world.h"
 #include "ui/ui_player.h"
+#include "ui/ui_transition.h"
 #include "ui/widgets/custom_label.h"
 #include "world/data_world.h"
 #include "world/game_event_info.h"
@@ -207,9 +207,10 @@ TEST_F(PlayScreensTest, TheLevelShowsItsExperienceAndALevelUpOpensTheRewardPanel
         });
     // The level reward panel is built with the other panels; until it exists only its
     // request shows.
-    if (upgradeRegistered)
+    if (upgradeRegistered) {
         EXPECT_EQ(OpenFormsNamed(UIMain::UpgradeFormName), 1)
             << ::testing::PrintToString(log.Lines());
+    }
 
     Level().Level().Value(100);  // past the table: nothing more to earn, the bar stays full
     Level().InitOtherInfo();
