@@ -119,6 +119,19 @@ TEST_F(FollowCinemaTest, TwoQueuedRequestsAreServedOneAfterTheOtherEachWithItsDe
     EXPECT_EQ(cinema.currentConrolData, nullptr);
 }
 
+TEST_F(FollowCinemaTest, TheWorldsTimedMovesAreQueuedRequestsOfTheSameCamera) {
+    ASSERT_EQ(WorldSceneHooks::Camera, &cinema);
+    ASSERT_EQ(IFollowCinema::Current(), &cinema);
+    WorldSceneHooks::Camera->FollowFor(target, 2.f, 0.1f, true);
+    Step();
+    EXPECT_FALSE(cinema.CanMove());
+    FramesUntil([&] { return Point() == target->Position(); });
+    EXPECT_NEAR(FramesUntil([&] { return cinema.CanMove(); }), 120, 2);
+    cinema.Shutdown();
+    EXPECT_EQ(WorldSceneHooks::Camera, nullptr);
+    EXPECT_EQ(IFollowCinema::Current(), nullptr);
+}
+
 TEST_F(FollowCinemaTest, ARequestWhoseTargetIsDestroyedEndsInsteadOfHoldingForever) {
     cinema.AddControlEvent(ControlCinmaEvent::Create(
         target, [] { return false; }, 0.f, 0.f));

@@ -21,7 +21,12 @@ void Release(TimeKeepData*& watch) {
 
 FollowCinema::~FollowCinema() {
     ReleaseAll();
+    Unhook();
+}
+
+void FollowCinema::Unhook() {
     if (IFollowCinema::Current() == this) IFollowCinema::Current(nullptr);
+    if (WorldSceneHooks::Camera == this) WorldSceneHooks::Camera = nullptr;
 }
 
 void FollowCinema::Init() {
@@ -29,6 +34,7 @@ void FollowCinema::Init() {
     ControlCinmaEventList.clear();
     if (Cinema) initOrthographicSize = Cinema->OrthographicSize();
     IFollowCinema::Current(this);
+    WorldSceneHooks::Camera = this;
 }
 
 void FollowCinema::Load() {
@@ -40,7 +46,7 @@ void FollowCinema::Load() {
 void FollowCinema::Shutdown() {
     ReleaseAll();
     controlFollowNode.Reset();
-    if (IFollowCinema::Current() == this) IFollowCinema::Current(nullptr);
+    Unhook();
 }
 
 void FollowCinema::ReleaseAll() {
@@ -60,6 +66,11 @@ void FollowCinema::SetClientControl(engine::Transform* player) {
 
 void FollowCinema::AddControlEvent(ControlCinmaEvent* request) {
     if (request != nullptr) ControlCinmaEventList.push_back(request);
+}
+
+void FollowCinema::FollowFor(engine::Transform* target, float seconds, float delaySeconds,
+                             bool /*keepZoom*/) {
+    AddControlEvent(ControlCinmaEvent::Create(target, seconds, delaySeconds, 0.f));
 }
 
 bool FollowCinema::CanMove() const {

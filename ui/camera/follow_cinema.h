@@ -7,6 +7,7 @@
 #include "engine/render/virtual_camera.h"
 #include "framework/core/data/data.h"
 #include "scene/i_follow_cinema.h"
+#include "scene/world_scene_hooks.h"
 
 class ControlCinmaEvent;
 class TimeKeepData;
@@ -14,7 +15,7 @@ class TimeKeepData;
 // Owns the point the virtual camera follows. The point sits on the player; camera requests
 // fly it to something worth showing, optionally zoom, hold until the request may finish and
 // fly back. Requests queue and are served one at a time.
-class FollowCinema final : public Loomkit::Data, public IFollowCinema {
+class FollowCinema final : public Loomkit::Data, public IFollowCinema, public ICameraDirector {
 public:
     static constexpr float followSpeed = 180.f;
     static constexpr float kSmoothTime = 0.2f;
@@ -41,6 +42,10 @@ public:
     void SetClientControl(engine::Transform* player) override;
     void AddControlEvent(ControlCinmaEvent* request) override;
     bool CanMove() const override;
+    // The world's timed camera moves, as a request ended `seconds` after arrival; the lens
+    // keeps its size.
+    void FollowFor(engine::Transform* target, float seconds, float delaySeconds,
+                   bool keepZoom) override;
 
 private:
     void Serve(float elapseSeconds, float realElapseSeconds);
@@ -48,4 +53,5 @@ private:
     void SmoothLens(float targetSize, float deltaTime);
     void FinishCurrent();
     void ReleaseAll();
+    void Unhook();
 };
