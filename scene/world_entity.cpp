@@ -47,11 +47,6 @@ WorldInfo* CurrentWorldRecord() {
     return world != nullptr ? world->WorldInfo() : nullptr;
 }
 
-std::string AssetNameOf(const std::string& templatePath) {
-    const auto slash = templatePath.find_last_of('/');
-    return slash == std::string::npos ? templatePath : templatePath.substr(slash + 1);
-}
-
 bool Is(const GameEventInfo* gameEvent, const char* name) {
     return gameEvent->GameEventName() == name;
 }
