@@ -17,6 +17,7 @@
 #include "ui/camera/look_camera.h"
 #include "ui/camera/scene_cameras.h"
 #include "ui/loading_background.h"
+#include "ui/scene_tip_targets.h"
 #include "ui/ui_guide_tip.h"
 #include "ui/ui_main.h"
 #include "ui/ui_message.h"
@@ -121,6 +122,7 @@ void RegisterPlayForms() {
     UIComponent::RegisterForm<UIGuideTip>();
     UIComponent::RegisterForm<UINewWorld>();
     UIComponent::RegisterForm<UIMove>();
+    SceneTipTargets::Install();
 }
 
 }  // namespace

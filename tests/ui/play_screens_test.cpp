@@ -22,13 +22,18 @@
 #include "framework/core/ui/i_ui_manager.h"
 #include "framework/core/utility/utc_ticks.h"
 #include "framework/runtime/components/procedure_component.h"
+#include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/localization/localization_component.h"
 #include "framework/runtime/saved/bindable_bool_save.h"
 #include "framework/runtime/saved/bindable_int_save.h"
 #include "framework/runtime/ui/ui_component.h"
 #include "framework/runtime/ui/ui_form.h"
 #include "framework/support/log_capture.h"
+#include "scene/quarrel_child.h"
+#include "scene/trigger_component.h"
+#include "scene/world_entity.h"
 #include "support/salon_harness.h"
+#include "ui/form_point.h"
 #include "ui/guide_tip_markers.h"
 #include "ui/main_tip_target.h"
 #include "ui/ui_guide_tip.h"
@@ -244,6 +249,8 @@ TEST_F(PlayScreensTest, VipAndQuarrelArrowsShowOnlyForAWaitingTargetOffScreen) {
     FakeTipTarget quarrel;
     MainTipTargets::FindVip = [&vip] { return &vip; };
     MainTipTargets::FindQuarrel = [&quarrel] { return &quarrel; };
+    Lauch::UI->CloseUIForm<UIMain>();  // forgets the world's own targets
+    Lauch::UI->OpenUIForm<UIMain>();
     GameEventInfo* managerCutTip = Lauch::World->WorldInfo()->AllGameEventList().front();
     UIMainBind& bind = *Main()->Bind();
 
@@ -394,6 +401,35 @@ TEST_F(PlayScreensTest, ANewWorldFromLevelSevenStartsFreshAndLastWorldBringsTheO
     EXPECT_TRUE(Shown(Main()->Bind()->btnNextWorld));
     EXPECT_FALSE(Shown(Main()->Bind()->btnLastWorld));
     EXPECT_FALSE(Shown(Main()->Bind()->btnOpenNewWorld)) << "world 2 is open already";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayScreensTest, TheQuarrelArrowReadsTheShownWorldsQuarrelSpot) {
+    auto* world = Lauch::Entity->GetEntity<WorldEntity>();
+    ASSERT_NE(world, nullptr);
+    QuarrelChild* spot = world->GetLeiSureModule<QuarrelChild>();
+    ASSERT_NE(spot, nullptr);
+    // The spot's trigger comes with the quarrels; until then the spot itself is the target.
+    engine::Transform* target = spot->triggerComponent != nullptr
+                                    ? spot->triggerComponent->GetGameObject()->GetTransform()
+                                    : spot->Root();
+    ASSERT_NE(target, nullptr);
+    FollowMainTipBind* arrow = Main()->Bind()->QuarrelTip;
+
+    salon.Step();
+    EXPECT_FALSE(Shown(arrow)) << "nobody quarrels";
+    spot->WorkType.Value(ConstClassValue::ModuleWorkType::WaitWork);
+    salon.Step();
+    engine::Vector2 local;
+    ASSERT_TRUE(FormPoint::FromWorld(*Main()->GetComponent<engine::RectTransform>(),
+                                     target->Position(), local));
+    EXPECT_EQ(Shown(arrow), !UIMain::IsOnScreen(local));
+    spot->WorkType.Value(ConstClassValue::ModuleWorkType::Working);
+    salon.Step();
+    EXPECT_FALSE(Shown(arrow));
 }
 
 }  // namespace
