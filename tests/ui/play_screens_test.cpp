@@ -163,6 +163,8 @@ TEST_F(PlayScreensTest, BattleOpensThePlayFormsInOrderAndAWorldChangeClosesThemU
     EXPECT_EQ(Lauch::UI->GetUIForm<UINewWorld>(), nullptr) << "closed by the clearing";
     EXPECT_NE(Main(), nullptr);
     EXPECT_NE(Lauch::UI->GetUIForm<UIGuideTip>(), nullptr);
+    EXPECT_TRUE(salon.RunUntil([] { return Lauch::UI->GetUIForm<UITransition>() == nullptr; }, 2.0))
+        << "the curtains part";
 }
 
 TEST_F(PlayScreensTest, WorldButtonsFollowTheOpenWorldsAndTheLevel) {
