@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/core/base/loomkit_exception.h"
@@ -130,6 +131,44 @@ TEST_F(ReferencePoolTest, RefusesInvalidClassesAndReferences) {
         EXPECT_EQ(ThrownMessage([&] { ReferencePool::Add(c.type, 1); }), c.message);
     }
     EXPECT_EQ(ThrownMessage([] { ReferencePool::Release(nullptr); }), "Reference is invalid.");
+}
+
+TEST_F(ReferencePoolTest, ThreadsShareOneClassAndTheCountsAddUp) {
+    ReferencePool::Release(ReferencePool::Acquire<PooledItem>());  // made on this thread
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 20000;
+    std::vector<PooledItem*> handedOver(kThreads, nullptr);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &handedOver] {
+            for (int i = 0; i < kRounds; ++i) {
+                PooledItem* item = ReferencePool::Acquire<PooledItem>();
+                EXPECT_EQ(item->value, 0) << "a free item is cleared and belongs to no one";
+                item->value = t + 1;
+                ReferencePool::Release(item);
+            }
+            handedOver[t] = ReferencePool::Acquire<PooledItem>();
+        });
+    }
+    for (int i = 0; i < kRounds; ++i) ReferencePool::Release(ReferencePool::Acquire<PooledItem>());
+    for (std::thread& thread : threads) thread.join();
+    // Released on another thread, used again here once this thread has none of its own.
+    for (PooledItem* item : handedOver) ReferencePool::Release(item);
+    PooledItem* own = ReferencePool::Acquire<PooledItem>();
+    PooledItem* fromOthers = ReferencePool::Acquire<PooledItem>();
+    EXPECT_NE(own, fromOthers);
+
+    const auto* info =
+        InfoOf(ReferencePool::GetAllReferencePoolInfos(), Loomkit::Type::Of<PooledItem>());
+    ASSERT_NE(info, nullptr);
+    const int acquired = 1 + kThreads * (kRounds + 1) + kRounds + 2;
+    EXPECT_EQ(info->AcquireReferenceCount(), acquired);
+    EXPECT_EQ(info->ReleaseReferenceCount(), acquired - 2);
+    EXPECT_EQ(info->UsingReferenceCount(), 2);
+    EXPECT_EQ(info->UnusedReferenceCount() + info->UsingReferenceCount(),
+              info->AddReferenceCount());
+    ReferencePool::Release(own);
+    ReferencePool::Release(fromOthers);
 }
 
 TEST_F(ReferencePoolTest, AcquiresByTypeValue) {

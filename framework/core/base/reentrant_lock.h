@@ -31,11 +31,13 @@ public:
         if (--m_Depth == 0) { m_Owner.store(0, std::memory_order_release); }
     }
 
-private:
+    // A number of the calling thread, unique among the threads alive.
     static std::uintptr_t CurrentThreadToken() {
         thread_local char token;
         return reinterpret_cast<std::uintptr_t>(&token);
     }
+
+private:
     // Spins politely until the lock is free, then takes it.
     void Wait(std::uintptr_t self);
 

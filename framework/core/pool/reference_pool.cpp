@@ -42,7 +42,7 @@ void ReferencePool::ClearAll() {
 
 IReference* ReferencePool::Acquire(const Type* referenceType) {
     InternalCheckReferenceType(referenceType);
-    return GetCollection(*referenceType).Acquire();
+    return GetCollection(*referenceType).Acquire(EnableStrictCheck());
 }
 
 void ReferencePool::Release(IReference* reference) {

@@ -33,7 +33,7 @@ public:
     static T* Acquire() {
         static_assert(std::is_base_of_v<IReference, T> && !std::is_abstract_v<T>,
                       "pooled classes are concrete pool items");
-        return static_cast<T*>(CollectionOf<T>().Acquire());
+        return static_cast<T*>(CollectionOf<T>().Acquire(EnableStrictCheck()));
     }
     static IReference* Acquire(const Type* referenceType);
 
