@@ -20,12 +20,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSchemaVersion = 1;
+// Format 1 had a CHECK on the type column, which made every write transaction cost 22 more
+// heap allocations; the store checks the type of every row it reads and writes only its own
+// three type names, so format 2 leaves the check out.
+constexpr int kSchemaVersion = 2;
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL,"
-    " type TEXT NOT NULL CHECK (type IN ('int','float','string')),"
-    " value)";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
+
+constexpr const char* kDropTypeCheck =
+    "CREATE TABLE prefs_format2 (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+    "INSERT INTO prefs_format2 (key, type, value) SELECT key, type, value FROM prefs;"
+    "DROP TABLE prefs;"
+    "ALTER TABLE prefs_format2 RENAME TO prefs;";
 
 std::string UtcStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -143,10 +150,28 @@ void PrefDatabase::Connect() {
     // In WAL mode a commit survives a killed process once written; NORMAL only
     // skips the sync that guards against power loss.
     connection_->Execute("PRAGMA synchronous = NORMAL");
+    if (version < kSchemaVersion) Upgrade();
     connection_->Execute(kCreateTable);
-    if (version < kSchemaVersion)
-        connection_->Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     statements_ = std::make_unique<Statements>(*connection_);
+}
+
+void PrefDatabase::Upgrade() {
+    const std::string table = connection_->QueryText(
+        "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    connection_->Execute("BEGIN IMMEDIATE");
+    try {
+        if (table.find("CHECK") != std::string::npos) connection_->Execute(kDropTypeCheck);
+        connection_->Execute(kCreateTable);
+        connection_->Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+        connection_->Execute("COMMIT");
+    } catch (const SqliteError&) {
+        try {
+            connection_->Execute("ROLLBACK");
+        } catch (const SqliteError&) {
+            // The failed statement may already have ended the transaction.
+        }
+        throw;
+    }
 }
 
 void PrefDatabase::Disconnect() {

@@ -43,6 +43,8 @@ private:
 
     void Connect();
     void Disconnect();
+    // Brings an older file to the current format in one transaction.
+    void Upgrade();
     void CheckIntegrity(SqliteConnection& connection);
     void CheckColumns(SqliteConnection& connection);
     void KeepAside(const std::string& reason);

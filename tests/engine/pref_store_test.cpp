@@ -247,6 +247,33 @@ TEST(PrefStore, HandingOverNeverWaitsForACommitInProgress) {
     EXPECT_EQ(InFile(file, "label"), "frame 99");
 }
 
+TEST(PrefStore, AFileOfTheFirstFormatIsUpgradedWithItsValues) {
+    ScratchFolder folder("prefs-format1");
+    const std::string file = folder.File("save.db");
+    {
+        engine::SqliteConnection old(file, engine::SqliteOpenMode::ReadWriteCreate);
+        old.Execute(
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL,"
+            " type TEXT NOT NULL CHECK (type IN ('int','float','string')), value);"
+            "INSERT INTO prefs VALUES ('Good_0_0', 'int', 42), ('gamePlayTime', 'float', 2.5),"
+            " ('name', 'string', 'salon');"
+            "PRAGMA user_version = 1;");
+    }
+    {
+        PrefStore store(file);
+        EXPECT_EQ(store.GetInt("Good_0_0"), 42);
+        store.SetString("name", "salon 2");
+    }
+    engine::SqliteConnection reader(file, engine::SqliteOpenMode::ReadOnly);
+    EXPECT_EQ(reader.QueryText("PRAGMA user_version"), "2");
+    EXPECT_EQ(reader.QueryText("SELECT sql FROM sqlite_master WHERE name = 'prefs'").find("CHECK"),
+              std::string::npos);
+    PrefStore reopened(file, DamagedSave::Refuse);
+    EXPECT_EQ(reopened.GetInt("Good_0_0"), 42);
+    EXPECT_EQ(reopened.GetFloat("gamePlayTime"), 2.5f);
+    EXPECT_EQ(reopened.GetString("name"), "salon 2");
+}
+
 std::string DatabaseWithClobberedPage(const std::string& file) {
     {
         PrefStore store(file);
