@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -62,11 +63,33 @@ void RunSteadyFrames(benchmark::State& state, bool windowClock) {
         static_cast<double>(engine::PlayerPrefs::Store().Commits() - commits) / played;
 }
 
+// From the start scene to play, frame by frame: the slowest frame shows whether the launch's
+// work (the navigation scan above all) keeps to its share of a frame.
+void BM_LaunchToPlay(benchmark::State& state) {
+    double slowest = 0.0;
+    long long frames = 0;
+    for (auto _ : state) {
+        testsupport::SalonHarness salon;
+        frames = 0;
+        while (!salon.InBattle() && frames < 600) {
+            const auto start = std::chrono::steady_clock::now();
+            salon.Step();
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            if (frames > 0) slowest = std::max(slowest, took.count());  // not the first build
+            ++frames;
+        }
+    }
+    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["frames_to_play"] = static_cast<double>(frames);
+}
+
 void BM_SteadyFrameHeadless(benchmark::State& state) { RunSteadyFrames(state, false); }
 void BM_SteadyFrameWindowClock(benchmark::State& state) { RunSteadyFrames(state, true); }
 
 }  // namespace
 
+BENCHMARK(BM_LaunchToPlay)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrameHeadless)
     ->Iterations(36000)
     ->Repetitions(5)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -230,18 +231,42 @@ public:
         scanning = true;
     }
 
-    bool Step(int maxTiles) {
+    // Builds marked tiles while another() says there is room for one more.
+    template <class Another>
+    bool StepWhile(Another another) {
         if (!begun) Begin();
-        for (std::size_t i = 0; i < dirty.size() && maxTiles > 0; ++i) {
+        for (std::size_t i = 0; i < dirty.size() && pendingTiles > 0; ++i) {
             if (!dirty[i]) continue;
+            if (!another()) break;
             BuildTile(static_cast<int>(i) % tilesX, static_cast<int>(i) / tilesX);
             dirty[i] = 0;
             --pendingTiles;
             ++builtTiles;
-            --maxTiles;
         }
         if (pendingTiles == 0) scanning = false;
         return pendingTiles == 0;
+    }
+
+    bool Step(int maxTiles) {
+        return StepWhile([&maxTiles] { return maxTiles-- > 0; });
+    }
+
+    // At least one tile; then another only while the slowest tile of this call still fits.
+    bool StepFor(std::chrono::nanoseconds budget) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point end = Clock::now() + budget;
+        Clock::time_point last{};
+        Clock::duration slowest{};
+        return StepWhile([&] {
+            const Clock::time_point now = Clock::now();
+            if (last == Clock::time_point{}) {
+                last = now;
+                return true;
+            }
+            slowest = std::max(slowest, now - last);
+            last = now;
+            return now + slowest <= end;
+        });
     }
 
     void MarkDirty(const Bounds2& b) {
@@ -652,6 +677,8 @@ void NavMesh::RemoveRegion(int id) {
 void NavMesh::BeginBuild() { impl_->Begin(); }
 
 bool NavMesh::BuildStep(int maxTiles) { return impl_->Step(std::max(1, maxTiles)); }
+
+bool NavMesh::BuildFor(std::chrono::nanoseconds budget) { return impl_->StepFor(budget); }
 
 void NavMesh::Build() {
     BeginBuild();

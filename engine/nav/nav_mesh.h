@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <span>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     // Full build: BeginBuild, then BuildStep until it returns true (or Build for all at once).
     void BeginBuild();
     bool BuildStep(int maxTiles);
+    // A step that takes about `budget` of time: at least one tile, then more while the slowest
+    // tile of the step would still end within it.
+    bool BuildFor(std::chrono::nanoseconds budget);
     void Build();
     bool IsBuilt() const;
     float BuildProgress() const;

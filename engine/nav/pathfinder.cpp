@@ -112,11 +112,18 @@ void Pathfinder::Scan() {
     Changed();
 }
 
+Routine Pathfinder::ScanRoutine(std::chrono::microseconds budget) {
+    return ScanOverFrames([budget](NavMesh& mesh) { return mesh.BuildFor(budget); });
+}
+
 Routine Pathfinder::ScanRoutine(int tilesPerFrame) {
+    return ScanOverFrames([tilesPerFrame](NavMesh& mesh) { return mesh.BuildStep(tilesPerFrame); });
+}
+
+Routine Pathfinder::ScanOverFrames(std::function<bool(NavMesh&)> frameStep) {
     Begin();
     const int generation = s_Generation;
-    while (s_Mesh && s_Generation == generation && !s_Mesh->BuildStep(tilesPerFrame))
-        co_yield nullptr;
+    while (s_Mesh && s_Generation == generation && !frameStep(*s_Mesh)) co_yield nullptr;
     Changed();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,8 +28,12 @@ public:
 
     // Builds the graph at once.
     static void Scan();
-    // Builds it over frames, tilesPerFrame tiles at a time; ends when the graph is ready.
-    static Routine ScanRoutine(int tilesPerFrame = 16);
+    // A frame's share of a scan over frames: no frame spends more on it, loading screen or not.
+    static constexpr std::chrono::microseconds kScanBudgetPerFrame{4000};
+    // Builds it over frames, about `budget` of time a frame; ends when the graph is ready.
+    static Routine ScanRoutine(std::chrono::microseconds budget = kScanBudgetPerFrame);
+    // Builds it over frames, tilesPerFrame tiles at a time.
+    static Routine ScanRoutine(int tilesPerFrame);
     static bool HasGraph() { return s_Mesh != nullptr; }
     static bool IsScanned() { return s_Mesh && s_Mesh->IsBuilt(); }
     // Bumped whenever walkable ground changes, so that followers find their paths again.
@@ -52,6 +58,8 @@ private:
     friend class NavPenaltyRegion;
     static void Register(NavFloor& floor);
     static void Unregister(NavFloor& floor);
+    // Begins a scan and runs frameStep once a frame until the graph is ready.
+    static Routine ScanOverFrames(std::function<bool(NavMesh&)> frameStep);
     static void ObstacleChanged(NavObstacle& obstacle, bool enabled);
     static void Unregister(NavObstacle& obstacle);
     static void RegionChanged(NavPenaltyRegion& region, bool live);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -180,6 +181,23 @@ TEST(NavMesh, ScanSpreadsOverSeveralStepsAndChangesDuringItAreKept) {
     mesh.SetObstacleEnabled(wall, false);
     mesh.FindPath({10, 0, 40}, {100, 0, 40}, {}, path);
     EXPECT_LT(Distance(path.back(), {100, 0, 40}), 0.1f);
+}
+
+TEST(NavMesh, AScanByTimeBuildsAtLeastOneTileAStepAndAllWhenTheBudgetIsLarge) {
+    const std::vector<std::pair<std::chrono::nanoseconds, bool>> budgets = {
+        {std::chrono::nanoseconds(0), false},  // one tile a step: as many steps as tiles
+        {std::chrono::seconds(60), true},      // the whole scan in one step
+    };
+    for (const auto& [budget, atOnce] : budgets) {
+        SCOPED_TRACE(budget.count());
+        NavMesh mesh;
+        mesh.AddFloor({0, 0, 0}, {110, 0, 80});
+        mesh.BeginBuild();
+        int steps = 1;
+        while (!mesh.BuildFor(budget)) ++steps;
+        EXPECT_TRUE(mesh.IsBuilt());
+        EXPECT_EQ(steps, atOnce ? 1 : mesh.TileCount());
+    }
 }
 
 TEST(NavMesh, BadInputIsRefusedWithAClearError) {
