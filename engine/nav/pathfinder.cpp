@@ -1,5 +1,7 @@
 #include "engine/nav/pathfinder.h"
 
+#include "engine/time/time.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -113,6 +115,9 @@ void Pathfinder::Scan() {
 }
 
 Routine Pathfinder::ScanRoutine(std::chrono::microseconds budget) {
+    // On a fixed frame time (headless runs, tests) the same command must play the same frames
+    // on every machine, so a frame builds a fixed number of tiles; nobody watches those frames.
+    if (Time::FixedFrameDelta() > 0.0f) return ScanRoutine(kScanTilesPerFixedFrame);
     return ScanOverFrames([budget](NavMesh& mesh) { return mesh.BuildFor(budget); });
 }
 

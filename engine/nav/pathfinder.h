@@ -30,7 +30,9 @@ public:
     static void Scan();
     // A frame's share of a scan over frames: no frame spends more on it, loading screen or not.
     static constexpr std::chrono::microseconds kScanBudgetPerFrame{4000};
-    // Builds it over frames, about `budget` of time a frame; ends when the graph is ready.
+    static constexpr int kScanTilesPerFixedFrame = 16;
+    // Builds it over frames, about `budget` of time a frame (kScanTilesPerFixedFrame tiles a
+    // frame on a fixed frame time); ends when the graph is ready.
     static Routine ScanRoutine(std::chrono::microseconds budget = kScanBudgetPerFrame);
     // Builds it over frames, tilesPerFrame tiles at a time.
     static Routine ScanRoutine(int tilesPerFrame);

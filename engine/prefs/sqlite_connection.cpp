@@ -1,6 +1,7 @@
 #include "engine/prefs/sqlite_connection.h"
 
 #include "engine/prefs/sqlite_error.h"
+#include "engine/prefs/sqlite_memory.h"
 #include "engine/prefs/sqlite_statement.h"
 
 #include <sqlite3.h>
@@ -25,6 +26,7 @@ int OpenFlags(SqliteOpenMode mode) {
 
 SqliteConnection::SqliteConnection(const std::string& path, SqliteOpenMode mode, int busyTimeoutMs)
     : path_(path) {
+    SqliteMemory::Install();
     const int flags = OpenFlags(mode) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -158,8 +158,8 @@ TEST_F(ReferencePoolTest, ThreadsShareOneClassAndTheCountsAddUp) {
     PooledItem* fromOthers = ReferencePool::Acquire<PooledItem>();
     EXPECT_NE(own, fromOthers);
 
-    const auto* info =
-        InfoOf(ReferencePool::GetAllReferencePoolInfos(), Loomkit::Type::Of<PooledItem>());
+    const auto infos = ReferencePool::GetAllReferencePoolInfos();
+    const auto* info = InfoOf(infos, Loomkit::Type::Of<PooledItem>());
     ASSERT_NE(info, nullptr);
     const int acquired = 1 + kThreads * (kRounds + 1) + kRounds + 2;
     EXPECT_EQ(info->AcquireReferenceCount(), acquired);
