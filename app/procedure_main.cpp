@@ -47,8 +47,8 @@ void ProcedureMain::OnUpdate(Loomkit::IFsm<Loomkit::IProcedureManager>* procedur
 
 engine::Routine ProcedureMain::RefreshPath() {
     isRefreshPath = false;
-    // A full salon's scan costs about 100 ms; spread like this no frame of it takes more than
-    // about 10 (bench/scene_bench).
-    co_yield engine::Pathfinder::ScanRoutine(kScanTilesPerFrame);
+    // A full salon's scan costs about 100 ms: spread over frames at about 4 ms a frame, in a
+    // window behind the loading screen as well (bench/scene_bench, bench/frame_loop_bench).
+    co_yield engine::Pathfinder::ScanRoutine();
     isRefreshPath = true;
 }

@@ -14,8 +14,6 @@ public:
 
     // The world shown when no world data module runs.
     static constexpr int kFirstWorldId = 1;
-    // Walkable-graph tiles built per frame while the world is scanned.
-    static constexpr int kScanTilesPerFrame = 8;
 
 protected:
     void OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedureOwner) override;

@@ -89,9 +89,10 @@ void BM_ShowPooledWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowPooledWorld)->Iterations(50)->Unit(benchmark::kMillisecond);
 
-// The scan as the main procedure runs it after a show, range(0) tiles a frame. The figure that
-// counts for a hitch is the worst frame's step.
-void BM_ScanSpreadOverFrames(benchmark::State& state) {
+// The scan spread over frames, `frameStep` a frame. The figure that counts for a hitch is the
+// worst frame's step.
+template <class FrameStep>
+void MeasureSpreadScan(benchmark::State& state, FrameStep frameStep) {
     testsupport::SalonHarness salon;
     salon.RunToBattle();
     double worst = 0;
@@ -102,7 +103,7 @@ void BM_ScanSpreadOverFrames(benchmark::State& state) {
         bool done = false;
         while (!done) {
             const auto start = std::chrono::steady_clock::now();
-            done = mesh->BuildStep(static_cast<int>(state.range(0)));
+            done = frameStep(*mesh);
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
             worst = std::max(worst, took.count());
@@ -112,6 +113,12 @@ void BM_ScanSpreadOverFrames(benchmark::State& state) {
     state.counters["worstFrameMs"] = worst;
     state.counters["frames"] = frames / static_cast<double>(state.iterations());
 }
+
+// range(0) tiles a frame, as a run on a fixed frame time scans.
+void BM_ScanSpreadOverFrames(benchmark::State& state) {
+    const int tiles = static_cast<int>(state.range(0));
+    MeasureSpreadScan(state, [tiles](engine::NavMesh& mesh) { return mesh.BuildStep(tiles); });
+}
 BENCHMARK(BM_ScanSpreadOverFrames)
     ->ArgName("tilesPerFrame")
     ->Arg(16)
@@ -119,6 +126,14 @@ BENCHMARK(BM_ScanSpreadOverFrames)
     ->Arg(4)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
+
+// About the per-frame budget of time a frame, as a window scans.
+void BM_ScanByTimeBudget(benchmark::State& state) {
+    MeasureSpreadScan(state, [](engine::NavMesh& mesh) {
+        return mesh.BuildFor(engine::Pathfinder::kScanBudgetPerFrame);
+    });
+}
+BENCHMARK(BM_ScanByTimeBudget)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -30,7 +30,7 @@ public:
     static void Scan();
     // A frame's share of a scan over frames: no frame spends more on it, loading screen or not.
     static constexpr std::chrono::microseconds kScanBudgetPerFrame{4000};
-    static constexpr int kScanTilesPerFixedFrame = 16;
+    static constexpr int kScanTilesPerFixedFrame = 8;
     // Builds it over frames, about `budget` of time a frame (kScanTilesPerFixedFrame tiles a
     // frame on a fixed frame time); ends when the graph is ready.
     static Routine ScanRoutine(std::chrono::microseconds budget = kScanBudgetPerFrame);
