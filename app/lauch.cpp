@@ -25,6 +25,7 @@
 #include "framework/runtime/ui/ui_component.h"
 #include "sdk/advertising/data_advertising.h"
 #include "ui/camera/follow_cinema.h"
+#include "ui/ui_robot.h"
 #include "world/const_class_value.h"
 #include "world/data_world.h"
 
@@ -68,6 +69,7 @@ void Lauch::WireApplicationSettings() const {
         if (SystemSet != nullptr) SystemSet->PlayVibrate(engine::HapticPreset::Selection);
     };
     DataGood::HasOpenADTick(HasOpenADTick);
+    UIRobot::RobotMaxTime() = RobotMaxTime;
 }
 
 void Lauch::Start() { InitBuiltinComponents(); }

@@ -6,24 +6,35 @@
 #include "framework/runtime/ui/ui_form_logic.h"
 
 namespace engine {
-class Text;
-}
+class CanvasGroup;
+class Transform;
+}  // namespace engine
 
-// A short message in the middle of the screen ("Please Wait,AD not ready"): opened with the
-// text as its user data, it closes itself after a moment; opening it again shows the new
-// text for the full time.
+class CustomLabel;
+
+// A short toast ("Please Wait,AD not ready"), opened with its text as user data: it pops in,
+// stays, fades out and closes. Opening it again starts the new text from the pop-in; an empty
+// text closes it at once.
 class UIMessage final : public LoomkitRuntime::UIFormLogic {
 public:
-    static constexpr float kShowTime = 1.5f;
+    static constexpr float PopTime = 0.2f;
+    static constexpr float HoldTime = 2.f;
 
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     const std::string& Message() const { return m_Message; }
+    float Alpha() const;
 
 private:
-    engine::Text* m_Text = nullptr;
+    // The eased share of a 0.2 s phase, clamped to 0..1.
+    static float Eased(float elapsed);
+    void Show(float alpha, float scale);
+
+    CustomLabel* lb_message = nullptr;
+    engine::Transform* bg = nullptr;
+    engine::CanvasGroup* canvasGroup = nullptr;
     std::string m_Message;
-    float m_Left = 0.f;
+    float m_Clock = 0.f;
 };

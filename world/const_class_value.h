@@ -50,6 +50,10 @@ public:
     static constexpr const char* HR_HireInfoStr = "HR_Level_HireInfo";
     static constexpr const char* HR_WorkSpeed = "HR_Level_WorkSpeed";
     static constexpr const char* HR_IncomeInfo = "HR_Level_IncomeInfo";
+    // When each HR upgrade may next be taken for a rewarded ad (UTC ticks).
+    static constexpr const char* HR_HireAdTime = "HR_Hire_AdTimeInfo";
+    static constexpr const char* HR_WorkSpeedAdTime = "HR_WorkSpeed_AdTimeInfo";
+    static constexpr const char* HR_IncomeAdTime = "HR_Income_AdTimeInfo";
     static constexpr const char* GameEventStr = "GameEvent_{0}";
     static constexpr const char* CurrentProgressStr = "ArcadeIdle_CurrentProgress";
 

@@ -1,7 +1,9 @@
 #include "world/hr_room_info.h"
 
 #include "economy/grow_updata_with_good.h"
+#include "framework/runtime/saved/bindable_long_save.h"
 #include "world/const_class_value.h"
+#include "world/saved_child.h"
 #include "world/station_economy.h"
 
 HRRoomInfo* HRRoomInfo::Create(::GoodInfo* goodInfo, Loomkit::DataNode* parent) {
@@ -21,6 +23,13 @@ void HRRoomInfo::InitOtherInfo() {
         ConstClassValue::HR_IncomeInfo, 0, StationEconomy::IncomeInfoMaxLevel, SelfDataNode(),
         [this](int level, const std::string& data) { return GetIncomeInfoValue(level, data); },
         [this](int level, GoodType type) { return GetIncomeInfoUpCost(level, type); }, GoodInfo());
+    using LoomkitRuntime::BindableLongSave;
+    m_Hire_AdTimeInfo = SavedChild::Attach<BindableLongSave>(
+        SelfDataNode(), ConstClassValue::HR_HireAdTime, std::int64_t{0});
+    m_WorkSpeed_AdTimeInfo = SavedChild::Attach<BindableLongSave>(
+        SelfDataNode(), ConstClassValue::HR_WorkSpeedAdTime, std::int64_t{0});
+    m_Income_AdTimeInfo = SavedChild::Attach<BindableLongSave>(
+        SelfDataNode(), ConstClassValue::HR_IncomeAdTime, std::int64_t{0});
 }
 
 GoodStruct HRRoomInfo::GetUnlockCost(GoodType type) { return {type, StationEconomy::HRRoomUnlock}; }
@@ -54,5 +63,8 @@ void HRRoomInfo::Clear() {
     m_Level_HireInfo = nullptr;
     m_Level_WorkSpeed = nullptr;
     m_Level_IncomeInfo = nullptr;
+    m_Hire_AdTimeInfo = nullptr;
+    m_WorkSpeed_AdTimeInfo = nullptr;
+    m_Income_AdTimeInfo = nullptr;
     BaseModule::Clear();
 }

@@ -5,6 +5,9 @@
 #include "world/base_module.h"
 
 class GrowUpdataWithGood;
+namespace LoomkitRuntime {
+class BindableLongSave;
+}
 
 // The HR room and its three upgrades: staff hired, extra work speed and income bonus, each
 // bought one level at a time from the world's money.
@@ -15,6 +18,12 @@ public:
     GrowUpdataWithGood* Level_HireInfo() const { return m_Level_HireInfo; }
     GrowUpdataWithGood* Level_WorkSpeed() const { return m_Level_WorkSpeed; }
     GrowUpdataWithGood* Level_IncomeInfo() const { return m_Level_IncomeInfo; }
+    // The UTC tick after which each upgrade may be taken for a rewarded ad again (0: now).
+    LoomkitRuntime::BindableLongSave* Hire_AdTimeInfo() const { return m_Hire_AdTimeInfo; }
+    LoomkitRuntime::BindableLongSave* WorkSpeed_AdTimeInfo() const {
+        return m_WorkSpeed_AdTimeInfo;
+    }
+    LoomkitRuntime::BindableLongSave* Income_AdTimeInfo() const { return m_Income_AdTimeInfo; }
 
     void InitOtherInfo() override;
     GoodStruct GetUnlockCost(GoodType type) override;
@@ -35,4 +44,7 @@ private:
     GrowUpdataWithGood* m_Level_HireInfo = nullptr;
     GrowUpdataWithGood* m_Level_WorkSpeed = nullptr;
     GrowUpdataWithGood* m_Level_IncomeInfo = nullptr;
+    LoomkitRuntime::BindableLongSave* m_Hire_AdTimeInfo = nullptr;
+    LoomkitRuntime::BindableLongSave* m_WorkSpeed_AdTimeInfo = nullptr;
+    LoomkitRuntime::BindableLongSave* m_Income_AdTimeInfo = nullptr;
 };

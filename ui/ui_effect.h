@@ -1,0 +1,35 @@
+#pragma once
+
+#include <any>
+
+#include "framework/runtime/ui/ui_bind_mon_behaviour.h"
+#include "framework/runtime/ui/ui_form_logic_bind_behaviour.h"
+
+namespace engine {
+class GameObject;
+}
+
+class ShowFlyGoodEffectEventArg;
+
+class UIEffectBind final : public LoomkitRuntime::UIBindMonBehaviour {
+public:
+    // Icon templates, hidden: each flying icon is an entity made from one of them.
+    engine::GameObject* Gold = nullptr;
+    engine::GameObject* Diamond = nullptr;
+    engine::GameObject* Exp = nullptr;
+};
+
+// The overlay that stays open over play and lets gold, diamond and experience icons fly from
+// one screen point to another on request.
+class UIEffect final : public LoomkitRuntime::UIFormLogicBindBehaviour<UIEffectBind> {
+public:
+    static constexpr float CoinFlyTime = 0.7f;
+    static constexpr float ExpOutTime = 0.6f;
+    static constexpr float ExpInTime = 0.4f;
+
+    void OnInit(const std::any& userData) override;
+    void OnOpen(const std::any& userData) override;
+
+private:
+    void OnShowFlyGood(void* sender, ShowFlyGoodEffectEventArg& e);
+};
