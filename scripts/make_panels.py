@@ -118,20 +118,19 @@ def ui_confirm():
                 [body])
 
 
-def switch_row(name, y, key, icon):
+def switch_row(name, y, key):
     on = node("on", [rect((120, 0), (150, 70)), image("ui_button", "#7BC67B", sliced=True)],
               [label("Text", (0, 0), (150, 70), "Setting_On", size=30, color="#FFFFFF", bold=True)])
     off = node("off", [rect((120, 0), (150, 70)), image("ui_button", "#B9B4C0", sliced=True)],
                [label("Text", (0, 0), (150, 70), "Setting_Off", size=30, color="#FFFFFF", bold=True)])
     return node(name, [rect((0, y), (480, 100)), image("ui_white", "#00000000", touch=True),
                        {"type": "Button"}, {"type": "AutoAddListenerButton"}],
-                [node("Icon", [rect((-190, 0), (70, 70)), image(icon)]),
-                 label("Label", (-60, 0), (200, 70), key, size=34, align="MiddleLeft"), on, off])
+                [label("Label", (-90, 0), (260, 70), key, size=34, align="MiddleLeft"), on, off])
 
 
 def ui_setting():
-    body = panel((560, 480), [switch_row("Btn_Sound", 50, "Setting_Sound", "icon_speed"),
-                              switch_row("Btn_vibration", -90, "Setting_Vibration", "ui_ring")],
+    body = panel((560, 480), [switch_row("Btn_Sound", 50, "Setting_Sound"),
+                              switch_row("Btn_vibration", -90, "Setting_Vibration")],
                  title_key="Main_Setting")
     fields = {k: {"ref": "Panel/" + v} for k, v in {
         "Sound_on": "Btn_Sound/on", "Sound_off": "Btn_Sound/off",
@@ -150,11 +149,11 @@ def ui_effect():
 
 
 def ui_upgrade():
-    unlock = node("upgradeUnlockBind", [rect((0, 0), (460, 90)),
+    unlock = node("upgradeUnlockBind", [rect((0, 0), (460, 76)),
                                         {"type": "UpgradeUnlockBind", "fields": {
                                             "icon": {"ref": "icon"}, "lb_content": {"ref": "lb_content"}}}],
-                  [node("icon", [rect((-180, 0), (80, 80)), image("upgradeIcon_1")]),
-                   label("lb_content", (50, 0), (360, 80), size=32, align="MiddleLeft")])
+                  [node("icon", [rect((-180, 0), (68, 68)), image("upgradeIcon_1")]),
+                   label("lb_content", (50, 0), (360, 70), size=32, align="MiddleLeft")])
     reward = node("upgradeRewardBind", [rect((0, 0), (220, 90)),
                                         {"type": "UpgradeRewardBind", "fields": {
                                             "icon": {"ref": "icon"}, "lb_count": {"ref": "lb_count"}}}],
@@ -163,10 +162,10 @@ def ui_upgrade():
     body = panel((640, 900), [
         node("LevelBadge", [rect((0, 250), (190, 190)), image("ui_level_up")],
              [label("lb_Level", (0, -6), (160, 110), size=72, bold=True, color="#FFFFFF")]),
-        label("Unlocks", (0, 120), (520, 60), "Upgrade_Unlocks", size=32, bold=True),
-        node("upGradeUnlockParent", [rect((0, 40), (460, 90))], [unlock]),
-        label("Rewards", (0, -170), (520, 60), "Upgrade_Reward", size=32, bold=True),
-        node("RewardParent", [rect((0, -240), (220, 90))], [reward]),
+        label("Unlocks", (0, 130), (520, 60), "Upgrade_Unlocks", size=32, bold=True),
+        node("upGradeUnlockParent", [rect((0, 60), (460, 90))], [unlock]),
+        label("Rewards", (0, -185), (520, 60), "Upgrade_Reward", size=32, bold=True),
+        node("RewardParent", [rect((0, -250), (220, 90))], [reward]),
         button("btn_free", (-150, -360), (260, 100), "#7BC67B", "Upgrade_Take"),
         button("btn_ad", (150, -360), (260, 100), "#F0A33C", "Upgrade_Double",
                children=[node("Ad", [rect((-100, 0), (50, 50)), image("ui_ad")])])],
@@ -176,13 +175,13 @@ def ui_upgrade():
               "upgradeUnlockBind": "Panel/upGradeUnlockParent/upgradeUnlockBind",
               "upgradeRewardBind": "Panel/RewardParent/upgradeRewardBind",
               "btn_free": "Panel/btn_free", "btn_ad": "Panel/btn_ad", "lb_NoReward": "Panel/lb_NoReward"}
-    body["children"].insert(5, label("lb_NoReward", (0, -240), (520, 80), "Upgrade_NoReward", size=32))
+    body["children"].insert(5, label("lb_NoReward", (0, -250), (520, 80), "Upgrade_NoReward", size=32))
     return form("UIUpgrade", "Modal", {"type": "UIUpgradeBind",
                                        "fields": {k: {"ref": v} for k, v in fields.items()}}, [body])
 
 
 def hire_card(kind, y, icon, key):
-    star = node("child", [rect((0, 0), (40, 40)), image("ui_star", "#D8D2DE")],
+    star = node("child", [rect((0, 0), (40, 40)), image("ui_star", "#5E566480")],
                 [node("Empty", [rect((0, 0), (40, 40))]),
                  node("Full", [rect((0, 0), (40, 40)), image("ui_star", "#FFC83D")])])
     return node("Card_" + kind, [rect((0, y), (620, 200)), image("ui_button", "#F7F1FA", sliced=True),
@@ -208,11 +207,11 @@ def ui_robot():
     body = panel((600, 640), [
         node("Icon", [rect((0, 130), (160, 160)), image("icon_robot")]),
         label("lb_AllTime", (0, 20), (400, 60), size=34, bold=True),
-        node("Bar", [rect((0, -50), (440, 50)), image("ui_bar", "#E4DDEA", sliced=True)],
+        node("Bar", [rect((0, -45), (440, 44)), image("ui_white", "#E4DDEA")],
              [node("progress", [rect(stretch=True), {"type": "Image", "fields": {
-                 "sprite": "Sprites/ui_bar", "color": "#7BC67B", "raycastTarget": False,
+                 "sprite": "Sprites/ui_white", "color": "#7BC67B", "raycastTarget": False,
                  "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 1}}]),
-              label("lb_progress", (0, 0), (200, 50), size=30, bold=True, color="#FFFFFF")]),
+              label("lb_progress", (0, 0), (200, 44), size=30, bold=True)]),
         button("btn_Free", (0, -190), (320, 100), "#7BC67B", "Robot_Free"),
         button("btn_Ad", (0, -190), (320, 100), "#F0A33C", "Robot_Ad",
                children=[node("Ad", [rect((-120, 0), (50, 50)), image("ui_ad")])])],

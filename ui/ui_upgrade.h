@@ -19,7 +19,7 @@ class UIUpgrade final : public LoomkitRuntime::UIFormLogicBindBehaviour<UIUpgrad
 public:
     static constexpr const char* AdPlacement = "UpgradeDouble";
     // Where row n + 1 stands from row n.
-    static constexpr engine::Vector2 UnlockRowStep{0.f, -96.f};
+    static constexpr engine::Vector2 UnlockRowStep{0.f, -80.f};
     static constexpr engine::Vector2 RewardRowStep{240.f, 0.f};
 
     void OnInit(const std::any& userData) override;
