@@ -10,6 +10,7 @@
 #include "app/procedure_battle.h"
 #include "app/procedure_main.h"
 #include "economy/grow_updata_with_good.h"
+#include "economy/time_keep_data.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
 #include "engine/assets/resources.h"
@@ -30,7 +31,9 @@
 #include "framework/runtime/saved/bindable_bool_save.h"
 #include "framework/runtime/saved/bindable_int_save.h"
 #include "framework/support/log_capture.h"
+#include "scene/control_cinma_event.h"
 #include "scene/create_customer_child.h"
+#include "scene/i_follow_cinema.h"
 #include "scene/line_up_child.h"
 #include "scene/line_up_data.h"
 #include "scene/money_kuang_child.h"
@@ -57,16 +60,23 @@ struct RecordingStaff final : IStaffLookup {
     }
 };
 
-struct RecordingCamera final : ICameraDirector {
+// Stands in for the game camera and keeps the requests it is given.
+struct RecordingCamera final : IFollowCinema {
     struct Move {
         engine::Transform* target;
-        float seconds, delay;
-        bool keepZoom;
+        float delay, zoom;
+        bool finishesAfterTwoSeconds;
     };
     std::vector<Move> moves;
-    void FollowFor(engine::Transform* target, float seconds, float delay, bool keepZoom) override {
-        moves.push_back({target, seconds, delay, keepZoom});
+    void SetClientControl(engine::Transform*) override {}
+    void AddControlEvent(ControlCinmaEvent* request) override {
+        const bool timed =
+            request->timeKeepData != nullptr && request->timeKeepData->AllTime() == 2.f;
+        moves.push_back(
+            {request->Follow.Get(), request->DelayTime, request->ChangeOrthograpSize, timed});
+        Loomkit::ReferencePool::Release(request);
     }
+    bool CanMove() const override { return true; }
 };
 
 // The game started in process from the shipped start scene on an empty save, run to battle.
@@ -85,7 +95,7 @@ protected:
     }
     void TearDown() override {
         WorldSceneHooks::Staff = nullptr;
-        WorldSceneHooks::Camera = nullptr;
+        IFollowCinema::Current(previousCamera);
         scene.reset();
         engine::Scene::SetActive(nullptr);
         engine::RoutineScheduler::Clear();
@@ -123,6 +133,7 @@ protected:
     engine::NullPlatform platform;
     testsupport::LogCapture log;
     std::string previousRoot;
+    IFollowCinema* previousCamera = IFollowCinema::Current();
 };
 
 TEST_F(WorldEntityTest, ShowingHangsAViewOnEveryStationAndServicePointInTheirOrder) {
@@ -219,7 +230,8 @@ TEST_F(WorldEntityTest, RaisingEitherHRUpgradeShowsTheEmployeesAtWork) {
     RecordingStaff staff;
     RecordingCamera camera;
     WorldSceneHooks::Staff = &staff;
-    WorldSceneHooks::Camera = &camera;
+    previousCamera = IFollowCinema::Current();
+    IFollowCinema::Current(&camera);
     engine::GameObject* first = engine::GameObject::Create("Employee1");
     engine::GameObject* second = engine::GameObject::Create("Employee2");
     HRRoomInfo* room = World()->World()->HRRoomInfo();
@@ -239,9 +251,9 @@ TEST_F(WorldEntityTest, RaisingEitherHRUpgradeShowsTheEmployeesAtWork) {
         c.level->CurrentLevel().Value(c.level->Level() + 1);
         ASSERT_EQ(camera.moves.size(), 1u);
         EXPECT_EQ(camera.moves[0].target, first->GetTransform());
-        EXPECT_FLOAT_EQ(camera.moves[0].seconds, 2.f);
+        EXPECT_TRUE(camera.moves[0].finishesAfterTwoSeconds);
         EXPECT_FLOAT_EQ(camera.moves[0].delay, 0.1f);
-        EXPECT_TRUE(camera.moves[0].keepZoom);
+        EXPECT_LE(camera.moves[0].zoom, 0.f) << "keeps the zoom";
         ASSERT_EQ(staff.effects.size(), 2u);
         EXPECT_EQ(staff.effects[1].first, second->GetTransform());
         EXPECT_FLOAT_EQ(staff.effects[1].second, 1.f);
