@@ -1,12 +1,7 @@
 #include "scene/create_customer_child.h"
 
-#include <string>
-
 #include "economy/time_keep_data.h"
-#include "framework/core/base/loomkit_entry.h"
-#include "framework/core/data/data_node.h"
 #include "framework/core/pool/reference_pool.h"
-#include "framework/core/utility/utility_text.h"
 #include "scene/create_customer_data.h"
 #include "scene/world_entity.h"
 #include "world/game_event_finish_event_arg.h"
@@ -58,26 +53,19 @@ void CreateCustomerChild::WatchOpeningEvent() {
     const WorldEntity* world =
         Root() != nullptr ? Root()->GetGameObject()->GetComponent<WorldEntity>() : nullptr;
     const WorldInfo* record = world != nullptr ? world->World() : nullptr;
-    if (record == nullptr) return;
-    const std::string name = OpeningGameEventName();
-    for (GameEventInfo* gameEvent : record->AllGameEventList()) {
-        if (gameEvent->GameEventName() != name) continue;
-        if (gameEvent->Progress() == GameEventProgress::Finish) {
-            guideIsFinish = true;
-            return;
-        }
-        Loomkit::DataNode* worldNode = record->SelfDataNode();
-        Subscribe(GameEventFinishEventArg::EventId(),
-                  Loomkit::GameEventHandler::Bind(
-                      this, [this, worldNode, name](void*, Loomkit::GameEventArgs& e) {
-                          const int id = static_cast<GameEventFinishEventArg&>(e).GameEventID();
-                          const Loomkit::DataNode* node = worldNode->GetChild(
-                              Loomkit::Utility::Text::Format(ConstClassValue::GameEventStr, id));
-                          const auto* finished =
-                              node != nullptr ? node->GetData<GameEventInfo>() : nullptr;
-                          if (finished != nullptr && finished->GameEventName() == name)
-                              guideIsFinish = true;
-                      }));
+    const GameEventInfo* opening =
+        record != nullptr ? record->FindGameEvent(OpeningGameEventName()) : nullptr;
+    if (opening == nullptr) return;
+    if (opening->Progress() == GameEventProgress::Finish) {
+        guideIsFinish = true;
         return;
     }
+    Subscribe(
+        GameEventFinishEventArg::EventId(),
+        Loomkit::GameEventHandler::Bind(this, [this, record](void*, Loomkit::GameEventArgs& e) {
+            const int id = static_cast<GameEventFinishEventArg&>(e).GameEventID();
+            const GameEventInfo* finished = record->GetGameEvent(id);
+            if (finished != nullptr && finished->GameEventName() == OpeningGameEventName())
+                guideIsFinish = true;
+        }));
 }

@@ -39,7 +39,6 @@
 namespace {
 
 using Names = ConstClassValue;
-using WorkState = ConstClassValue::ModuleWorkType;
 
 WorldInfo* CurrentWorldRecord() {
     auto* data = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataManager>();

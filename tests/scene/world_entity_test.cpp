@@ -294,4 +294,23 @@ TEST_F(WorldEntityTest, TheWorldAnswersItsOwnGuideEventsAndWarnsAboutOthers) {
     EXPECT_TRUE(Logged("Warning: GetCameraMoveNode gameEventName:UnlockDoor is not deal"));
 }
 
+TEST_F(WorldEntityTest, SpawnersOpenWhenTheGuideEventOfTheirKindFinishes) {
+    WorldEntity* world = World();
+    std::vector<CreateCustomerChild*> spawners = world->GetEntitiesChild<CreateCustomerChild>();
+    ASSERT_EQ(spawners.size(), 3u);
+    for (CreateCustomerChild* spawner : spawners) EXPECT_EQ(spawner->GetCustomMaxCount(), 0);
+
+    GameEventInfo* firstCustomer = world->World()->FindGameEvent("ShowFirstCustomer");
+    firstCustomer->CurrentPrgress().Value(GameEventProgress::Start);
+    firstCustomer->FinishGameEvent();
+    engine::FrameLoop::RunFrame(platform);
+    EXPECT_EQ(spawners[0]->GetCustomMaxCount(), 8) << "washing customers";
+    EXPECT_EQ(spawners[1]->GetCustomMaxCount(), 0) << "VIP: waits for ShowVipCustomer";
+    EXPECT_EQ(spawners[2]->GetCustomMaxCount(), 0) << "mask: waits for UnlockMask";
+
+    // Shown again with the event already finished, the spawner is open at once.
+    world = ShowAgain();
+    EXPECT_EQ(world->GetEntitiesChild<CreateCustomerChild>()[0]->GetCustomMaxCount(), 8);
+}
+
 }  // namespace
