@@ -18,12 +18,10 @@
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/saved/bindable_bool_save.h"
 #include "framework/runtime/saved/bindable_int_save.h"
-#include "scene/control_cinma_event.h"
 #include "scene/create_customer_child.h"
 #include "scene/create_customer_data.h"
 #include "scene/guide_marker_spawner.h"
 #include "scene/guide_target_answers.h"
-#include "scene/i_follow_cinema.h"
 #include "scene/line_up_child.h"
 #include "scene/line_up_data.h"
 #include "scene/money_kuang_child.h"
@@ -195,9 +193,8 @@ void WorldEntity::OnValueChange_WorkSpeedLevel(int /*level*/) {
     std::vector<engine::Transform*> employees;
     WorldSceneHooks::Staff->ShownEmployees(employees);
     if (employees.empty()) return;
-    // The camera follows the first one for 2 s after 0.1 s, keeping its zoom.
-    if (IFollowCinema* camera = IFollowCinema::Current())
-        camera->AddControlEvent(ControlCinmaEvent::Create(employees.front(), 2.f, 0.1f, 0.f));
+    if (WorldSceneHooks::Camera != nullptr)
+        WorldSceneHooks::Camera->FollowFor(employees.front(), 2.f, 0.1f, true);
     for (engine::Transform* employee : employees)
         WorldSceneHooks::Staff->PlayLevelEffect(employee, 1.f);
 }

@@ -7,7 +7,7 @@ namespace engine {
 class Transform;
 }
 
-// What the salon scene asks of the characters layer above it. That layer fills
+// What the salon scene asks of the layers above it (characters, camera). Those layers fill
 // WorldSceneHooks at startup; an empty hook answers "nothing there".
 
 // The customers shown in the salon.
@@ -31,9 +31,19 @@ public:
     virtual void PlayLevelEffect(engine::Transform* employee, float delaySeconds) = 0;
 };
 
+// The game camera.
+class ICameraDirector {
+public:
+    virtual ~ICameraDirector() = default;
+    // Follows target for seconds after delaySeconds, then returns to the player.
+    virtual void FollowFor(engine::Transform* target, float seconds, float delaySeconds,
+                           bool keepZoom) = 0;
+};
+
 struct WorldSceneHooks {
     static inline ICustomerLookup* Customers = nullptr;
     static inline IStaffLookup* Staff = nullptr;
+    static inline ICameraDirector* Camera = nullptr;
 
     // Templates of the entities the scene shows, from the entry behaviour's settings
     // (resource paths such as "Templates/Player").

@@ -10,7 +10,6 @@
 #include "app/procedure_battle.h"
 #include "app/procedure_main.h"
 #include "economy/grow_updata_with_good.h"
-#include "economy/time_keep_data.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
 #include "engine/assets/resources.h"
@@ -31,9 +30,7 @@
 #include "framework/runtime/saved/bindable_bool_save.h"
 #include "framework/runtime/saved/bindable_int_save.h"
 #include "framework/support/log_capture.h"
-#include "scene/control_cinma_event.h"
 #include "scene/create_customer_child.h"
-#include "scene/i_follow_cinema.h"
 #include "scene/line_up_child.h"
 #include "scene/line_up_data.h"
 #include "scene/money_kuang_child.h"
@@ -60,23 +57,16 @@ struct RecordingStaff final : IStaffLookup {
     }
 };
 
-// Stands in for the game camera and keeps the requests it is given.
-struct RecordingCamera final : IFollowCinema {
+struct RecordingCamera final : ICameraDirector {
     struct Move {
         engine::Transform* target;
-        float delay, zoom;
-        bool finishesAfterTwoSeconds;
+        float seconds, delay;
+        bool keepZoom;
     };
     std::vector<Move> moves;
-    void SetClientControl(engine::Transform*) override {}
-    void AddControlEvent(ControlCinmaEvent* request) override {
-        const bool timed =
-            request->timeKeepData != nullptr && request->timeKeepData->AllTime() == 2.f;
-        moves.push_back(
-            {request->Follow.Get(), request->DelayTime, request->ChangeOrthograpSize, timed});
-        Loomkit::ReferencePool::Release(request);
+    void FollowFor(engine::Transform* target, float seconds, float delay, bool keepZoom) override {
+        moves.push_back({target, seconds, delay, keepZoom});
     }
-    bool CanMove() const override { return true; }
 };
 
 // The game started in process from the shipped start scene on an empty save, run to battle.
@@ -95,7 +85,7 @@ protected:
     }
     void TearDown() override {
         WorldSceneHooks::Staff = nullptr;
-        IFollowCinema::Current(previousCamera);
+        WorldSceneHooks::Camera = nullptr;
         scene.reset();
         engine::Scene::SetActive(nullptr);
         engine::RoutineScheduler::Clear();
@@ -133,7 +123,6 @@ protected:
     engine::NullPlatform platform;
     testsupport::LogCapture log;
     std::string previousRoot;
-    IFollowCinema* previousCamera = IFollowCinema::Current();
 };
 
 TEST_F(WorldEntityTest, ShowingHangsAViewOnEveryStationAndServicePointInTheirOrder) {
@@ -230,8 +219,7 @@ TEST_F(WorldEntityTest, RaisingEitherHRUpgradeShowsTheEmployeesAtWork) {
     RecordingStaff staff;
     RecordingCamera camera;
     WorldSceneHooks::Staff = &staff;
-    previousCamera = IFollowCinema::Current();
-    IFollowCinema::Current(&camera);
+    WorldSceneHooks::Camera = &camera;
     engine::GameObject* first = engine::GameObject::Create("Employee1");
     engine::GameObject* second = engine::GameObject::Create("Employee2");
     HRRoomInfo* room = World()->World()->HRRoomInfo();
@@ -251,9 +239,9 @@ TEST_F(WorldEntityTest, RaisingEitherHRUpgradeShowsTheEmployeesAtWork) {
         c.level->CurrentLevel().Value(c.level->Level() + 1);
         ASSERT_EQ(camera.moves.size(), 1u);
         EXPECT_EQ(camera.moves[0].target, first->GetTransform());
-        EXPECT_TRUE(camera.moves[0].finishesAfterTwoSeconds);
+        EXPECT_FLOAT_EQ(camera.moves[0].seconds, 2.f);
         EXPECT_FLOAT_EQ(camera.moves[0].delay, 0.1f);
-        EXPECT_LE(camera.moves[0].zoom, 0.f) << "keeps the zoom";
+        EXPECT_TRUE(camera.moves[0].keepZoom);
         ASSERT_EQ(staff.effects.size(), 2u);
         EXPECT_EQ(staff.effects[1].first, second->GetTransform());
         EXPECT_FLOAT_EQ(staff.effects[1].second, 1.f);
