@@ -25,7 +25,9 @@ void MoneyKuangChild::OnShow(const std::any& userData) {
 
 void MoneyKuangChild::Clear() {
     for (const auto& item : m_Items) {
-        if (engine::GameObject* alive = item.Get()) engine::Object::Destroy(alive);
+        // At once: a pile cleared while its world is being destroyed must not leave the items
+        // queued for a later destroy.
+        if (engine::GameObject* alive = item.Get()) engine::Object::DestroyImmediate(alive);
     }
     m_Items.clear();
     m_LaidOutCount = 0;

@@ -81,6 +81,8 @@ void WorldEntity::OnHide(bool isShutdown, const std::any& userData) {
 }
 
 void WorldEntity::OnDestroy() {
+    // A world still shown when the game ends: its views go back to the pool with its data.
+    ReleaseChildViews();
     ReleaseData();
     EntiyLogicBindBehaviour::OnDestroy();
 }

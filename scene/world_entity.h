@@ -54,7 +54,7 @@ public:
 
     void OnShow(const std::any& userData) override;
     void OnHide(bool isShutdown, const std::any& userData) override;
-    // A world still shown when the game ends returns its data here.
+    // A world still shown when the game ends returns its views and its data here.
     void OnDestroy() override;
 
     // The world record shown, nullptr when none.

@@ -39,11 +39,19 @@ void UITransition::OnOpen(const std::any& userData) {
 }
 
 void UITransition::OnClose() {
-    if (data != nullptr) {
-        Loomkit::ReferencePool::Release(data);
-        data = nullptr;
-    }
+    ReleaseData();
     UIFormLogic::OnClose();
+}
+
+void UITransition::OnDestroy() {
+    ReleaseData();
+    UIFormLogic::OnDestroy();
+}
+
+void UITransition::ReleaseData() {
+    if (data == nullptr) return;
+    Loomkit::ReferencePool::Release(data);
+    data = nullptr;
 }
 
 void UITransition::Place(float leftX, float rightX) {

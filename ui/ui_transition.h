@@ -28,8 +28,11 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose() override;
+    // A curtain still open when the game ends returns its data here.
+    void OnDestroy() override;
 
 private:
+    void ReleaseData();
     engine::Routine Curtain();
     // A list of two callbacks wrapped with a wait of one zero-length timed step.
     static engine::Routine ZeroWait();
