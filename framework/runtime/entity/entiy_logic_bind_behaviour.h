@@ -28,6 +28,11 @@ public:
         EntityLogic::OnHide(isShutdown, userData);
         ReleaseChildViews();
     }
+    // The game's end destroys shown entities without hiding them: their views go back too.
+    void OnDestroy() override {
+        ReleaseChildViews();
+        EntityLogic::OnDestroy();
+    }
 
 protected:
     EntiyLogicBindBehaviour() = default;
