@@ -17,7 +17,6 @@
 #include "engine/routine/routine_scheduler.h"
 #include "engine/time/time.h"
 #include "framework/core/base/loomkit_entry.h"
-#include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/utc_ticks.h"
 #include "sdk/sdk_types.h"
 
@@ -29,8 +28,6 @@ void GlobalState::Reset(Save save) {
     engine::RoutineScheduler::Clear();
     engine::DestroyQueue::Clear();
     Loomkit::LoomkitEntry::Shutdown();
-    // Pool counts start from zero, so that one test's leftovers never show in the next.
-    Loomkit::ReferencePool::ClearAll();
     engine::Pathfinder::Clear();
     engine::Resources::UnloadAll();
     engine::FrameLoop::ClearHooks();
