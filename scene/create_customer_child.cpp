@@ -1,7 +1,12 @@
 #include "scene/create_customer_child.h"
 
+#include <string>
+
 #include "economy/time_keep_data.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/data/data_node.h"
 #include "framework/core/pool/reference_pool.h"
+#include "framework/core/utility/utility_text.h"
 #include "scene/create_customer_data.h"
 #include "scene/world_entity.h"
 #include "world/game_event_finish_event_arg.h"
@@ -53,19 +58,21 @@ void CreateCustomerChild::WatchOpeningEvent() {
     const WorldEntity* world =
         Root() != nullptr ? Root()->GetGameObject()->GetComponent<WorldEntity>() : nullptr;
     const WorldInfo* record = world != nullptr ? world->World() : nullptr;
-    const GameEventInfo* opening =
-        record != nullptr ? record->FindGameEvent(OpeningGameEventName()) : nullptr;
+    if (record == nullptr) return;
+    // The opening event is the first row of its name; a finish counts only when it is that row
+    // of this world (a finish delivered after a world change belongs to another world).
+    const GameEventInfo* opening = record->FindGameEvent(OpeningGameEventName());
     if (opening == nullptr) return;
     if (opening->Progress() == GameEventProgress::Finish) {
         guideIsFinish = true;
         return;
     }
-    Subscribe(
-        GameEventFinishEventArg::EventId(),
-        Loomkit::GameEventHandler::Bind(this, [this, record](void*, Loomkit::GameEventArgs& e) {
-            const int id = static_cast<GameEventFinishEventArg&>(e).GameEventID();
-            const GameEventInfo* finished = record->GetGameEvent(id);
-            if (finished != nullptr && finished->GameEventName() == OpeningGameEventName())
-                guideIsFinish = true;
-        }));
+    const int worldId = record->WorldID();
+    const int gameEventId = opening->GameEventID();
+    Subscribe(GameEventFinishEventArg::EventId(),
+              Loomkit::GameEventHandler::Bind(
+                  this, [this, worldId, gameEventId](void*, Loomkit::GameEventArgs& e) {
+                      if (static_cast<GameEventFinishEventArg&>(e).Is(worldId, gameEventId))
+                          guideIsFinish = true;
+                  }));
 }

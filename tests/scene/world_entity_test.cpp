@@ -25,6 +25,7 @@
 #include "engine/routine/routine_scheduler.h"
 #include "engine/time/time.h"
 #include "framework/core/pool/reference_pool.h"
+#include "framework/runtime/components/event_component.h"
 #include "framework/runtime/components/procedure_component.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/saved/bindable_bool_save.h"
@@ -40,6 +41,7 @@
 #include "scene/world_entity.h"
 #include "scene/world_scene_hooks.h"
 #include "world/data_world.h"
+#include "world/game_event_finish_event_arg.h"
 #include "world/game_event_info.h"
 #include "world/hr_room_info.h"
 #include "world/world_info.h"
@@ -302,3 +304,24 @@ TEST_F(WorldEntityTest, SpawnersOpenWhenTheGuideEventOfTheirKindFinishes) {
 }
 
 }  // namespace
+
+// A spawner opens on the finish of its opening event in its own world only: a finish delivered
+// after a world change belongs to the world that was left.
+TEST_F(WorldEntityTest, ASpawnerOpensOnlyOnTheFinishOfItsOwnWorldsOpeningEvent) {
+    const WorldInfo* record = World()->World();
+    ASSERT_NE(record, nullptr);
+    const auto spawners = World()->GetEntitiesChild<CreateCustomerChild>();
+    ASSERT_EQ(spawners.size(), 3u);
+    for (CreateCustomerChild* spawner : spawners) {
+        SCOPED_TRACE(spawner->OpeningGameEventName());
+        const GameEventInfo* opening = record->FindGameEvent(spawner->OpeningGameEventName());
+        ASSERT_NE(opening, nullptr);
+        ASSERT_FALSE(spawner->guideIsFinish) << "a fresh world has not opened it";
+        Lauch::Event->FireNow(nullptr, GameEventFinishEventArg::Create(record->WorldID() + 1,
+                                                                       opening->GameEventID()));
+        EXPECT_FALSE(spawner->guideIsFinish) << "another world's finish";
+        Lauch::Event->FireNow(
+            nullptr, GameEventFinishEventArg::Create(record->WorldID(), opening->GameEventID()));
+        EXPECT_TRUE(spawner->guideIsFinish);
+    }
+}
