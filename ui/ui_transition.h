@@ -37,5 +37,4 @@ private:
     // A list of two callbacks wrapped with a wait of one zero-length timed step.
     static engine::Routine ZeroWait();
     void Place(float leftX, float rightX);
-    void ReleaseData();
 };
