@@ -220,8 +220,12 @@ TEST_F(PanelsTest, HireCardsShowCostCooldownAndMaximumAsTheirRecordsStand) {
         EXPECT_EQ(card->btn_Level->m_BtnState, c.levelState);
         EXPECT_EQ(card->btn_Ad->m_BtnState, c.adState);
         EXPECT_EQ(adText(), c.adLabel);
-        if (c.level == max) EXPECT_EQ(levelText(), "Max level");
-        if (c.level == 1) EXPECT_EQ(levelText(), "200");
+        if (c.level == max) {
+            EXPECT_EQ(levelText(), "Max level");
+        }
+        if (c.level == 1) {
+            EXPECT_EQ(levelText(), "200");
+        }
     }
 
     // A free level by ad, then the cooldown of 150 s counts down on the greyed button.
