@@ -39,6 +39,11 @@ public:
         UIFormLogic::OnClose();
         ReleaseChildViews();
     }
+    // The game's end destroys open forms without closing them: their views go back too.
+    void OnDestroy() override {
+        ReleaseChildViews();
+        UIFormLogic::OnDestroy();
+    }
     virtual void OnClick(const std::string& name, engine::Button* /*button*/) {
         ButtonWiring::UnhandledClick(name);
     }

@@ -27,8 +27,7 @@ void CoinComponent::OnShow(const std::any& userData) {
 
 void CoinComponent::OnHide(bool isShutdown, const std::any& userData) {
     StopAllRoutines();
-    if (m_CoinFlyInfo) Loomkit::ReferencePool::Release(m_CoinFlyInfo);
-    m_CoinFlyInfo = nullptr;
+    ReleaseFlyInfo();
     EntityLogic::OnHide(isShutdown, userData);
 }
 
@@ -61,6 +60,16 @@ void CoinComponent::HideSelf() {
     }
     Log::Error("Coin '{0}' can not be hidden: there is no entity component.",
                GetGameObject()->Name());
+}
+
+void CoinComponent::OnDestroy() {
+    ReleaseFlyInfo();
+    EntityLogic::OnDestroy();
+}
+
+void CoinComponent::ReleaseFlyInfo() {
+    if (m_CoinFlyInfo) Loomkit::ReferencePool::Release(m_CoinFlyInfo);
+    m_CoinFlyInfo = nullptr;
 }
 
 }  // namespace LoomkitRuntime

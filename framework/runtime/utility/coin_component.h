@@ -18,6 +18,8 @@ public:
     void OnInit(const std::any& userData) override;
     void OnShow(const std::any& userData) override;
     void OnHide(bool isShutdown, const std::any& userData) override;
+    // The game's end destroys coins still in flight without hiding them: the info goes back too.
+    void OnDestroy() override;
 
     CoinFlyInfo* m_CoinFlyInfo = nullptr;
     engine::RectTransform* m_RectTransform = nullptr;
@@ -26,6 +28,7 @@ private:
     engine::Routine Fly();
     void Place(engine::Vector2 anchoredPosition);
     void HideSelf();
+    void ReleaseFlyInfo();
 
     CoinFlight m_Flight;
 };
