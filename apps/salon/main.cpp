@@ -1,5 +1,6 @@
 #include "app/game_start.h"
 #include "engine/app/application.h"
+#include "engine/app/command_line.h"
 #include "engine/app/command_line_parser.h"
 #include "engine/app/demo_scene.h"
 #include "engine/app/presentation_systems.h"
@@ -34,7 +35,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    engine::Application::SetStartup([](engine::Scene&) { GameStart::BuildStartScene(); });
+    engine::Application::SetStartup([](engine::Scene&) {
+        GameStart::StartClock(engine::CommandLine::Current(), engine::Application::Headless());
+        GameStart::BuildStartScene();
+    });
     // SALON_DEMO=1 shows the engine's own demo scene instead of the game.
     if (const char* demo = std::getenv("SALON_DEMO"); demo != nullptr && std::string(demo) == "1")
         engine::Application::SetStartup([](engine::Scene&) {

@@ -26,8 +26,11 @@ struct CommandLine {
     std::string log;
     std::string analytics;
     std::string consent;  // "accept", "decline", or "" to ask the player
-    std::string ads;  // the ad network's settings for this run: "key=value,..."
+    std::string ads;      // the ad network's settings for this run: "key=value,..."
     bool verbose = false;
+    // --utc: the game's UTC at start, in seconds since 1970-01-01 00:00 UTC.
+    bool utcGiven = false;
+    long long utcUnixSeconds = 0;
 
     static CommandLine& Current();
 };

@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -50,7 +52,36 @@ CLI::Validator AboveZero() {
         "S>0");
 }
 
-void Describe(CLI::App& app, CommandLine& o, std::string& window) {
+// "2026-12-30T08:00:00Z" as seconds since 1970-01-01 00:00 UTC; none when malformed or not a
+// real date and time.
+std::optional<long long> ParseUtc(const std::string& value) {
+    static const std::regex pattern(
+        "([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})Z");
+    std::smatch match;
+    if (!std::regex_match(value, match, pattern)) return std::nullopt;
+    const std::chrono::year_month_day date{
+        std::chrono::year{std::stoi(match[1])},
+        std::chrono::month{static_cast<unsigned>(std::stoi(match[2]))},
+        std::chrono::day{static_cast<unsigned>(std::stoi(match[3]))}};
+    const int hour = std::stoi(match[4]);
+    const int minute = std::stoi(match[5]);
+    const int second = std::stoi(match[6]);
+    if (!date.ok() || std::stoi(match[1]) < 1 || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    const auto days = std::chrono::sys_days{date}.time_since_epoch().count();
+    return static_cast<long long>(days) * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+CLI::Validator UtcValidator() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            if (ParseUtc(value)) return {};
+            return "must be a UTC time like 2026-12-30T08:00:00Z, got " + value;
+        },
+        "TIME");
+}
+
+void Describe(CLI::App& app, CommandLine& o, std::string& window, std::string& utc) {
     app.description("Salon: an idle hair-salon game. Without --headless a window opens.");
     app.add_flag("--headless", o.headless,
                  "run without a window, on a fixed frame time, as fast as possible");
@@ -84,6 +115,10 @@ void Describe(CLI::App& app, CommandLine& o, std::string& window) {
     app.add_option("--ads", o.ads,
                    "ad network settings for this run, e.g. fill=0.9,latency=1.5,fail-show=0");
     app.add_flag("--verbose", o.verbose, "also log Debug lines");
+    app.add_option("--utc", utc,
+                   "the game's UTC at start, e.g. 2026-12-30T08:00:00Z (the clock then moves "
+                   "with game time)")
+        ->check(UtcValidator());
 }
 
 }  // namespace
@@ -92,7 +127,8 @@ CommandLineParser::Result CommandLineParser::Parse(int argc, const char* const* 
     CLI::App app("", "salon");
     CommandLine options;
     std::string window;
-    Describe(app, options, window);
+    std::string utc;
+    Describe(app, options, window, utc);
     Result result;
     try {
         app.parse(argc, argv);
@@ -109,6 +145,10 @@ CommandLineParser::Result CommandLineParser::Parse(int argc, const char* const* 
         const std::size_t x = window.find('x');
         options.windowWidth = std::stoi(window.substr(0, x));
         options.windowHeight = std::stoi(window.substr(x + 1));
+    }
+    if (!utc.empty()) {
+        options.utcGiven = true;
+        options.utcUnixSeconds = *ParseUtc(utc);
     }
     CommandLine::Current() = options;
     result.options = options;

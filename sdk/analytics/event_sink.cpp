@@ -1,7 +1,8 @@
 #include "sdk/analytics/event_sink.h"
 
+#include "framework/core/utility/utc_ticks.h"
+
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -67,9 +68,10 @@ struct ValueWriter {
     }
 };
 
+// The game's clock: a headless run stamps its events in game time.
 std::int64_t UtcMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return (Loomkit::UtcTicks::Now() - Loomkit::UtcTicks::UnixEpochTicks) /
+           Loomkit::UtcTicks::TicksPerMillisecond;
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ struct Outcome {
     std::string output;
 };
 
-Outcome RunSalon(const std::string& arguments) {
-    const std::string command = std::string(SALON_BIN_DIR) + "/salon " + arguments + " 2>&1";
+Outcome RunProgram(const std::string& program, const std::string& arguments) {
+    const std::string command =
+        std::string(SALON_BIN_DIR) + "/" + program + " " + arguments + " 2>&1";
     Outcome outcome{-1, {}};
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;
@@ -28,6 +29,9 @@ Outcome RunSalon(const std::string& arguments) {
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return outcome;
 }
+
+Outcome RunSalon(const std::string& arguments) { return RunProgram("salon", arguments); }
+Outcome RunSalonSave(const std::string& arguments) { return RunProgram("salon-save", arguments); }
 
 class SalonCommand : public ::testing::Test {
 protected:
@@ -63,6 +67,10 @@ TEST_F(SalonCommand, BadArgumentsExitNonZeroNamingTheArgument) {
          "cannot write the analytics file /no/such/dir/a.jsonl"},
         {"--ads fill=2", "--ads: 'fill' must be from 0 to 1"},
         {"--ads latency", "--ads: 'latency' must be key=value"},
+        {"--utc 2026-12-30", "--utc: must be a UTC time like 2026-12-30T08:00:00Z, got 2026-12-30"},
+        {"--utc 2026-02-30T08:00:00Z", "--utc: must be a UTC time"},
+        {"--utc 2026-12-30T24:00:00Z", "--utc: must be a UTC time"},
+        {"--utc 2026-12-30T08:00:00+01:00", "--utc: must be a UTC time"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunSalon(c.arguments);
@@ -76,9 +84,10 @@ TEST_F(SalonCommand, HelpListsTheOptions) {
     const Outcome outcome = RunSalon("--help");
     EXPECT_EQ(0, outcome.status);
     for (const char* option :
-         {"--headless", "--frames", "--seconds", "--dt", "--seed", "--save", "--assets",
-          "--language", "--autoplay", "--record", "--replay", "--screenshot", "--at-frame",
-          "--window", "--log", "--analytics", "--consent", "--ads", "--verbose"})
+         {"--headless",  "--frames",     "--seconds",  "--dt",       "--seed",
+          "--save",      "--assets",     "--language", "--autoplay", "--record",
+          "--replay",    "--screenshot", "--at-frame", "--window",   "--log",
+          "--analytics", "--consent",    "--ads",      "--verbose",  "--utc"})
         EXPECT_NE(std::string::npos, outcome.output.find(option)) << option;
 }
 
@@ -97,6 +106,26 @@ TEST_F(SalonCommand, HeadlessRunEndsCleanlyWithItsSaveAndLog) {
                                   (dir / "x.png").string());
     EXPECT_EQ(1, shot.status);
     EXPECT_NE(std::string::npos, shot.output.find("nothing is drawn without a window"));
+}
+
+std::string SaveKey(const std::string& save, const std::string& key) {
+    const Outcome got = RunSalonSave(save + " get " + key);
+    EXPECT_EQ(0, got.status) << key << ": " << got.output;
+    return got.output.substr(0, got.output.find_last_not_of("\n") + 1);
+}
+
+// A headless run lives on game time from --utc: the last-seen time it saves is the start plus
+// the run's 90 s of play, however long the run took on the wall clock.
+TEST_F(SalonCommand, HeadlessClockStartsAtUtcAndMovesWithGameTime) {
+    const Outcome outcome = RunSalon(
+        "--headless --consent accept --seconds 90 --dt 0.1 --utc "
+        "2026-12-30T08:00:00Z --save " +
+        Save());
+    ASSERT_EQ(0, outcome.status) << outcome.output;
+    // Ticks of 2026-12-30T08:01:30Z, give or take the last frame.
+    const long long expected = 621355968000000000LL + (1798617600LL + 90) * 10000000LL;
+    const long long saved = std::stoll(SaveKey(Save(), "OfflineTime"));
+    EXPECT_LE(std::llabs(saved - expected), 2 * 1000000LL) << saved;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/time/time.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/utility/utc_ticks.h"
+#include "framework/runtime/utility/game_utc_clock.h"
 #include "sdk/sdk_types.h"
 
 namespace testsupport {
@@ -38,7 +39,7 @@ void GlobalState::Reset(Save save) {
     engine::AppSettings::Reset();
     engine::Application::ClearFailure();
     engine::LocalizationPackage::Reset();
-    Loomkit::UtcTicks::SetClock(nullptr);
+    LoomkitRuntime::GameUtcClock::UseRealTime();
     SdkTypes::ResetState();
     if (save == Save::Wipe) {
         engine::PlayerPrefs::Close();

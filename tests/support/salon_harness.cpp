@@ -30,6 +30,7 @@
 #include "engine/time/time.h"
 #include "framework/core/utility/utc_ticks.h"
 #include "framework/runtime/components/procedure_component.h"
+#include "framework/runtime/utility/game_utc_clock.h"
 #include "support/global_state.h"
 #include "world/data_world.h"
 #include "world/game_event_info.h"
@@ -91,7 +92,11 @@ void SalonHarness::Start(GlobalState::Save save) {
     engine::Resources::SetRoot(SALON_ASSETS_DIR);
     if (m_Options.saveFile) engine::PlayerPrefs::Open(m_SavePath);
     if (m_Options.prepareSave) m_Options.prepareSave();
-    if (m_UtcNow != 0) Loomkit::UtcTicks::SetClock([this] { return m_UtcNow; });
+    if (m_Options.utcNow != 0)
+        Loomkit::UtcTicks::SetClock([this] { return m_UtcNow; });
+    else
+        LoomkitRuntime::GameUtcClock::UseGameTime(m_UtcNow != 0 ? m_UtcNow
+                                                                : Loomkit::UtcTicks::Now());
 
     auto backend = std::make_unique<engine::ScriptInputBackend>();
     m_Pointer = std::make_unique<ScriptedPointer>(*backend);
@@ -109,6 +114,8 @@ void SalonHarness::Start(GlobalState::Save save) {
 }
 
 void SalonHarness::Stop(GlobalState::Save save) {
+    // A restart carries on from the clock's time (the game-time clock starts over otherwise).
+    if (m_Options.utcNow == 0) m_UtcNow = Loomkit::UtcTicks::Now();
     if (m_Pointer && m_Pointer->Held()) m_Pointer->Release();
     engine::DestroyQueue::Flush();
     m_Scene.reset();
@@ -233,7 +240,10 @@ bool SalonHarness::DrivePlayerTo(engine::Vector3 world, double maxSeconds, float
 }
 
 void SalonHarness::AdvanceUtc(double seconds) {
-    m_UtcNow += Loomkit::UtcTicks::FromSeconds(seconds);
+    if (m_Options.utcNow == 0)
+        LoomkitRuntime::GameUtcClock::Skip(seconds);
+    else
+        m_UtcNow += Loomkit::UtcTicks::FromSeconds(seconds);
 }
 
 }  // namespace testsupport

@@ -32,7 +32,8 @@ public:
     struct Options {
         int seed = 1;
         float frameSeconds = 1.f / 60.f;
-        // UTC now in ticks for the framework clock; 0 keeps the system clock.
+        // A fixed UTC now in ticks for the framework clock, moved only by AdvanceUtc; 0 runs the
+        // clock on game time from the real time at the start, as a headless game does.
         std::int64_t utcNow = 0;
         // Runs on the open save before the start scene is built (prepared keys).
         std::function<void()> prepareSave;
@@ -84,7 +85,7 @@ public:
     void SetPlayerLocator(PlayerLocator locator) { m_PlayerLocator = std::move(locator); }
     engine::Transform* Player() const;
 
-    // The framework clock, when Options::utcNow was given.
+    // Moves the framework clock on (the fixed one of Options::utcNow, or the game-time one).
     void AdvanceUtc(double seconds);
 
     // The save file, "" when the save lives in memory.
