@@ -159,6 +159,11 @@ int FontLibrary::Ascent(int size, bool bold) {
     return font != nullptr ? TTF_FontAscent(font) : size;
 }
 
+bool FontLibrary::Provides(char32_t code, bool bold) {
+    TTF_Font* font = impl_->For(code, 16, bold);
+    return font != nullptr && TTF_GlyphIsProvided32(font, static_cast<Uint32>(code)) != 0;
+}
+
 bool FontLibrary::Rasterize(char32_t code, int size, bool bold, GlyphBitmap& out) {
     TTF_Font* font = impl_->For(code, size, bold);
     if (font == nullptr) return false;

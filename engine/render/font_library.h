@@ -29,6 +29,8 @@ public:
     int LineHeight(int size, bool bold);
     int Ascent(int size, bool bold);
     bool Rasterize(char32_t code, int size, bool bold, GlyphBitmap& out);
+    // Whether one of the faces has a glyph of its own for the code (else it draws as a box).
+    bool Provides(char32_t code, bool bold);
 
     // An extra folder searched first (the game's assets/Fonts).
     void AddSearchFolder(const std::string& folder);

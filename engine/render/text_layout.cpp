@@ -127,7 +127,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& s, bool 
                         baseline + static_cast<float>(fonts.Ascent(pixels, item.bold)) * inv;
                     layout.glyphs_.push_back({pen, cellTop - static_cast<float>(g.height) * inv,
                                               pen + static_cast<float>(g.width) * inv, cellTop,
-                                              g.u0, g.v0, g.u1, g.v1, item.color});
+                                              g.u0, g.v0, g.u1, g.v1, item.color, top - l.height});
                 }
             }
             pen += item.advance;

@@ -28,6 +28,8 @@ struct LaidGlyph {
     float x0, y0, x1, y1;  // y0 bottom, y1 top
     float u0, v0, u1, v1;
     RenderColor color;
+    // The bottom of the glyph's line: a CJK cell reaches below it, so a text is cut by lines.
+    float lineBottom;
 };
 
 // Lines, wrapping and alignment of a text. Measuring needs only the fonts; glyph quads

@@ -72,7 +72,8 @@ void Text::PopulateMesh(std::vector<UiVertex>& out, Color color) const {
     for (const LaidGlyph& g : cache_->layout.Glyphs()) {
         const Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b,
                       g.color.a * alpha};
-        if (verticalOverflow_ == VerticalWrapMode::Truncate && origin.y + g.y0 < r.YMin() - 0.5f)
+        if (verticalOverflow_ == VerticalWrapMode::Truncate &&
+            origin.y + g.lineBottom < r.YMin() - 0.5f)
             continue;
         AddQuad(out, origin + Vector2(g.x0, g.y0), origin + Vector2(g.x1, g.y1), {g.u0, g.v0},
                 {g.u1, g.v1}, c);
