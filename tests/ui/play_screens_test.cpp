@@ -43,6 +43,7 @@
 #include "ui/ui_player.h"
 #include "ui/ui_transition.h"
 #include "ui/widgets/custom_label.h"
+#include "ui/world_change.h"
 #include "world/data_world.h"
 #include "world/game_event_info.h"
 #include "world/i_guide_set_interface.h"
@@ -432,6 +433,27 @@ TEST_F(PlayScreensTest, TheQuarrelArrowReadsTheShownWorldsQuarrelSpot) {
     spot->WorkType.Value(ConstClassValue::ModuleWorkType::Working);
     salon.Step();
     EXPECT_FALSE(Shown(arrow));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayScreensTest, ASecondWorldChangeWhileTheCurtainIsClosingEndsInBattleOnce) {
+    Level().Level().Value(7);
+    salon.Step();
+    WorldChange::ToNextWorld();
+    salon.Step(5);  // the curtains are closing
+    ASSERT_NE(Lauch::UI->GetUIForm<UITransition>(), nullptr);
+    WorldChange::ToLastWorld();
+    EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+        return line.find("World change ignored: another one is under way.") != std::string::npos;
+    }));
+    ASSERT_TRUE(salon.RunUntil([this] { return InBattle(); }, 10.0));
+    ASSERT_TRUE(
+        salon.RunUntil([] { return Lauch::UI->GetUIForm<UITransition>() == nullptr; }, 5.0));
+    EXPECT_EQ(Lauch::World->MaxWorldID().Value(), 2);
+    EXPECT_EQ(Lauch::World->CurrentWorldID().Value(), 2);
 }
 
 }  // namespace
