@@ -31,4 +31,13 @@ public:
     }
     // The place of queue index `index`: standing, or on its seat when isSit and it has one.
     TransformStruct GetLinePos(int index, bool isSit) const;
+    // Takes the member out; those behind it move up one place each as long as they can go.
+    // Where one cannot, its slot in front becomes a hole and the rest keep their places until
+    // RefreshLine. Fires LineupHasChangeEvent, also when the member was not in the queue.
+    void LeaveLine(const ICanLineInterface* member);
+    // Closes every hole, keeping the order; fires LineupHasChangeEvent.
+    void RefreshLine();
+
+private:
+    void FireChange();
 };
