@@ -23,6 +23,10 @@ void ProcedureMain::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedure
     if (Lauch::App != nullptr) {
         WorldSceneHooks::ClientCharacterTemplate = Lauch::App->ClientControlCharacter;
         WorldSceneHooks::GuideTemplate = Lauch::App->GuideObj;
+        WorldSceneHooks::CustomerTemplates = Lauch::App->CustomerList;
+        WorldSceneHooks::VipCustomerTemplates = Lauch::App->VipCustomerList;
+        WorldSceneHooks::CashierTemplate = Lauch::App->CashCharacter;
+        WorldSceneHooks::MoneyTemplate = Lauch::App->moneyObj;
     }
     entity.Reset();
     if (Lauch::Entity != nullptr) {

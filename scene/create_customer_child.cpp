@@ -3,21 +3,37 @@
 #include <string>
 
 #include "economy/time_keep_data.h"
+#include "engine/assets/resources.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
 #include "framework/core/base/loomkit_entry.h"
-#include "framework/core/data/data_node.h"
+#include "framework/core/entity/i_entity_group.h"
 #include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/utility_text.h"
+#include "framework/runtime/components/game_entry.h"
+#include "framework/runtime/components/log.h"
+#include "framework/runtime/entity/entity.h"
+#include "framework/runtime/entity/entity_component.h"
 #include "scene/create_customer_data.h"
+#include "scene/i_custom_kind_interface.h"
+#include "scene/line_up_child.h"
+#include "scene/spawn_data.h"
 #include "scene/world_entity.h"
+#include "scene/world_scene_hooks.h"
 #include "world/game_event_finish_event_arg.h"
 #include "world/game_event_info.h"
 #include "world/world_info.h"
+
+using CustomerType = ConstClassValue::CustomerType;
 
 void CreateCustomerChild::OnShow(const std::any& userData) {
     EntityChildViewBindBehaviour::OnShow(userData);
     const auto* data = std::any_cast<CreateCustomerData*>(&userData);
     Data = data != nullptr ? *data : nullptr;
     guideIsFinish = false;
+    m_ReportedMissingLogic = false;
+    m_World = Root() != nullptr ? Root()->GetGameObject()->GetComponent<WorldEntity>() : nullptr;
     WatchOpeningEvent();
 }
 
@@ -27,14 +43,27 @@ void CreateCustomerChild::Clear() {
     if (Data != nullptr) Loomkit::ReferencePool::Release(Data);
     Data = nullptr;
     guideIsFinish = false;
+    m_World = nullptr;
     EntityChildViewBindBehaviour::Clear();
 }
 
+void CreateCustomerChild::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    EntityChildViewBindBehaviour::OnUpdate(elapseSeconds, realElapseSeconds);
+    const int maxCount = GetCustomMaxCount();
+    if (maxCount <= 0 || GetCustomCount() >= maxCount) return;
+    // A timer that ran out while the salon was full spawns the moment a place frees up.
+    if (timeKeepData == nullptr) timeKeepData = TimeKeepData::Create(Data->CreateInterTime, true);
+    if (timeKeepData->Progress() < 1.f) return;
+    Loomkit::ReferencePool::Release(timeKeepData);
+    timeKeepData = nullptr;
+    SpawnCustomer(Data->CustomerType);
+}
+
 const char* CreateCustomerChild::OpeningGameEventName() const {
-    switch (Data != nullptr ? Data->CustomerType : ConstClassValue::CustomerType::WashHair) {
-        case ConstClassValue::CustomerType::Vip:
+    switch (Data != nullptr ? Data->CustomerType : CustomerType::WashHair) {
+        case CustomerType::Vip:
             return ConstClassValue::GameEventName_ShowVipCustomer;
-        case ConstClassValue::CustomerType::Mask:
+        case CustomerType::Mask:
             return ConstClassValue::GameEventName_UnlockMask;
         default:
             return ConstClassValue::GameEventName_ShowFirstCustomer;
@@ -44,20 +73,96 @@ const char* CreateCustomerChild::OpeningGameEventName() const {
 int CreateCustomerChild::GetCustomMaxCount() const {
     if (!guideIsFinish || Data == nullptr) return 0;
     switch (Data->CustomerType) {
-        case ConstClassValue::CustomerType::WashHair:
+        case CustomerType::WashHair:
             return 8;
-        case ConstClassValue::CustomerType::Vip:
+        case CustomerType::Vip:
             return 1;
-        case ConstClassValue::CustomerType::Mask:
+        case CustomerType::Mask:
             return 5;
     }
     return 0;
 }
 
+int CreateCustomerChild::GetCustomCount() const {
+    if (Data == nullptr) return 0;
+    if (Data->CustomerType != CustomerType::WashHair)
+        return CountShownCustomers(Data->CustomerType);
+    const LineUpChild* queue = m_World != nullptr ? m_World->WashHairLineUp : nullptr;
+    if (queue == nullptr) return 0;
+    int standing = 0;
+    for (const ICanLineInterface* member : queue->lineUpList)
+        if (member != nullptr) ++standing;
+    return standing;
+}
+
+int CreateCustomerChild::CountShownCustomers(CustomerType type) const {
+    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    Loomkit::IEntityGroup* group =
+        entities != nullptr ? entities->Manager().GetEntityGroup(CustomLogicName) : nullptr;
+    if (group == nullptr) return 0;
+    int count = 0;
+    for (Loomkit::IEntity* entity : group->GetAllEntities()) {
+        const auto* customer = dynamic_cast<const ICustomKindInterface*>(
+            static_cast<LoomkitRuntime::Entity*>(entity)->Logic());
+        if (customer != nullptr && customer->GetCustomType() == type && !customer->IsLeaving())
+            ++count;
+    }
+    return count;
+}
+
+void CreateCustomerChild::GM_AddVipCustom() {
+    if (CountShownCustomers(CustomerType::Vip) > 0) {
+        LoomkitRuntime::Log::Warning("已经有vip顾客");
+        return;
+    }
+    SpawnCustomer(CustomerType::Vip);
+}
+
+const std::vector<std::string>* CreateCustomerChild::TemplatesOf(CustomerType type) {
+    switch (type) {
+        case CustomerType::WashHair:
+        case CustomerType::Mask:
+            return &WorldSceneHooks::CustomerTemplates;
+        case CustomerType::Vip:
+            return &WorldSceneHooks::VipCustomerTemplates;
+    }
+    return nullptr;
+}
+
+void CreateCustomerChild::SpawnCustomer(CustomerType type) {
+    const std::vector<std::string>* templates = TemplatesOf(type);
+    if (templates == nullptr) {
+        LoomkitRuntime::Log::Error(Loomkit::Utility::Text::Format(
+            "Data.CustomerType:{0} is not create customer", static_cast<int>(type)));
+        return;
+    }
+    if (!engine::TypeRegistry::IsRegistered(CustomLogicName) || templates->empty()) {
+        if (!m_ReportedMissingLogic)
+            LoomkitRuntime::Log::Error(
+                "No customer can be spawned: " +
+                (templates->empty()
+                     ? std::string("the customer template list is empty")
+                     : "no entity logic is registered as '" + CustomLogicName + "'"));
+        m_ReportedMissingLogic = true;
+        return;
+    }
+    const std::string& path = (*templates)[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(templates->size())))];
+    engine::GameObject* templateObject = engine::Resources::LoadTemplate(path);
+    engine::Transform* spawn = Bind() != nullptr ? Bind()->CustomSpawn : nullptr;
+    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    if (templateObject == nullptr || spawn == nullptr || entities == nullptr) return;
+    auto* data =
+        SpawnData::Create<CustomData>(TransformStruct(spawn->Position(), spawn->EulerAngles()));
+    data->CustomType = type;
+    data->IsQuarel = false;
+    if (entities->ShowEntityOfType(CustomLogicName, path, nullptr, templateObject,
+                                   std::any(data)) == nullptr)
+        Loomkit::ReferencePool::Release(data);
+}
+
 void CreateCustomerChild::WatchOpeningEvent() {
-    const WorldEntity* world =
-        Root() != nullptr ? Root()->GetGameObject()->GetComponent<WorldEntity>() : nullptr;
-    const WorldInfo* record = world != nullptr ? world->World() : nullptr;
+    const WorldInfo* record = m_World != nullptr ? m_World->World() : nullptr;
     if (record == nullptr) return;
     // The opening event is the first row of its name; a finish counts only when it is that row
     // of this world (a finish delivered after a world change belongs to another world).

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/math/vector3.h"
 
 namespace engine {
 class Transform;
@@ -49,4 +52,13 @@ struct WorldSceneHooks {
     // (resource paths such as "Templates/Player").
     static inline std::string ClientCharacterTemplate;
     static inline std::string GuideTemplate;
+    // Customers of the washing and mask spawners, and of the VIP spawner; one is drawn at random.
+    static inline std::vector<std::string> CustomerTemplates;
+    static inline std::vector<std::string> VipCustomerTemplates;
+    // The cashier hired at the desk and the money item (coins flying into the rings).
+    static inline std::string CashierTemplate;
+    static inline std::string MoneyTemplate;
+    // Build experience flying from a world point to the main screen's experience icon; empty
+    // while no main screen can show it.
+    static inline std::function<void(engine::Vector3 worldPoint)> FlyBuildExp;
 };
