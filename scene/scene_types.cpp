@@ -8,6 +8,7 @@
 #include "scene/service_binds.h"
 #include "scene/static_obstacle.h"
 #include "scene/station_binds.h"
+#include "scene/touch_progress_component.h"
 #include "scene/trigger_component.h"
 #include "scene/world_bind.h"
 #include "scene/world_entity.h"
@@ -31,11 +32,12 @@ void SceneTypes::Register() {
     RegisterPlain<WorldEntity>("WorldEntity");
     engine::TemplateFields::Register<WorldFloor, engine::Behaviour>("WorldFloor",
                                                                     &WorldFloor::ReadFields);
-    engine::TemplateFields::Register<TriggerComponent, engine::Behaviour>("TriggerComponent",
-                                                                     &TriggerComponent::ReadFields);
+    engine::TemplateFields::Register<TriggerComponent, engine::Behaviour>(
+        "TriggerComponent", &TriggerComponent::ReadFields);
     RegisterPlain<ChangeGraphSize>("ChangeGraphSize");
     RegisterPlain<StaticObstacle>("StaticObstacle");
     RegisterBind<RandomPointComponent>("RandomPointComponent");
+    RegisterBind<TouchProgressComponent>("TouchProgressComponent");
 
     RegisterBind<WorldBind>("WorldBind");
     RegisterBind<DoorBind>("DoorBind");

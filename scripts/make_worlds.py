@@ -160,15 +160,20 @@ def solid(size, center=(0, 0, 0)):
 
 # ---------------------------------------------------------------- kit pieces
 def ring_spot(name, pos, color="#FFFFFF", fill="#7ED957"):
-    """A floor ring with a coin over it: the unlock, level and hire points."""
-    return node(name, pos, comps=[{"type": "ProgressUIBind", "fields": {
-        "UI": ref(""), "content": ref("Icon"), "progress": ref("Fill")}}], children=[
+    """A floor ring with an icon over it: the unlock, level and hire points. Standing on it
+    fills the ring (TouchProgressComponent); the icon is a coin, or a video for ad spots."""
+    return node(name, pos, comps=[
+        {"type": "ProgressUIBind", "fields": {"UI": ref(""), "content": ref("Icon"), "progress": ref("Fill")}},
+        {"type": "TouchProgressComponent", "fields": {"isShowScale": True, "speed": 1, "triggerType": "InputMoney"}},
+        trigger((6, 2, 6))], children=[
         cyl("Ring", (0, 0.06, 0), 6.4, 0.12, color),
         cyl("Hole", (0, 0.1, 0), 5.0, 0.12, "#B4B4BE"),
         node("Fill", (0, 0.14, 0), scale=(0, 1, 0), children=[cyl("Disc", (0, 0, 0), 5.0, 0.08, fill)]),
         node("Icon", (0, 2.2, 0), children=[
-            cyl("Coin", (0, 0, 0), 1.8, 0.3, "#F7C948", rot=(90, 0, 0)),
-            box("Mark", (0, 0, -0.18), (0.3, 1.0, 0.05), "#D99A1E")]),
+            node("Coin", children=[cyl("Face", (0, 0, 0), 1.8, 0.3, "#F7C948", rot=(90, 0, 0)),
+                                   box("Mark", (0, 0, -0.18), (0.3, 1.0, 0.05), "#D99A1E")]),
+            node("Video", active=False, children=[box("Screen", (0, 0, 0), (2.0, 1.4, 0.3), "#E8534A"),
+                                                  box("Play", (0, 0, -0.18), (0.5, 0.6, 0.05), "#FFFFFF")])]),
     ])
 
 
@@ -194,8 +199,15 @@ def effects():
     ])
 
 
+def pile_trigger(lines, columns, speed=2):
+    """The pick-up spot of a money pile: standing on it takes money every 1/speed seconds."""
+    return [{"type": "TouchProgressComponent", "fields": {"speed": speed, "triggerType": "GetMoney"}},
+            trigger((columns * 2.2 + 2, 2, lines * 1.4 + 2))]
+
+
 def money_spot(pos, lines=3, columns=2):
-    return node("Money", pos, comps=[{"type": "MoneyKuangBind", "fields": {"lineCount": lines, "lieCount": columns}}],
+    return node("Money", pos, comps=[{"type": "MoneyKuangBind", "fields": {"lineCount": lines, "lieCount": columns}}]
+                + pile_trigger(lines, columns),
                 children=[box("Tray", (0, 0.04, 0), (columns * 2.2 + 0.6, 0.08, lines * 1.4 + 0.6), "#E9F7EC")])
 
 
@@ -593,7 +605,8 @@ def world(world_id):
     children.append(points("MaskQueue", plan["maskQueue"], seats=(1, 2)))
     children.append(points("ADRewardSpawn", plan["adReward"]))
     children.append(node("InitMoney", (plan["initMoney"][0], 0, plan["initMoney"][1]),
-                         comps=[{"type": "MoneyKuangBind", "fields": {"lineCount": 6, "lieCount": 7}}]))
+                         comps=[{"type": "MoneyKuangBind", "fields": {"lineCount": 6, "lieCount": 7}}]
+                         + pile_trigger(6, 7)))
     for key, name in (("spawnManage", "ClientSpawnManage"), ("spawnUnmanage", "ClientSpawnUnmanage"),
                       ("customSpawn", "CustomSpawn"), ("customLeave", "CustomLeave")):
         children.append(node(name, (plan[key][0], 0, plan[key][1])))
