@@ -202,7 +202,7 @@ def effects():
 def pile_trigger(lines, columns, speed=2):
     """The pick-up spot of a money pile: standing on it takes money every 1/speed seconds."""
     return [{"type": "TouchProgressComponent", "fields": {"speed": speed, "triggerType": "GetMoney"}},
-            trigger((columns * 2.2 + 2, 2, lines * 1.4 + 2))]
+            trigger((round(columns * 2.2 + 2, 2), 2, round(lines * 1.4 + 2, 2)))]
 
 
 def money_spot(pos, lines=3, columns=2):

@@ -1,0 +1,55 @@
+#include "scene/area_entity_child.h"
+
+#include "engine/ui/text.h"
+#include "framework/runtime/localization/localization_component.h"
+#include "framework/runtime/saved/bindable_int_save.h"
+#include "world/level_info.h"
+#include "world/recover_show_game_event.h"
+
+void AreaEntityChild::OnShow(const std::any& userData) {
+    isCloseUI = false;
+    BaseModuleChild::OnShow(userData);
+    if (Data == nullptr) return;
+    if (ShowCanUnlock()) {
+        ShowLevelLock(false);
+        return;
+    }
+    ShowLevelLock(true);
+    if (Data->levelInfo() != nullptr)
+        Register(Data->levelInfo()->Level(), [this](const int&) { OnValueChange_WorldLevel(); });
+    Subscribe(RecoverShowGameEvent::EventId(),
+              Loomkit::GameEventHandler::Bind(
+                  this, [this](void*, Loomkit::GameEventArgs&) { OnRecoverShowGameEvent(); }));
+}
+
+void AreaEntityChild::Clear() {
+    isCloseUI = false;
+    BaseModuleChild::Clear();
+}
+
+int AreaEntityChild::WorldLevel() const {
+    return Data != nullptr && Data->levelInfo() != nullptr ? Data->levelInfo()->Level().Value() : 0;
+}
+
+bool AreaEntityChild::ShowCanUnlock() { return Data != nullptr && WorldLevel() >= UnlockLevel(); }
+
+void AreaEntityChild::ShowLevelLock(bool show) {
+    const AreaBind* bind = Bind();
+    if (bind == nullptr) return;
+    SetObjectActive(bind->LevelLock, show);
+    if (!show || bind->LevelLockText == nullptr) return;
+    auto* label = bind->LevelLockText->GetComponentInChildren<engine::Text>(true);
+    auto* texts = LoomkitRuntime::LocalizationComponent::Instance();
+    if (label != nullptr && texts != nullptr)
+        label->SetText(texts->GetString(LevelShowKey, UnlockLevel()));
+}
+
+void AreaEntityChild::OnValueChange_WorldLevel() {
+    ShowLevelLock(!ShowCanUnlock());
+    // The unlock point shows itself once the area may be unlocked (it asks ShowCanUnlock).
+    if (ShowCanUnlock() && !Data->Unlocked()) SetUnlockUIActive(true);
+}
+
+void AreaEntityChild::OnRecoverShowGameEvent() {
+    if (ShowCanUnlock() && Data != nullptr && !Data->Unlocked()) isCloseUI = true;
+}
