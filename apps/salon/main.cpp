@@ -1,3 +1,4 @@
+#include "app/autoplay/autoplay_bot.h"
 #include "app/game_start.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     engine::Application::SetStartup([](engine::Scene&) {
         GameStart::StartClock(engine::CommandLine::Current(), engine::Application::Headless());
         GameStart::BuildStartScene();
+        if (engine::CommandLine::Current().autoplay) AutoplayBot::Attach();
     });
     // SALON_DEMO=1 shows the engine's own demo scene instead of the game.
     if (const char* demo = std::getenv("SALON_DEMO"); demo != nullptr && std::string(demo) == "1")

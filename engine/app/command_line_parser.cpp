@@ -98,11 +98,12 @@ void Describe(CLI::App& app, CommandLine& o, std::string& window, std::string& u
         ->check(CLI::ExistingDirectory);
     app.add_option("--language", o.language, "language of the texts")
         ->check(CLI::IsMember({"en", "zh"}));
-    app.add_flag("--autoplay", o.autoplay, "let the bot play");
+    auto* autoplay = app.add_flag("--autoplay", o.autoplay, "let the bot play");
     auto* record = app.add_option("--record", o.record, "record the input to FILE");
     auto* replay =
         app.add_option("--replay", o.replay, "replay the input of FILE")->check(CLI::ExistingFile);
     record->excludes(replay);
+    autoplay->excludes(replay);
     auto* shot = app.add_option("--screenshot", o.screenshot, "write a PNG screenshot to FILE");
     app.add_option("--at-frame", o.atFrame, "frame of the screenshot (default: the last)")
         ->check(AtLeastOne())

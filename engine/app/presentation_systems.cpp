@@ -36,6 +36,9 @@ bool ChooseInput(const CommandLine& options) {
             auto script = std::make_unique<ScriptInputBackend>();
             script->Load(options.replay);
             Input::SetBackend(std::move(script));
+        } else if (options.autoplay) {
+            // The bot's hands: it pushes what a finger would do.
+            Input::SetBackend(std::make_unique<ScriptInputBackend>());
         } else if (!options.headless) {
             Input::SetBackend(std::make_unique<SdlInputBackend>());
         } else {

@@ -1,34 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "support/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-Outcome RunProgram(const std::string& program, const std::string& arguments) {
-    const std::string command =
-        std::string(SALON_BIN_DIR) + "/" + program + " " + arguments + " 2>&1";
-    Outcome outcome{-1, {}};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return outcome;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        outcome.output += buffer.data();
-    const int raw = ::pclose(pipe);
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return outcome;
-}
+using Outcome = testsupport::ProgramRun;
+using testsupport::RunProgram;
 
 Outcome RunSalon(const std::string& arguments) { return RunProgram("salon", arguments); }
 Outcome RunSalonSave(const std::string& arguments) { return RunProgram("salon-save", arguments); }

@@ -202,24 +202,6 @@ engine::Transform* SalonHarness::Player() const {
     return m_PlayerLocator ? m_PlayerLocator() : nullptr;
 }
 
-engine::Vector2 SalonHarness::StickTowards(engine::Vector3 from, engine::Vector3 to) const {
-    const engine::Vector3 ground = Flat(to - from);
-    const float distance = ground.Magnitude();
-    if (distance < 1e-4f) return engine::Vector2::zero();
-    const engine::Vector3 direction = ground * (1.f / distance);
-    engine::Vector2 screen{direction.x, direction.z};
-    // The stick works in screen directions: the ground direction as the camera shows it.
-    if (const engine::Camera* camera = engine::Camera::Main()) {
-        const engine::Vector3 a = camera->WorldToScreenPoint(from);
-        const engine::Vector3 b = camera->WorldToScreenPoint(from + direction);
-        const engine::Vector2 seen{b.x - a.x, b.y - a.y};
-        if (seen.Magnitude() > 1e-4f) screen = seen * (1.f / seen.Magnitude());
-    }
-    // Full deflection far away, gentler close by so that the player does not overshoot.
-    const float strength = std::clamp(distance, 0.35f, 1.f);
-    return screen * strength;
-}
-
 bool SalonHarness::DrivePlayerTo(engine::Vector3 world, double maxSeconds, float tolerance) {
     const auto arrived = [&] {
         const engine::Transform* player = Player();
@@ -230,7 +212,7 @@ bool SalonHarness::DrivePlayerTo(engine::Vector3 world, double maxSeconds, float
     while (!reached && engine::Time::UnscaledTime() < deadline - 1e-9) {
         const engine::Transform* player = Player();
         if (player == nullptr) break;
-        m_Pointer->Steer(StickTowards(player->Position(), world));
+        m_Pointer->Steer(engine::ScriptedPointer::StickTowards(player->Position(), world));
         Step();
         reached = arrived();
     }

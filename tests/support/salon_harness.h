@@ -96,7 +96,6 @@ public:
 private:
     void Start(GlobalState::Save save = GlobalState::Save::Wipe);
     void Stop(GlobalState::Save save);
-    engine::Vector2 StickTowards(engine::Vector3 from, engine::Vector3 to) const;
 
     Options m_Options;
     std::string m_SaveFolder;

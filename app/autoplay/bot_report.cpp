@@ -1,0 +1,90 @@
+#include "app/autoplay/bot_report.h"
+
+#include <cstdio>
+
+#include "app/autoplay/bot_sight.h"
+#include "framework/core/utility/big_number.h"
+#include "framework/runtime/components/log.h"
+#include "world/game_event_info.h"
+#include "world/world_info.h"
+
+namespace {
+
+std::string Clock(double seconds) {
+    const long long whole = static_cast<long long>(seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
+                  whole % 60);
+    return text;
+}
+
+std::string GuideStep(const BotSight& sight) {
+    std::string step =
+        std::to_string(sight.GuideFinished()) + "/" + std::to_string(sight.GuideCount());
+    if (const GameEventInfo* current = sight.GuideCurrent()) step += " " + current->GameEventName();
+    return step;
+}
+
+}  // namespace
+
+void BotReport::Observe(const BotSight& sight, double gameSeconds, double wallSeconds) {
+    if (sight.WorldRecord() == nullptr) return;
+    const int world = sight.MaxWorldID();
+    if (world > m_World) {
+        if (m_World > 0) Reach("world " + std::to_string(world), gameSeconds, wallSeconds);
+        m_World = world;
+        m_Level = 0;
+        m_GuideSeen.clear();
+    }
+    if (sight.WorldID() == world) {
+        if (sight.Level() > m_Level) {
+            if (m_Level > 0)
+                Reach("world " + std::to_string(world) + " level " + std::to_string(sight.Level()),
+                      gameSeconds, wallSeconds);
+            m_Level = sight.Level();
+        }
+        ObserveGuide(sight, gameSeconds, wallSeconds);
+    }
+    if (gameSeconds >= m_NextLine) {
+        m_NextLine += LineEverySeconds;
+        PrintProgress(sight, gameSeconds);
+    }
+}
+
+void BotReport::ObserveGuide(const BotSight& sight, double gameSeconds, double wallSeconds) {
+    const auto& events = sight.WorldRecord()->AllGameEventList();
+    // Steps already done when the bot first sees the salon are not its own.
+    const bool firstLook = m_GuideSeen.size() != events.size();
+    if (firstLook) m_GuideSeen.assign(events.size(), false);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (m_GuideSeen[i] || events[i]->Progress() != GameEventProgress::Finish) continue;
+        m_GuideSeen[i] = true;
+        if (!firstLook)
+            Reach("world " + std::to_string(m_World) + " guide step " + std::to_string(i + 1) +
+                      " " + events[i]->GameEventName(),
+                  gameSeconds, wallSeconds);
+    }
+}
+
+void BotReport::Reach(std::string what, double gameSeconds, double wallSeconds) {
+    m_Milestones.push_back({std::move(what), gameSeconds, wallSeconds});
+}
+
+void BotReport::PrintProgress(const BotSight& sight, double gameSeconds) const {
+    LoomkitRuntime::Log::Info("Autoplay " + Clock(gameSeconds) + ": world " +
+                              std::to_string(sight.WorldID()) + ", level " +
+                              std::to_string(sight.Level()) + ", gold " +
+                              Loomkit::BigNumber(sight.Gold()).ToString() + ", guide " +
+                              GuideStep(sight) + ", customers served " + std::to_string(m_Served));
+}
+
+void BotReport::PrintSummary() const {
+    LoomkitRuntime::Log::Info("Autoplay summary: " + std::to_string(m_Milestones.size()) +
+                              " milestones (game time, wall time)");
+    for (const Milestone& m : m_Milestones) {
+        char wall[32];
+        std::snprintf(wall, sizeof wall, "%.1f s", m.wallSeconds);
+        LoomkitRuntime::Log::Info("Autoplay reached " + m.what + " at " + Clock(m.gameSeconds) +
+                                  " (wall " + wall + ")");
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class BotSight;
+
+// What the bot tells about its run: a progress line every game minute (world, level, gold,
+// guide step, customers served) and, at the end, when each level, each guide step and each
+// new world was first reached, in game time and in wall time.
+class BotReport {
+public:
+    static constexpr double LineEverySeconds = 60.0;
+
+    // Looks at the game once a frame; `gameSeconds` and `wallSeconds` since the bot began.
+    void Observe(const BotSight& sight, double gameSeconds, double wallSeconds);
+    // Counts a customer who paid and left.
+    void CustomerServed() { ++m_Served; }
+    int Served() const { return m_Served; }
+    void PrintSummary() const;
+
+    struct Milestone {
+        std::string what;
+        double gameSeconds;
+        double wallSeconds;
+    };
+    const std::vector<Milestone>& Milestones() const { return m_Milestones; }
+
+private:
+    void ObserveGuide(const BotSight& sight, double gameSeconds, double wallSeconds);
+    void Reach(std::string what, double gameSeconds, double wallSeconds);
+    void PrintProgress(const BotSight& sight, double gameSeconds) const;
+
+    std::vector<Milestone> m_Milestones;
+    double m_NextLine = LineEverySeconds;
+    int m_World = 0;
+    int m_Level = 0;
+    std::vector<bool> m_GuideSeen;  // per guide event of the newest world: seen finished
+    int m_Served = 0;
+};

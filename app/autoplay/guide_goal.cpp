@@ -1,0 +1,36 @@
+#include "app/autoplay/guide_goal.h"
+
+#include <vector>
+
+#include "app/autoplay/bot_action.h"
+#include "app/autoplay/bot_sight.h"
+#include "scene/world_entity.h"
+#include "ui/guide_tip_markers.h"
+#include "world/game_event_info.h"
+#include "world/i_guide_set_interface.h"
+
+bool GuideGoal::Choose(const BotSight& sight, BotAction& action) {
+    if (!GuideTipMarkers::Collect) return false;
+    std::vector<GuideTipMarker> markers;
+    GuideTipMarkers::Collect(markers);
+    GameEventInfo* chosen = nullptr;
+    IGuideSetInterface* chosenTarget = nullptr;
+    for (const GuideTipMarker& marker : markers) {
+        GameEventInfo* gameEvent = nullptr;
+        IGuideSetInterface* target = nullptr;
+        if (!marker.Read || !marker.Read(gameEvent, target) || gameEvent == nullptr ||
+            target == nullptr)
+            continue;
+        if (gameEvent->Progress() != GameEventProgress::Start ||
+            dynamic_cast<WorldEntity*>(target) != nullptr || !target->CanStartGuide(gameEvent))
+            continue;
+        if (chosen == nullptr || gameEvent->GameEventID() < chosen->GameEventID()) {
+            chosen = gameEvent;
+            chosenTarget = target;
+        }
+    }
+    if (chosen == nullptr) return false;
+    action = BotAction::Walk(sight.Floor(chosenTarget->GetGuideUIPosition(chosen, true)),
+                             "guide " + chosen->GameEventName());
+    return true;
+}
