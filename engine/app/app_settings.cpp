@@ -16,7 +16,7 @@ std::vector<AppSettings::Entry>& AppSettings::Listeners() {
 }
 
 int AppSettings::AddLowMemoryListener(LowMemoryListener listener) {
-    const int token = nextToken_++;
+    const int token = m_NextToken++;
     Listeners().push_back({token, std::move(listener)});
     return token;
 }
@@ -54,11 +54,11 @@ void AppSettings::NotifyLowMemory() {
 }
 
 void AppSettings::Reset() {
-    targetFrameRate_ = kPlatformDefaultFrameRate;
-    screenRefreshRate_ = 0;
-    runInBackground_ = true;
-    focused_ = true;
-    sleepTimeout_ = kSystemSleep;
+    m_TargetFrameRate = kPlatformDefaultFrameRate;
+    m_ScreenRefreshRate = 0;
+    m_RunInBackground = true;
+    m_Focused = true;
+    m_SleepTimeout = kSystemSleep;
     g_LowMemoryPending = 0;
     Listeners().clear();
 }

@@ -22,24 +22,24 @@ public:
     static const char* EngineVersion() { return kEngineVersion; }
 
     // Frames per second the window is paced to; -1 leaves it to the platform.
-    static int TargetFrameRate() { return targetFrameRate_; }
-    static void TargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    static int TargetFrameRate() { return m_TargetFrameRate; }
+    static void TargetFrameRate(int fps) { m_TargetFrameRate = fps; }
     // The display's rate when a window is open, else 60. Set by the window platform.
     static int ScreenRefreshRate() {
-        return screenRefreshRate_ > 0 ? screenRefreshRate_ : kDefaultRefreshRate;
+        return m_ScreenRefreshRate > 0 ? m_ScreenRefreshRate : kDefaultRefreshRate;
     }
-    static void ScreenRefreshRate(int hz) { screenRefreshRate_ = hz; }
+    static void ScreenRefreshRate(int hz) { m_ScreenRefreshRate = hz; }
 
     // When false the windowed loop stops stepping the game while the window has no focus.
-    static bool RunInBackground() { return runInBackground_; }
-    static void RunInBackground(bool value) { runInBackground_ = value; }
+    static bool RunInBackground() { return m_RunInBackground; }
+    static void RunInBackground(bool value) { m_RunInBackground = value; }
     // Reported by the window platform; always true headless.
-    static bool Focused() { return focused_; }
-    static void Focused(bool value) { focused_ = value; }
-    static bool ShouldStepFrames() { return runInBackground_ || focused_; }
+    static bool Focused() { return m_Focused; }
+    static void Focused(bool value) { m_Focused = value; }
+    static bool ShouldStepFrames() { return m_RunInBackground || m_Focused; }
 
-    static int SleepTimeout() { return sleepTimeout_; }
-    static void SleepTimeout(int value) { sleepTimeout_ = value; }
+    static int SleepTimeout() { return m_SleepTimeout; }
+    static void SleepTimeout(int value) { m_SleepTimeout = value; }
 
     // Returns a token for RemoveLowMemoryListener.
     static int AddLowMemoryListener(LowMemoryListener listener);
@@ -62,12 +62,12 @@ private:
     };
     static std::vector<Entry>& Listeners();
 
-    static inline int targetFrameRate_ = kPlatformDefaultFrameRate;
-    static inline int screenRefreshRate_ = 0;
-    static inline bool runInBackground_ = true;
-    static inline bool focused_ = true;
-    static inline int sleepTimeout_ = kSystemSleep;
-    static inline int nextToken_ = 1;
+    static inline int m_TargetFrameRate = kPlatformDefaultFrameRate;
+    static inline int m_ScreenRefreshRate = 0;
+    static inline bool m_RunInBackground = true;
+    static inline bool m_Focused = true;
+    static inline int m_SleepTimeout = kSystemSleep;
+    static inline int m_NextToken = 1;
 };
 
 }  // namespace engine

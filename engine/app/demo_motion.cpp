@@ -10,16 +10,16 @@
 namespace engine {
 
 void DemoMotion::Update() {
-    for (const ObjectRef<Transform>& t : spinners_)
+    for (const ObjectRef<Transform>& t : m_Spinners)
         if (t) t->Rotate({0.0f, 45.0f * Time::DeltaTime(), 0.0f});
     const auto now = static_cast<float>(Time::TimeSinceStart());
-    for (const Fill& f : fills_)
+    for (const Fill& f : m_Fills)
         if (f.image) f.image->FillAmount(std::fmod(now / f.period, 1.0f));
 }
 
 void DemoMotion::VisitReferences(ReferenceVisitor& visitor) {
-    visitor(spinners_);
-    for (Fill& f : fills_) visitor(f.image);
+    visitor(m_Spinners);
+    for (Fill& f : m_Fills) visitor(f.image);
 }
 
 }  // namespace engine

@@ -15,9 +15,9 @@ class Transform;
 // Keeps the demo scene alive: spins some objects and runs fills round.
 class DemoMotion final : public Behaviour {
 public:
-    void AddSpinner(Transform* transform) { spinners_.push_back(transform); }
+    void AddSpinner(Transform* transform) { m_Spinners.push_back(transform); }
     void AddFill(Image* image, float secondsPerRound) {
-        fills_.push_back({image, secondsPerRound});
+        m_Fills.push_back({image, secondsPerRound});
     }
     void Update() override;
     void VisitReferences(ReferenceVisitor& visitor) override;
@@ -27,8 +27,8 @@ private:
         ObjectRef<Image> image;
         float period;
     };
-    std::vector<ObjectRef<Transform>> spinners_;
-    std::vector<Fill> fills_;
+    std::vector<ObjectRef<Transform>> m_Spinners;
+    std::vector<Fill> m_Fills;
 };
 
 }  // namespace engine

@@ -55,10 +55,11 @@ void Character(const std::string& name, Vector3 at, Color body, Color hair) {
 
 class UiBuilder {
 public:
-    explicit UiBuilder(std::string folder) : folder_(std::move(folder)) {}
+    explicit UiBuilder(std::string folder) : m_Folder(std::move(folder)) {}
 
     std::shared_ptr<Sprite> LoadSprite(const std::string& name, float border = 0.0f) const {
-        return Sprite::Load(folder_ + "/" + name + ".png", Vector4(border, border, border, border));
+        return Sprite::Load(m_Folder + "/" + name + ".png",
+                            Vector4(border, border, border, border));
     }
 
     static RectTransform* Node(const std::string& name, Transform* parent, Vector2 anchorMin,
@@ -98,7 +99,7 @@ public:
     }
 
 private:
-    std::string folder_;
+    std::string m_Folder;
 };
 
 void BuildFloor() {

@@ -76,7 +76,7 @@ void PresentationTemplateTypes::Register() {
                 {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
                  {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
                  {"WorldSpace", RenderMode::WorldSpace}});
-            r.Field("worldCamera", c.worldCamera_);
+            r.Field("worldCamera", c.m_WorldCamera);
             r.Property<Canvas, int>("sortingOrder", c, &Canvas::SortingOrder,
                                     &Canvas::SortingOrder);
             r.Property<Canvas, float>("planeDistance", c, &Canvas::PlaneDistance,
@@ -189,7 +189,7 @@ void PresentationTemplateTypes::Register() {
     auto selectableFields = [](FieldReader& r, Selectable& s) {
         r.Property<Selectable, bool>("interactable", s, &Selectable::Interactable,
                                      &Selectable::Interactable);
-        r.Field("targetGraphic", s.targetGraphic_);
+        r.Field("targetGraphic", s.m_TargetGraphic);
         r.Property<Selectable, Color>("normalColor", s, &Selectable::NormalColor,
                                       &Selectable::NormalColor);
         r.Property<Selectable, Color>("highlightedColor", s, &Selectable::HighlightedColor,
@@ -209,7 +209,7 @@ void PresentationTemplateTypes::Register() {
             bool on = t.IsOn();
             r.Field("isOn", on);
             t.SetIsOnWithoutNotify(on);
-            r.Field("graphic", t.mark_);
+            r.Field("graphic", t.m_Mark);
         },
         FullName("Toggle"));
 
@@ -244,7 +244,7 @@ void PresentationTemplateTypes::Register() {
     TemplateFields::Register<VirtualCamera, Behaviour>(
         "VirtualCamera",
         [](FieldReader& r, VirtualCamera& v) {
-            r.Field("follow", v.follow_);
+            r.Field("follow", v.m_Follow);
             r.Property<VirtualCamera, Vector3>("followOffset", v, &VirtualCamera::FollowOffset,
                                                &VirtualCamera::FollowOffset);
             r.Property<VirtualCamera, Vector3>("angles", v, &VirtualCamera::Angles,

@@ -6,16 +6,16 @@ namespace engine {
 // (so that layout and screen conversions are the same with and without a window).
 class Screen {
 public:
-    static int Width() { return width_; }
-    static int Height() { return height_; }
+    static int Width() { return m_Width; }
+    static int Height() { return m_Height; }
     static void SetSize(int width, int height) {
-        width_ = width > 0 ? width : 1;
-        height_ = height > 0 ? height : 1;
+        m_Width = width > 0 ? width : 1;
+        m_Height = height > 0 ? height : 1;
     }
 
 private:
-    static inline int width_ = 540;
-    static inline int height_ = 960;
+    static inline int m_Width = 540;
+    static inline int m_Height = 960;
 };
 
 }  // namespace engine

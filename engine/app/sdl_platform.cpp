@@ -16,26 +16,26 @@
 
 namespace engine {
 
-SdlPlatform::SdlPlatform() : window_(std::make_unique<SdlWindow>()) {}
+SdlPlatform::SdlPlatform() : m_Window(std::make_unique<SdlWindow>()) {}
 
 SdlPlatform::~SdlPlatform() {
     AppSettings::ScreenRefreshRate(0);
     AppSettings::Focused(true);
-    renderer_.reset();
-    window_->Close();
+    m_Renderer.reset();
+    m_Window->Close();
 }
 
 bool SdlPlatform::Open(const std::string& title, WindowSize size, bool vsync) {
-    if (!window_->Open(title, size.width, size.height, vsync)) return false;
-    renderer_ = std::make_unique<Renderer>();
-    if (!renderer_->Initialize()) {
-        renderer_.reset();
-        window_->Close();
+    if (!m_Window->Open(title, size.width, size.height, vsync)) return false;
+    m_Renderer = std::make_unique<Renderer>();
+    if (!m_Renderer->Initialize()) {
+        m_Renderer.reset();
+        m_Window->Close();
         return false;
     }
-    Screen::SetSize(window_->Width(), window_->Height());
+    Screen::SetSize(m_Window->Width(), m_Window->Height());
     Input::Handheld(false);
-    AppSettings::ScreenRefreshRate(window_->RefreshRate());
+    AppSettings::ScreenRefreshRate(m_Window->RefreshRate());
     AppSettings::Focused(true);
     ApplySleepTimeout();
     return true;
@@ -43,9 +43,9 @@ bool SdlPlatform::Open(const std::string& title, WindowSize size, bool vsync) {
 
 bool SdlPlatform::PollEvents() {
     std::vector<InputEvent> events;
-    const bool quit = window_->PollEvents(events);
-    Screen::SetSize(window_->Width(), window_->Height());
-    if (AppSettings::SleepTimeout() != appliedSleepTimeout_) ApplySleepTimeout();
+    const bool quit = m_Window->PollEvents(events);
+    Screen::SetSize(m_Window->Width(), m_Window->Height());
+    if (AppSettings::SleepTimeout() != m_AppliedSleepTimeout) ApplySleepTimeout();
     // A replay or a bot script replaces the window's input; then the window's is dropped.
     if (auto* backend = dynamic_cast<SdlInputBackend*>(Input::Backend()))
         for (const InputEvent& e : events) backend->Push(e);
@@ -53,39 +53,39 @@ bool SdlPlatform::PollEvents() {
 }
 
 void SdlPlatform::Render() {
-    if (renderer_ != nullptr) SceneRenderer::Render(*renderer_);
+    if (m_Renderer != nullptr) SceneRenderer::Render(*m_Renderer);
 }
 
 void SdlPlatform::EndFrame() {
-    window_->Swap();
+    m_Window->Swap();
     const int target = AppSettings::TargetFrameRate();
     const double period = 1.0 / (target > 0 ? target : kDefaultFrameRate);
     const double now = Now();
-    if (nextFrame_ <= 0 || now - nextFrame_ > period)
-        nextFrame_ = now;  // first frame, or fell behind
-    nextFrame_ += period;
-    if (nextFrame_ > now)
-        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
+    if (m_NextFrame <= 0 || now - m_NextFrame > period)
+        m_NextFrame = now;  // first frame, or fell behind
+    m_NextFrame += period;
+    if (m_NextFrame > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(m_NextFrame - now));
 }
 
-void SdlPlatform::WaitWhilePaused() { window_->WaitForEvent(100); }
+void SdlPlatform::WaitWhilePaused() { m_Window->WaitForEvent(100); }
 
 void SdlPlatform::ApplySleepTimeout() {
-    appliedSleepTimeout_ = AppSettings::SleepTimeout();
-    window_->KeepScreenAwake(appliedSleepTimeout_ == AppSettings::kNeverSleep);
+    m_AppliedSleepTimeout = AppSettings::SleepTimeout();
+    m_Window->KeepScreenAwake(m_AppliedSleepTimeout == AppSettings::kNeverSleep);
 }
 
-WindowSize SdlPlatform::GetWindowSize() const { return {window_->Width(), window_->Height()}; }
+WindowSize SdlPlatform::GetWindowSize() const { return {m_Window->Width(), m_Window->Height()}; }
 
 bool SdlPlatform::Screenshot(const std::string& path) {
-    if (renderer_ == nullptr) {
+    if (m_Renderer == nullptr) {
         Logger::Error("Cannot write screenshot '" + path + "': no renderer");
         return false;
     }
     // The shown frame is gone after the swap: draw the same state again and read it back.
-    SceneRenderer::Render(*renderer_);
+    SceneRenderer::Render(*m_Renderer);
     int width = 0, height = 0;
-    const std::vector<std::uint8_t> pixels = renderer_->ReadPixels(width, height);
+    const std::vector<std::uint8_t> pixels = m_Renderer->ReadPixels(width, height);
     return ImageFile::SavePng(path, width, height, pixels);
 }
 

@@ -32,10 +32,10 @@ public:
     static constexpr int kDefaultFrameRate = 60;
 
 private:
-    std::unique_ptr<SdlWindow> window_;
-    std::unique_ptr<Renderer> renderer_;
-    double nextFrame_ = 0;
-    int appliedSleepTimeout_ = 0;
+    std::unique_ptr<SdlWindow> m_Window;
+    std::unique_ptr<Renderer> m_Renderer;
+    double m_NextFrame = 0;
+    int m_AppliedSleepTimeout = 0;
 
     void ApplySleepTimeout();
 };

@@ -52,7 +52,7 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
 
 }  // namespace
 
-SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
+SdlWindow::SdlWindow() : m_Impl(std::make_unique<Impl>()) {}
 SdlWindow::~SdlWindow() { Close(); }
 
 bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync) {
@@ -67,40 +67,40 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    impl_->window =
+    m_Impl->window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    if (impl_->window == nullptr) {
+    if (m_Impl->window == nullptr) {
         Logger::Error(std::string("window: cannot create the window: ") + SDL_GetError());
         Close();
         return false;
     }
-    impl_->context = SDL_GL_CreateContext(impl_->window);
-    if (impl_->context == nullptr) {
+    m_Impl->context = SDL_GL_CreateContext(m_Impl->window);
+    if (m_Impl->context == nullptr) {
         Logger::Error(std::string("window: cannot create an OpenGL 3.3 core context: ") +
                       SDL_GetError());
         Close();
         return false;
     }
-    SDL_GL_MakeCurrent(impl_->window, impl_->context);
+    SDL_GL_MakeCurrent(m_Impl->window, m_Impl->context);
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
-    impl_->UpdateSize();
+    m_Impl->UpdateSize();
     return true;
 }
 
 void SdlWindow::Close() {
-    if (impl_->context != nullptr) SDL_GL_DeleteContext(impl_->context);
-    if (impl_->window != nullptr) {
-        SDL_DestroyWindow(impl_->window);
+    if (m_Impl->context != nullptr) SDL_GL_DeleteContext(m_Impl->context);
+    if (m_Impl->window != nullptr) {
+        SDL_DestroyWindow(m_Impl->window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         // The last SDL user shuts SDL down, which also lets go of its D-Bus connection.
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
-    impl_->context = nullptr;
-    impl_->window = nullptr;
+    m_Impl->context = nullptr;
+    m_Impl->window = nullptr;
 }
 
-bool SdlWindow::IsOpen() const { return impl_->window != nullptr; }
+bool SdlWindow::IsOpen() const { return m_Impl->window != nullptr; }
 
 bool SdlWindow::PollEvents(std::vector<InputEvent>& events) {
     bool quit = false;
@@ -111,7 +111,7 @@ bool SdlWindow::PollEvents(std::vector<InputEvent>& events) {
                 quit = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateSize();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m_Impl->UpdateSize();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppSettings::Focused(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppSettings::Focused(false);
                 break;
@@ -121,7 +121,7 @@ bool SdlWindow::PollEvents(std::vector<InputEvent>& events) {
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
                     events.push_back({InputEventKind::MouseMove, 0, static_cast<float>(e.motion.x),
-                                      impl_->FlipY(e.motion.y), 0});
+                                      m_Impl->FlipY(e.motion.y), 0});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -131,7 +131,7 @@ bool SdlWindow::PollEvents(std::vector<InputEvent>& events) {
                                                                          : 2;
                 events.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEventKind::MouseDown
                                                                 : InputEventKind::MouseUp,
-                                  button, static_cast<float>(e.button.x), impl_->FlipY(e.button.y),
+                                  button, static_cast<float>(e.button.x), m_Impl->FlipY(e.button.y),
                                   0});
                 break;
             }
@@ -154,8 +154,8 @@ bool SdlWindow::PollEvents(std::vector<InputEvent>& events) {
                                             : e.type == SDL_FINGERUP ? InputEventKind::TouchUp
                                                                      : InputEventKind::TouchMove;
                 events.push_back({kind, static_cast<int>(e.tfinger.fingerId),
-                                  e.tfinger.x * static_cast<float>(impl_->width),
-                                  (1.0f - e.tfinger.y) * static_cast<float>(impl_->height), 0});
+                                  e.tfinger.x * static_cast<float>(m_Impl->width),
+                                  (1.0f - e.tfinger.y) * static_cast<float>(m_Impl->height), 0});
                 break;
             }
             default:
@@ -165,12 +165,12 @@ bool SdlWindow::PollEvents(std::vector<InputEvent>& events) {
     return quit;
 }
 
-void SdlWindow::Swap() { SDL_GL_SwapWindow(impl_->window); }
-int SdlWindow::Width() const { return impl_->width; }
-int SdlWindow::Height() const { return impl_->height; }
+void SdlWindow::Swap() { SDL_GL_SwapWindow(m_Impl->window); }
+int SdlWindow::Width() const { return m_Impl->width; }
+int SdlWindow::Height() const { return m_Impl->height; }
 int SdlWindow::RefreshRate() const {
     SDL_DisplayMode mode;
-    if (impl_->window == nullptr || SDL_GetWindowDisplayMode(impl_->window, &mode) != 0) return 0;
+    if (m_Impl->window == nullptr || SDL_GetWindowDisplayMode(m_Impl->window, &mode) != 0) return 0;
     return mode.refresh_rate;
 }
 

@@ -37,7 +37,7 @@ public:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> m_Impl;
 };
 
 }  // namespace engine

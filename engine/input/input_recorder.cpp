@@ -6,19 +6,19 @@ namespace engine {
 
 void InputRecorder::Open(const std::string& path) {
     Close();
-    out_.open(path, std::ios::out | std::ios::trunc);
-    if (!out_) throw std::runtime_error("record file '" + path + "' cannot be written");
-    out_ << "# salon input: <frame> <kind> <id> <x> <y> <value>\n";
+    m_Out.open(path, std::ios::out | std::ios::trunc);
+    if (!m_Out) throw std::runtime_error("record file '" + path + "' cannot be written");
+    m_Out << "# salon input: <frame> <kind> <id> <x> <y> <value>\n";
 }
 
 void InputRecorder::Write(int frame, const std::vector<InputEvent>& events) {
-    if (!out_.is_open()) return;
-    for (const InputEvent& event : events) out_ << frame << ' ' << event.ToText() << '\n';
-    if (!events.empty()) out_.flush();
+    if (!m_Out.is_open()) return;
+    for (const InputEvent& event : events) m_Out << frame << ' ' << event.ToText() << '\n';
+    if (!events.empty()) m_Out.flush();
 }
 
 void InputRecorder::Close() {
-    if (out_.is_open()) out_.close();
+    if (m_Out.is_open()) m_Out.close();
 }
 
 }  // namespace engine

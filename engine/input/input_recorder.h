@@ -14,12 +14,12 @@ class InputRecorder {
 public:
     // Throws std::runtime_error naming the file when it cannot be created.
     void Open(const std::string& path);
-    bool IsOpen() const { return out_.is_open(); }
+    bool IsOpen() const { return m_Out.is_open(); }
     void Write(int frame, const std::vector<InputEvent>& events);
     void Close();
 
 private:
-    std::ofstream out_;
+    std::ofstream m_Out;
 };
 
 }  // namespace engine

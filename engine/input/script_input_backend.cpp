@@ -25,18 +25,18 @@ void ScriptInputBackend::Load(const std::string& path) {
         loaded[frame].push_back(event);
     }
     for (auto& [frame, events] : loaded) {
-        auto& target = scheduled_[frame];
+        auto& target = m_Scheduled[frame];
         target.insert(target.end(), events.begin(), events.end());
     }
 }
 
 void ScriptInputBackend::Collect(int frame, std::vector<InputEvent>& events) {
-    if (const auto found = scheduled_.find(frame); found != scheduled_.end()) {
+    if (const auto found = m_Scheduled.find(frame); found != m_Scheduled.end()) {
         events.insert(events.end(), found->second.begin(), found->second.end());
-        scheduled_.erase(found);
+        m_Scheduled.erase(found);
     }
-    events.insert(events.end(), pending_.begin(), pending_.end());
-    pending_.clear();
+    events.insert(events.end(), m_Pending.begin(), m_Pending.end());
+    m_Pending.clear();
 }
 
 }  // namespace engine

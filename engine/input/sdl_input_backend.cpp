@@ -3,8 +3,8 @@
 namespace engine {
 
 void SdlInputBackend::Collect(int, std::vector<InputEvent>& events) {
-    events.insert(events.end(), pending_.begin(), pending_.end());
-    pending_.clear();
+    events.insert(events.end(), m_Pending.begin(), m_Pending.end());
+    m_Pending.clear();
 }
 
 }  // namespace engine

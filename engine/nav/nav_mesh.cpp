@@ -588,30 +588,30 @@ public:
     }
 };
 
-NavMesh::NavMesh(NavBuildSettings settings) : impl_(std::make_unique<Impl>(settings)) {}
+NavMesh::NavMesh(NavBuildSettings settings) : m_Impl(std::make_unique<Impl>(settings)) {}
 NavMesh::~NavMesh() = default;
 
-const NavBuildSettings& NavMesh::Settings() const { return impl_->settings; }
+const NavBuildSettings& NavMesh::Settings() const { return m_Impl->settings; }
 
 void NavMesh::AddFloor(const Vector3& min, const Vector3& max) {
-    if (impl_->begun)
+    if (m_Impl->begun)
         throw std::logic_error("nav mesh: the floor cannot change after the build has begun");
     if (!(max.x > min.x) || !(max.z > min.z))
         throw std::invalid_argument("nav mesh floor: max must exceed min in x and z");
-    const int base = static_cast<int>(impl_->floorVerts.size() / 3);
+    const int base = static_cast<int>(m_Impl->floorVerts.size() / 3);
     const float y = min.y;
     const float verts[] = {min.x, y, min.z, min.x, y, max.z, max.x, y, max.z, max.x, y, min.z};
-    impl_->floorVerts.insert(impl_->floorVerts.end(), std::begin(verts), std::end(verts));
+    m_Impl->floorVerts.insert(m_Impl->floorVerts.end(), std::begin(verts), std::end(verts));
     const int tris[] = {base, base + 1, base + 2, base, base + 2, base + 3};
-    impl_->floorTris.insert(impl_->floorTris.end(), std::begin(tris), std::end(tris));
-    impl_->floorAreas.insert(impl_->floorAreas.end(), 2, RC_WALKABLE_AREA);
-    impl_->floorRects.push_back({min.x, min.z, max.x, max.z, y});
+    m_Impl->floorTris.insert(m_Impl->floorTris.end(), std::begin(tris), std::end(tris));
+    m_Impl->floorAreas.insert(m_Impl->floorAreas.end(), 2, RC_WALKABLE_AREA);
+    m_Impl->floorRects.push_back({min.x, min.z, max.x, max.z, y});
 }
 
 int NavMesh::AddObstacle(const NavBox& box, bool enabled) {
-    impl_->obstacles.push_back({box, enabled});
-    if (enabled) impl_->Changed(BoxBounds(box));
-    return static_cast<int>(impl_->obstacles.size()) - 1;
+    m_Impl->obstacles.push_back({box, enabled});
+    if (enabled) m_Impl->Changed(BoxBounds(box));
+    return static_cast<int>(m_Impl->obstacles.size()) - 1;
 }
 
 namespace {
@@ -625,28 +625,28 @@ auto& Checked(Items& items, int id, const char* what) {
 }  // namespace
 
 void NavMesh::SetObstacle(int id, const NavBox& box) {
-    Obstacle& o = Checked(impl_->obstacles, id, "obstacle");
+    Obstacle& o = Checked(m_Impl->obstacles, id, "obstacle");
     const Bounds2 before = BoxBounds(o.box);
     o.box = box;
     if (!o.enabled) return;
-    impl_->MarkDirty(before);
-    impl_->Changed(BoxBounds(box));
+    m_Impl->MarkDirty(before);
+    m_Impl->Changed(BoxBounds(box));
 }
 
 void NavMesh::SetObstacleEnabled(int id, bool enabled) {
-    Obstacle& o = Checked(impl_->obstacles, id, "obstacle");
+    Obstacle& o = Checked(m_Impl->obstacles, id, "obstacle");
     if (o.enabled == enabled) return;
     o.enabled = enabled;
-    impl_->Changed(BoxBounds(o.box));
+    m_Impl->Changed(BoxBounds(o.box));
 }
 
 bool NavMesh::ObstacleEnabled(int id) const {
-    return Checked(impl_->obstacles, id, "obstacle").enabled;
+    return Checked(m_Impl->obstacles, id, "obstacle").enabled;
 }
 
 int NavMesh::AddRegion(std::span<const Vector3> corners, int penalty, int tag) {
-    impl_->regions.push_back({{}, 0, -1, false});
-    const int id = static_cast<int>(impl_->regions.size()) - 1;
+    m_Impl->regions.push_back({{}, 0, -1, false});
+    const int id = static_cast<int>(m_Impl->regions.size()) - 1;
     SetRegion(id, corners, penalty, tag);
     return id;
 }
@@ -658,109 +658,109 @@ void NavMesh::SetRegion(int id, std::span<const Vector3> corners, int penalty, i
     if (tag >= NavTagPenalties::kTagCount)
         throw std::out_of_range("nav region " + std::to_string(id) + ": tag " +
                                 std::to_string(tag) + " is too large");
-    Region& r = Checked(impl_->regions, id, "region");
-    if (r.live) impl_->MarkDirty(CornerBounds(r.corners));
+    Region& r = Checked(m_Impl->regions, id, "region");
+    if (r.live) m_Impl->MarkDirty(CornerBounds(r.corners));
     r.corners.assign(corners.begin(), corners.end());
     r.penalty = penalty;
     r.tag = tag;
     r.live = true;
-    impl_->Changed(CornerBounds(r.corners));
+    m_Impl->Changed(CornerBounds(r.corners));
 }
 
 void NavMesh::RemoveRegion(int id) {
-    Region& r = Checked(impl_->regions, id, "region");
+    Region& r = Checked(m_Impl->regions, id, "region");
     if (!r.live) return;
     r.live = false;
-    impl_->Changed(CornerBounds(r.corners));
+    m_Impl->Changed(CornerBounds(r.corners));
 }
 
-void NavMesh::BeginBuild() { impl_->Begin(); }
+void NavMesh::BeginBuild() { m_Impl->Begin(); }
 
-bool NavMesh::BuildStep(int maxTiles) { return impl_->Step(std::max(1, maxTiles)); }
+bool NavMesh::BuildStep(int maxTiles) { return m_Impl->Step(std::max(1, maxTiles)); }
 
-bool NavMesh::BuildFor(std::chrono::nanoseconds budget) { return impl_->StepFor(budget); }
+bool NavMesh::BuildFor(std::chrono::nanoseconds budget) { return m_Impl->StepFor(budget); }
 
 void NavMesh::Build() {
     BeginBuild();
-    impl_->Step(impl_->tilesX * impl_->tilesZ);
+    m_Impl->Step(m_Impl->tilesX * m_Impl->tilesZ);
 }
 
-bool NavMesh::IsBuilt() const { return impl_->begun && !impl_->scanning; }
+bool NavMesh::IsBuilt() const { return m_Impl->begun && !m_Impl->scanning; }
 
 float NavMesh::BuildProgress() const {
-    if (!impl_->begun) return 0.0f;
-    if (!impl_->scanning) return 1.0f;
-    const int total = impl_->tilesX * impl_->tilesZ;
+    if (!m_Impl->begun) return 0.0f;
+    if (!m_Impl->scanning) return 1.0f;
+    const int total = m_Impl->tilesX * m_Impl->tilesZ;
     return std::max(0.0f,
-                    static_cast<float>(total - impl_->pendingTiles) / static_cast<float>(total));
+                    static_cast<float>(total - m_Impl->pendingTiles) / static_cast<float>(total));
 }
 
 bool NavMesh::HasPendingChanges() const {
-    return impl_->begun && !impl_->scanning && impl_->pendingTiles > 0;
+    return m_Impl->begun && !m_Impl->scanning && m_Impl->pendingTiles > 0;
 }
 
-void NavMesh::RebuildPending() { impl_->Refresh(); }
+void NavMesh::RebuildPending() { m_Impl->Refresh(); }
 
 void NavMesh::UpdateBounds(const Vector3& min, const Vector3& max) {
-    impl_->Changed({std::min(min.x, max.x), std::min(min.z, max.z), std::max(min.x, max.x),
-                    std::max(min.z, max.z)});
+    m_Impl->Changed({std::min(min.x, max.x), std::min(min.z, max.z), std::max(min.x, max.x),
+                     std::max(min.z, max.z)});
 }
 
 bool NavMesh::NearestPoint(const Vector3& position, Vector3& nearest) const {
-    impl_->Refresh();
+    m_Impl->Refresh();
     dtQueryFilter filter;
     filter.setIncludeFlags(1);
     const float pos[3] = {position.x, position.y, position.z};
     float out[3];
     dtPolyRef ref = 0;
-    if (!impl_->Nearest(pos, filter, ref, out)) return false;
-    impl_->OnFloor(out);
+    if (!m_Impl->Nearest(pos, filter, ref, out)) return false;
+    m_Impl->OnFloor(out);
     nearest = Vector3(out[0], out[1], out[2]);
     return true;
 }
 
 bool NavMesh::FindPath(const Vector3& from, const Vector3& to, const NavTagPenalties& penalties,
                        std::vector<Vector3>& corners) const {
-    impl_->Refresh();
+    m_Impl->Refresh();
     corners.clear();
     dtQueryFilter filter;
-    impl_->Filter(penalties, filter);
+    m_Impl->Filter(penalties, filter);
     const float a[3] = {from.x, from.y, from.z};
     const float b[3] = {to.x, to.y, to.z};
     float start[3];
     float end[3];
     dtPolyRef startRef = 0;
     dtPolyRef endRef = 0;
-    if (!impl_->Nearest(a, filter, startRef, start) || !impl_->Nearest(b, filter, endRef, end))
+    if (!m_Impl->Nearest(a, filter, startRef, start) || !m_Impl->Nearest(b, filter, endRef, end))
         return false;
 
     int polyCount = 0;
-    dtNavMeshQuery& query = *impl_->query;
+    dtNavMeshQuery& query = *m_Impl->query;
     if (dtStatusFailed(query.findPath(startRef, endRef, start, end, &filter,
-                                      impl_->pathPolys.data(), &polyCount, kMaxPathPolys)) ||
+                                      m_Impl->pathPolys.data(), &polyCount, kMaxPathPolys)) ||
         polyCount == 0)
         return false;
-    const dtPolyRef last = impl_->pathPolys[static_cast<std::size_t>(polyCount - 1)];
+    const dtPolyRef last = m_Impl->pathPolys[static_cast<std::size_t>(polyCount - 1)];
     if (last != endRef) query.closestPointOnPoly(last, b, end, nullptr);
 
     int cornerCount = 0;
-    if (dtStatusFailed(query.findStraightPath(start, end, impl_->pathPolys.data(), polyCount,
-                                              impl_->cornerBuffer.data(), nullptr, nullptr,
+    if (dtStatusFailed(query.findStraightPath(start, end, m_Impl->pathPolys.data(), polyCount,
+                                              m_Impl->cornerBuffer.data(), nullptr, nullptr,
                                               &cornerCount, kMaxCorners)))
         return false;
     for (int i = 0; i < cornerCount; ++i) {
-        float* p = &impl_->cornerBuffer[static_cast<std::size_t>(i * 3)];
-        impl_->OnFloor(p);
+        float* p = &m_Impl->cornerBuffer[static_cast<std::size_t>(i * 3)];
+        m_Impl->OnFloor(p);
         corners.emplace_back(p[0], p[1], p[2]);
     }
     return !corners.empty();
 }
 
 int NavMesh::TileCount() const {
-    impl_->Refresh();
-    if (!impl_->mesh) return 0;
+    m_Impl->Refresh();
+    if (!m_Impl->mesh) return 0;
     int count = 0;
-    const dtNavMesh& mesh = *impl_->mesh;
+    const dtNavMesh& mesh = *m_Impl->mesh;
     for (int i = 0; i < mesh.getMaxTiles(); ++i) {
         const dtMeshTile* tile = mesh.getTile(i);
         if (tile && tile->header) ++count;
@@ -769,10 +769,10 @@ int NavMesh::TileCount() const {
 }
 
 int NavMesh::PolygonCount() const {
-    impl_->Refresh();
-    if (!impl_->mesh) return 0;
+    m_Impl->Refresh();
+    if (!m_Impl->mesh) return 0;
     int count = 0;
-    const dtNavMesh& mesh = *impl_->mesh;
+    const dtNavMesh& mesh = *m_Impl->mesh;
     for (int i = 0; i < mesh.getMaxTiles(); ++i) {
         const dtMeshTile* tile = mesh.getTile(i);
         if (tile && tile->header) count += tile->header->polyCount;

@@ -65,7 +65,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> m_Impl;
 };
 
 }  // namespace engine

@@ -15,12 +15,12 @@ void CheckTag(int tag) {
 
 int NavTagPenalties::Penalty(int tag) const {
     CheckTag(tag);
-    return penalties_[static_cast<std::size_t>(tag)];
+    return m_Penalties[static_cast<std::size_t>(tag)];
 }
 
 void NavTagPenalties::Penalty(int tag, int penalty) {
     CheckTag(tag);
-    penalties_[static_cast<std::size_t>(tag)] = penalty;
+    m_Penalties[static_cast<std::size_t>(tag)] = penalty;
 }
 
 }  // namespace engine

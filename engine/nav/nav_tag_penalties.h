@@ -13,7 +13,7 @@ public:
     void Penalty(int tag, int penalty);
 
 private:
-    std::array<int, kTagCount> penalties_{};
+    std::array<int, kTagCount> m_Penalties{};
 };
 
 }  // namespace engine

@@ -108,7 +108,7 @@ struct PrefDatabase::Statements {
     SqliteStatement begin, commit, rollback, upsert, remove, clear, selectAll;
 };
 
-PrefDatabase::PrefDatabase(const std::string& path, DamagedSave onDamaged) : path_(path) {
+PrefDatabase::PrefDatabase(const std::string& path, DamagedSave onDamaged) : m_Path(path) {
     const bool existed = Exists(path);
     try {
         Connect();
@@ -130,43 +130,43 @@ PrefDatabase::~PrefDatabase() { Disconnect(); }
 
 void PrefDatabase::Connect() {
     int version = 0;
-    if (Exists(path_)) {
+    if (Exists(m_Path)) {
         // Checked read-only first: a damaged file and its journal stay exactly as found.
-        SqliteConnection probe(path_, SqliteOpenMode::ReadOnly);
+        SqliteConnection probe(m_Path, SqliteOpenMode::ReadOnly);
         CheckIntegrity(probe);
         CheckColumns(probe);
         version = std::stoi("0" + probe.QueryText("PRAGMA user_version"));
         if (version > kSchemaVersion) {
-            throw PrefStoreError("'" + path_ +
+            throw PrefStoreError("'" + m_Path +
                                      "': written by a newer version of the game (format " +
                                      std::to_string(version) + ")",
                                  false);
         }
     }
-    connection_ = std::make_unique<SqliteConnection>(path_, SqliteOpenMode::ReadWriteCreate);
-    if (connection_->QueryText("PRAGMA journal_mode = WAL") != "wal") {
-        throw SqliteError(SQLITE_CANTOPEN, "'" + path_ + "': cannot switch to the WAL journal");
+    m_Connection = std::make_unique<SqliteConnection>(m_Path, SqliteOpenMode::ReadWriteCreate);
+    if (m_Connection->QueryText("PRAGMA journal_mode = WAL") != "wal") {
+        throw SqliteError(SQLITE_CANTOPEN, "'" + m_Path + "': cannot switch to the WAL journal");
     }
     // In WAL mode a commit survives a killed process once written; NORMAL only
     // skips the sync that guards against power loss.
-    connection_->Execute("PRAGMA synchronous = NORMAL");
+    m_Connection->Execute("PRAGMA synchronous = NORMAL");
     if (version < kSchemaVersion) Upgrade();
-    connection_->Execute(kCreateTable);
-    statements_ = std::make_unique<Statements>(*connection_);
+    m_Connection->Execute(kCreateTable);
+    m_Statements = std::make_unique<Statements>(*m_Connection);
 }
 
 void PrefDatabase::Upgrade() {
-    const std::string table = connection_->QueryText(
+    const std::string table = m_Connection->QueryText(
         "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
-    connection_->Execute("BEGIN IMMEDIATE");
+    m_Connection->Execute("BEGIN IMMEDIATE");
     try {
-        if (table.find("CHECK") != std::string::npos) connection_->Execute(kDropTypeCheck);
-        connection_->Execute(kCreateTable);
-        connection_->Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
-        connection_->Execute("COMMIT");
+        if (table.find("CHECK") != std::string::npos) m_Connection->Execute(kDropTypeCheck);
+        m_Connection->Execute(kCreateTable);
+        m_Connection->Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+        m_Connection->Execute("COMMIT");
     } catch (const SqliteError&) {
         try {
-            connection_->Execute("ROLLBACK");
+            m_Connection->Execute("ROLLBACK");
         } catch (const SqliteError&) {
             // The failed statement may already have ended the transaction.
         }
@@ -175,8 +175,8 @@ void PrefDatabase::Upgrade() {
 }
 
 void PrefDatabase::Disconnect() {
-    statements_.reset();
-    connection_.reset();
+    m_Statements.reset();
+    m_Connection.reset();
 }
 
 void PrefDatabase::CheckIntegrity(SqliteConnection& connection) {
@@ -187,7 +187,7 @@ void PrefDatabase::CheckIntegrity(SqliteConnection& connection) {
         report += check.ColumnText(0);
     }
     if (report != "ok")
-        throw SqliteError(SQLITE_CORRUPT, "'" + path_ + "': integrity check failed: " + report);
+        throw SqliteError(SQLITE_CORRUPT, "'" + m_Path + "': integrity check failed: " + report);
 }
 
 void PrefDatabase::CheckColumns(SqliteConnection& connection) {
@@ -198,38 +198,38 @@ void PrefDatabase::CheckColumns(SqliteConnection& connection) {
     if (!names.empty() && names != std::set<std::string>{"key", "type", "value"}) {
         throw SqliteError(
             SQLITE_CORRUPT,
-            "'" + path_ + "': table prefs does not have the columns key, type, value");
+            "'" + m_Path + "': table prefs does not have the columns key, type, value");
     }
 }
 
 void PrefDatabase::KeepAside(const std::string& reason) {
-    const std::string aside = FreeAsidePath(path_);
+    const std::string aside = FreeAsidePath(m_Path);
     try {
-        fs::rename(path_, aside);
+        fs::rename(m_Path, aside);
         for (const char* suffix : {"-wal", "-shm", "-journal"}) {
             // A journal left next to a new file would be replayed into it.
-            if (Exists(path_ + suffix)) fs::rename(path_ + suffix, aside + suffix);
+            if (Exists(m_Path + suffix)) fs::rename(m_Path + suffix, aside + suffix);
         }
     } catch (const fs::filesystem_error& error) {
         throw PrefStoreError(
-            "'" + path_ + "' cannot be used (" + reason + ") nor kept aside: " + error.what(),
+            "'" + m_Path + "' cannot be used (" + reason + ") nor kept aside: " + error.what(),
             true);
     }
-    keptAside_ = aside;
-    Logger::Error("Save file '" + path_ + "' cannot be used (" + reason + "); kept it aside as '" +
+    m_KeptAside = aside;
+    Logger::Error("Save file '" + m_Path + "' cannot be used (" + reason + "); kept it aside as '" +
                   aside + "' and started a new save.");
 }
 
 std::map<std::string, PrefValue> PrefDatabase::ReadAll() {
     std::map<std::string, PrefValue> values;
-    SqliteStatement& row = statements_->selectAll;
+    SqliteStatement& row = m_Statements->selectAll;
     while (row.Step()) {
         std::string key = row.ColumnText(0);
         const std::string typeName = row.ColumnText(1);
         const std::optional<PrefType> type = PrefValue::ParseTypeName(typeName);
         std::optional<PrefValue> value = type ? ReadValue(*type, row) : std::nullopt;
         if (!value) {
-            Logger::Warning("Save file '" + path_ + "': key '" + key +
+            Logger::Warning("Save file '" + m_Path + "': key '" + key +
                             "' does not hold a value of type '" + typeName + "'; ignored it.");
             continue;
         }
@@ -241,7 +241,7 @@ std::map<std::string, PrefValue> PrefDatabase::ReadAll() {
 
 void PrefDatabase::Apply(const PrefBatch& batch) {
     if (batch.Empty()) return;
-    Statements& s = *statements_;
+    Statements& s = *m_Statements;
     s.begin.Run();
     try {
         if (batch.ClearsAll()) s.clear.Run();

@@ -34,9 +34,9 @@ public:
     // and SqliteError is thrown.
     void Apply(const PrefBatch& batch);
 
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return m_Path; }
     // Where a damaged file found at opening was moved, if one was.
-    const std::optional<std::string>& KeptAside() const { return keptAside_; }
+    const std::optional<std::string>& KeptAside() const { return m_KeptAside; }
 
 private:
     struct Statements;
@@ -49,10 +49,10 @@ private:
     void CheckColumns(SqliteConnection& connection);
     void KeepAside(const std::string& reason);
 
-    std::string path_;
-    std::optional<std::string> keptAside_;
-    std::unique_ptr<SqliteConnection> connection_;
-    std::unique_ptr<Statements> statements_;
+    std::string m_Path;
+    std::optional<std::string> m_KeptAside;
+    std::unique_ptr<SqliteConnection> m_Connection;
+    std::unique_ptr<Statements> m_Statements;
 };
 
 }  // namespace engine

@@ -9,13 +9,13 @@ namespace engine {
 class PrefStoreError : public std::runtime_error {
 public:
     PrefStoreError(const std::string& message, bool damaged)
-        : std::runtime_error(message), damaged_(damaged) {}
+        : std::runtime_error(message), m_Damaged(damaged) {}
 
     // True when the file is not a sound preference store (as opposed to locked, unreadable, ...).
-    bool Damaged() const { return damaged_; }
+    bool Damaged() const { return m_Damaged; }
 
 private:
-    bool damaged_;
+    bool m_Damaged;
 };
 
 }  // namespace engine

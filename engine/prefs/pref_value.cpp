@@ -25,11 +25,11 @@ std::optional<PrefType> PrefValue::ParseTypeName(std::string_view name) {
 }
 
 void PrefValue::SetString(std::string_view value) {
-    if (auto* text = std::get_if<std::string>(&value_)) {
+    if (auto* text = std::get_if<std::string>(&m_Value)) {
         text->assign(value);
         return;
     }
-    value_ = std::string(value);
+    m_Value = std::string(value);
 }
 
 bool PrefValue::operator==(const PrefValue& other) const {
@@ -38,7 +38,7 @@ bool PrefValue::operator==(const PrefValue& other) const {
         return std::bit_cast<std::uint32_t>(AsFloat()) ==
                std::bit_cast<std::uint32_t>(other.AsFloat());
     }
-    return value_ == other.value_;
+    return m_Value == other.m_Value;
 }
 
 }  // namespace engine

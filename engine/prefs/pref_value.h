@@ -16,14 +16,14 @@ public:
     static PrefValue Float(float value) { return PrefValue(value); }
     static PrefValue String(std::string value) { return PrefValue(std::move(value)); }
 
-    PrefType Type() const { return static_cast<PrefType>(value_.index()); }
-    int AsInt() const { return std::get<int>(value_); }
-    float AsFloat() const { return std::get<float>(value_); }
-    const std::string& AsString() const { return std::get<std::string>(value_); }
+    PrefType Type() const { return static_cast<PrefType>(m_Value.index()); }
+    int AsInt() const { return std::get<int>(m_Value); }
+    float AsFloat() const { return std::get<float>(m_Value); }
+    const std::string& AsString() const { return std::get<std::string>(m_Value); }
 
     // Assignments in place: a text reuses the room of the text it replaces.
-    void SetInt(int value) { value_ = value; }
-    void SetFloat(float value) { value_ = value; }
+    void SetInt(int value) { m_Value = value; }
+    void SetFloat(float value) { m_Value = value; }
     void SetString(std::string_view value);
 
     // "int", "float" or "string": the type column of the save file.
@@ -34,9 +34,9 @@ public:
     bool operator==(const PrefValue& other) const;
 
 private:
-    explicit PrefValue(std::variant<int, float, std::string> value) : value_(std::move(value)) {}
+    explicit PrefValue(std::variant<int, float, std::string> value) : m_Value(std::move(value)) {}
 
-    std::variant<int, float, std::string> value_;
+    std::variant<int, float, std::string> m_Value;
 };
 
 }  // namespace engine

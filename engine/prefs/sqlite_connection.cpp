@@ -25,29 +25,29 @@ int OpenFlags(SqliteOpenMode mode) {
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path, SqliteOpenMode mode, int busyTimeoutMs)
-    : path_(path) {
+    : m_Path(path) {
     SqliteMemory::Install();
     const int flags = OpenFlags(mode) | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &m_Db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        sqlite3_close(db_);
-        db_ = nullptr;
+        const std::string message = m_Db ? sqlite3_errmsg(m_Db) : sqlite3_errstr(rc);
+        sqlite3_close(m_Db);
+        m_Db = nullptr;
         throw SqliteError(rc, "'" + path + "': cannot open: " + message);
     }
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    sqlite3_extended_result_codes(m_Db, 1);
+    sqlite3_busy_timeout(m_Db, busyTimeoutMs);
 }
 
-SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
+SqliteConnection::~SqliteConnection() { sqlite3_close(m_Db); }
 
 void SqliteConnection::Execute(const std::string& sql) {
     char* error = nullptr;
-    const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error);
+    const int rc = sqlite3_exec(m_Db, sql.c_str(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
         const std::string message = error ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
-        throw SqliteError(rc, "'" + path_ + "': " + message + " (in \"" + sql + "\")");
+        throw SqliteError(rc, "'" + m_Path + "': " + message + " (in \"" + sql + "\")");
     }
 }
 
@@ -57,7 +57,7 @@ std::string SqliteConnection::QueryText(const std::string& sql) {
 }
 
 void SqliteConnection::Fail(int code, const std::string& what) const {
-    throw SqliteError(code, "'" + path_ + "': " + what + ": " + sqlite3_errmsg(db_));
+    throw SqliteError(code, "'" + m_Path + "': " + what + ": " + sqlite3_errmsg(m_Db));
 }
 
 }  // namespace engine

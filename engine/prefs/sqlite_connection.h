@@ -22,14 +22,14 @@ public:
     // First column of the first row of a parameterless query, as text ("" when no row).
     std::string QueryText(const std::string& sql);
 
-    const std::string& Path() const { return path_; }
-    sqlite3* Handle() const { return db_; }
+    const std::string& Path() const { return m_Path; }
+    sqlite3* Handle() const { return m_Db; }
     // Throws the SqliteError for result code `code` with this connection's message.
     [[noreturn]] void Fail(int code, const std::string& what) const;
 
 private:
-    std::string path_;
-    sqlite3* db_ = nullptr;
+    std::string m_Path;
+    sqlite3* m_Db = nullptr;
 };
 
 }  // namespace engine

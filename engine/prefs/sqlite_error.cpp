@@ -5,8 +5,8 @@
 namespace engine {
 
 SqliteError::SqliteError(int code, const std::string& message)
-    : std::runtime_error(message), code_(code & 0xff) {}
+    : std::runtime_error(message), m_Code(code & 0xff) {}
 
-bool SqliteError::Damaged() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
+bool SqliteError::Damaged() const { return m_Code == SQLITE_CORRUPT || m_Code == SQLITE_NOTADB; }
 
 }  // namespace engine

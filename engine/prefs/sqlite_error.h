@@ -11,13 +11,13 @@ public:
     SqliteError(int code, const std::string& message);
 
     // SQLite's primary result code.
-    int Code() const { return code_; }
+    int Code() const { return m_Code; }
     // True when the file is not a database or its content is damaged, as opposed
     // to a passing trouble such as a lock, a permission or a full disk.
     bool Damaged() const;
 
 private:
-    int code_;
+    int m_Code;
 };
 
 }  // namespace engine

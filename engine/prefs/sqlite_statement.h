@@ -41,8 +41,8 @@ public:
 private:
     void Check(int rc, const char* what) const;
 
-    SqliteConnection& connection_;
-    sqlite3_stmt* statement_ = nullptr;
+    SqliteConnection& m_Connection;
+    sqlite3_stmt* m_Statement = nullptr;
 };
 
 }  // namespace engine

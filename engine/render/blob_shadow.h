@@ -7,20 +7,20 @@ namespace engine {
 // A soft round shadow on the floor (at `floorHeight`) under the object.
 class BlobShadow final : public Component {
 public:
-    bool Enabled() const { return enabled_; }
-    void Enabled(bool enabled) { enabled_ = enabled; }
-    float Radius() const { return radius_; }
-    void Radius(float radius) { radius_ = radius; }
-    float Opacity() const { return opacity_; }
-    void Opacity(float opacity) { opacity_ = opacity; }
-    float FloorHeight() const { return floorHeight_; }
-    void FloorHeight(float height) { floorHeight_ = height; }
+    bool Enabled() const { return m_Enabled; }
+    void Enabled(bool enabled) { m_Enabled = enabled; }
+    float Radius() const { return m_Radius; }
+    void Radius(float radius) { m_Radius = radius; }
+    float Opacity() const { return m_Opacity; }
+    void Opacity(float opacity) { m_Opacity = opacity; }
+    float FloorHeight() const { return m_FloorHeight; }
+    void FloorHeight(float height) { m_FloorHeight = height; }
 
 private:
-    bool enabled_ = true;
-    float radius_ = 0.5f;
-    float opacity_ = 0.35f;
-    float floorHeight_ = 0.0f;
+    bool m_Enabled = true;
+    float m_Radius = 0.5f;
+    float m_Opacity = 0.35f;
+    float m_FloorHeight = 0.0f;
 };
 
 }  // namespace engine

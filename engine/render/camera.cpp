@@ -26,16 +26,16 @@ float TanHalfFov(float fieldOfView) {
 Camera::Camera() { Registry().push_back(this); }
 Camera::Camera(const Camera& other)
     : Behaviour(other),
-      orthographic_(other.orthographic_),
-      orthographicSize_(other.orthographicSize_),
-      fieldOfView_(other.fieldOfView_),
-      nearClipPlane_(other.nearClipPlane_),
-      farClipPlane_(other.farClipPlane_),
-      depth_(other.depth_),
-      cullingMask_(other.cullingMask_),
-      clearFlags_(other.clearFlags_),
-      backgroundColor_(other.backgroundColor_),
-      rect_(other.rect_) {
+      m_Orthographic(other.m_Orthographic),
+      m_OrthographicSize(other.m_OrthographicSize),
+      m_FieldOfView(other.m_FieldOfView),
+      m_NearClipPlane(other.m_NearClipPlane),
+      m_FarClipPlane(other.m_FarClipPlane),
+      m_Depth(other.m_Depth),
+      m_CullingMask(other.m_CullingMask),
+      m_ClearFlags(other.m_ClearFlags),
+      m_BackgroundColor(other.m_BackgroundColor),
+      m_Rect(other.m_Rect) {
     Registry().push_back(this);
 }
 
@@ -60,16 +60,16 @@ void Camera::AllCameras(std::vector<Camera*>& out) {
         if (camera->IsActiveAndEnabled()) out.push_back(camera);
     // Insertion sort: stable without a scratch buffer.
     for (std::size_t i = 1; i < out.size(); ++i)
-        for (std::size_t j = i; j > 0 && out[j - 1]->depth_ > out[j]->depth_; --j)
+        for (std::size_t j = i; j > 0 && out[j - 1]->m_Depth > out[j]->m_Depth; --j)
             std::swap(out[j - 1], out[j]);
 }
 
 Rect Camera::PixelRect() const {
     const auto w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-    const float x0 = std::clamp(rect_.XMin(), 0.0f, 1.0f),
-                x1 = std::clamp(rect_.XMax(), 0.0f, 1.0f);
-    const float y0 = std::clamp(rect_.YMin(), 0.0f, 1.0f),
-                y1 = std::clamp(rect_.YMax(), 0.0f, 1.0f);
+    const float x0 = std::clamp(m_Rect.XMin(), 0.0f, 1.0f),
+                x1 = std::clamp(m_Rect.XMax(), 0.0f, 1.0f);
+    const float y0 = std::clamp(m_Rect.YMin(), 0.0f, 1.0f),
+                y1 = std::clamp(m_Rect.YMax(), 0.0f, 1.0f);
     return Rect::MinMaxRect(x0 * w, y0 * h, x1 * w, y1 * h);
 }
 
@@ -90,11 +90,11 @@ Matrix4x4 Camera::WorldToCameraMatrix() const {
 }
 
 Matrix4x4 Camera::ProjectionMatrix() const {
-    if (orthographic_) {
-        const float h = orthographicSize_, w = orthographicSize_ * Aspect();
-        return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane_, farClipPlane_);
+    if (m_Orthographic) {
+        const float h = m_OrthographicSize, w = m_OrthographicSize * Aspect();
+        return Matrix4x4::Ortho(-w, w, -h, h, m_NearClipPlane, m_FarClipPlane);
     }
-    return Matrix4x4::Perspective(fieldOfView_, Aspect(), nearClipPlane_, farClipPlane_);
+    return Matrix4x4::Perspective(m_FieldOfView, Aspect(), m_NearClipPlane, m_FarClipPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
@@ -113,7 +113,7 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     const float ndcX = viewport.x * 2.0f - 1.0f, ndcY = viewport.y * 2.0f - 1.0f;
     const float distance = viewport.z;
     const float halfHeight =
-        orthographic_ ? orthographicSize_ : distance * TanHalfFov(fieldOfView_);
+        m_Orthographic ? m_OrthographicSize : distance * TanHalfFov(m_FieldOfView);
     const Vector3 view{ndcX * halfHeight * Aspect(), ndcY * halfHeight, -distance};
     return WorldToCameraMatrix().Inverse().MultiplyPoint3x4(view);
 }
@@ -126,7 +126,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 
 float Camera::WorldUnitsPerPixel(float distance) const {
     const float halfHeight =
-        orthographic_ ? orthographicSize_ : distance * TanHalfFov(fieldOfView_);
+        m_Orthographic ? m_OrthographicSize : distance * TanHalfFov(m_FieldOfView);
     return 2.0f * halfHeight / static_cast<float>(PixelHeight());
 }
 

@@ -27,29 +27,29 @@ public:
     static std::vector<Camera*> AllCameras();
     static void AllCameras(std::vector<Camera*>& out);
 
-    bool Orthographic() const { return orthographic_; }
-    void Orthographic(bool value) { orthographic_ = value; }
-    float OrthographicSize() const { return orthographicSize_; }
-    void OrthographicSize(float value) { orthographicSize_ = value; }
-    float FieldOfView() const { return fieldOfView_; }
-    void FieldOfView(float value) { fieldOfView_ = value; }
-    float NearClipPlane() const { return nearClipPlane_; }
-    void NearClipPlane(float value) { nearClipPlane_ = value; }
-    float FarClipPlane() const { return farClipPlane_; }
-    void FarClipPlane(float value) { farClipPlane_ = value; }
-    float Depth() const { return depth_; }
-    void Depth(float value) { depth_ = value; }
-    int CullingMask() const { return cullingMask_; }
-    void CullingMask(int mask) { cullingMask_ = mask; }
+    bool Orthographic() const { return m_Orthographic; }
+    void Orthographic(bool value) { m_Orthographic = value; }
+    float OrthographicSize() const { return m_OrthographicSize; }
+    void OrthographicSize(float value) { m_OrthographicSize = value; }
+    float FieldOfView() const { return m_FieldOfView; }
+    void FieldOfView(float value) { m_FieldOfView = value; }
+    float NearClipPlane() const { return m_NearClipPlane; }
+    void NearClipPlane(float value) { m_NearClipPlane = value; }
+    float FarClipPlane() const { return m_FarClipPlane; }
+    void FarClipPlane(float value) { m_FarClipPlane = value; }
+    float Depth() const { return m_Depth; }
+    void Depth(float value) { m_Depth = value; }
+    int CullingMask() const { return m_CullingMask; }
+    void CullingMask(int mask) { m_CullingMask = mask; }
     bool Culls(int layer) const {
-        return layer >= 0 && layer < 32 && (cullingMask_ & (1 << layer)) != 0;
+        return layer >= 0 && layer < 32 && (m_CullingMask & (1 << layer)) != 0;
     }
-    CameraClearFlags ClearFlags() const { return clearFlags_; }
-    void ClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
-    Color BackgroundColor() const { return backgroundColor_; }
-    void BackgroundColor(Color color) { backgroundColor_ = color; }
-    Rect ViewportRect() const { return rect_; }
-    void ViewportRect(Rect rect) { rect_ = rect; }
+    CameraClearFlags ClearFlags() const { return m_ClearFlags; }
+    void ClearFlags(CameraClearFlags flags) { m_ClearFlags = flags; }
+    Color BackgroundColor() const { return m_BackgroundColor; }
+    void BackgroundColor(Color color) { m_BackgroundColor = color; }
+    Rect ViewportRect() const { return m_Rect; }
+    void ViewportRect(Rect rect) { m_Rect = rect; }
 
     // The camera's part of the screen, in pixels.
     Rect PixelRect() const;
@@ -69,16 +69,16 @@ public:
     float WorldUnitsPerPixel(float distance) const;
 
 private:
-    bool orthographic_ = false;
-    float orthographicSize_ = 5.0f;
-    float fieldOfView_ = 60.0f;
-    float nearClipPlane_ = 0.3f;
-    float farClipPlane_ = 1000.0f;
-    float depth_ = 0.0f;
-    int cullingMask_ = ~0;
-    CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
-    Color backgroundColor_{0.19f, 0.30f, 0.47f, 1.0f};
-    Rect rect_{0, 0, 1, 1};
+    bool m_Orthographic = false;
+    float m_OrthographicSize = 5.0f;
+    float m_FieldOfView = 60.0f;
+    float m_NearClipPlane = 0.3f;
+    float m_FarClipPlane = 1000.0f;
+    float m_Depth = 0.0f;
+    int m_CullingMask = ~0;
+    CameraClearFlags m_ClearFlags = CameraClearFlags::SolidColor;
+    Color m_BackgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    Rect m_Rect{0, 0, 1, 1};
 };
 
 }  // namespace engine

@@ -97,16 +97,16 @@ FontLibrary& FontLibrary::Instance() {
     return library;
 }
 
-FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {}
+FontLibrary::FontLibrary() : m_Impl(std::make_unique<Impl>()) {}
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : impl_->fonts)
+    for (auto& [key, font] : m_Impl->fonts)
         if (font != nullptr) TTF_CloseFont(font);
-    if (impl_->initialized && TTF_WasInit() != 0) TTF_Quit();
+    if (m_Impl->initialized && TTF_WasInit() != 0) TTF_Quit();
 }
 
 void FontLibrary::AddSearchFolder(const std::string& folder) {
-    impl_->extraFolders.push_back(folder);
+    m_Impl->extraFolders.push_back(folder);
 }
 
 std::string FontLibrary::FindFont(const std::vector<std::string>& fileNames,
@@ -132,40 +132,40 @@ std::string FontLibrary::FindFont(const std::vector<std::string>& fileNames,
     return {};
 }
 
-bool FontLibrary::Available() { return impl_->Open(Face::Latin, 16) != nullptr; }
+bool FontLibrary::Available() { return m_Impl->Open(Face::Latin, 16) != nullptr; }
 
 float FontLibrary::Advance(char32_t code, int size, bool bold) {
     const auto key = std::make_tuple(code, size, bold);
-    const auto found = impl_->advances.find(key);
-    if (found != impl_->advances.end()) return found->second;
+    const auto found = m_Impl->advances.find(key);
+    if (found != m_Impl->advances.end()) return found->second;
     float advance = 0;
-    if (TTF_Font* font = impl_->For(code, size, bold)) {
+    if (TTF_Font* font = m_Impl->For(code, size, bold)) {
         int minX = 0, maxX = 0, minY = 0, maxY = 0, adv = 0;
         if (TTF_GlyphMetrics32(font, static_cast<Uint32>(code), &minX, &maxX, &minY, &maxY, &adv) ==
             0)
             advance = static_cast<float>(adv);
     }
-    impl_->advances[key] = advance;
+    m_Impl->advances[key] = advance;
     return advance;
 }
 
 int FontLibrary::LineHeight(int size, bool bold) {
-    TTF_Font* font = impl_->Open(bold ? Face::LatinBold : Face::Latin, size);
+    TTF_Font* font = m_Impl->Open(bold ? Face::LatinBold : Face::Latin, size);
     return font != nullptr ? TTF_FontLineSkip(font) : size;
 }
 
 int FontLibrary::Ascent(int size, bool bold) {
-    TTF_Font* font = impl_->Open(bold ? Face::LatinBold : Face::Latin, size);
+    TTF_Font* font = m_Impl->Open(bold ? Face::LatinBold : Face::Latin, size);
     return font != nullptr ? TTF_FontAscent(font) : size;
 }
 
 bool FontLibrary::Provides(char32_t code, bool bold) {
-    TTF_Font* font = impl_->For(code, 16, bold);
+    TTF_Font* font = m_Impl->For(code, 16, bold);
     return font != nullptr && TTF_GlyphIsProvided32(font, static_cast<Uint32>(code)) != 0;
 }
 
 bool FontLibrary::Rasterize(char32_t code, int size, bool bold, GlyphBitmap& out) {
-    TTF_Font* font = impl_->For(code, size, bold);
+    TTF_Font* font = m_Impl->For(code, size, bold);
     if (font == nullptr) return false;
     SDL_Surface* surface =
         TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(code), SDL_Color{255, 255, 255, 255});

@@ -40,7 +40,7 @@ public:
 private:
     FontLibrary();
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> m_Impl;
 };
 
 }  // namespace engine

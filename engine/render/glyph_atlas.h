@@ -21,18 +21,18 @@ public:
     static GlyphAtlas& Instance();
 
     const AtlasGlyph& Get(char32_t code, int size, bool bold);
-    const Texture& AtlasTexture() const { return texture_; }
-    std::uint64_t Generation() const { return generation_; }
+    const Texture& AtlasTexture() const { return m_Texture; }
+    std::uint64_t Generation() const { return m_Generation; }
 
 private:
     GlyphAtlas();
     void Reset();
 
     static constexpr int kSize = 2048;
-    Texture texture_;
-    std::map<std::tuple<char32_t, int, bool>, AtlasGlyph> glyphs_;
-    int penX_ = 0, penY_ = 0, rowHeight_ = 0;
-    std::uint64_t generation_ = 1;
+    Texture m_Texture;
+    std::map<std::tuple<char32_t, int, bool>, AtlasGlyph> m_Glyphs;
+    int m_PenX = 0, m_PenY = 0, m_RowHeight = 0;
+    std::uint64_t m_Generation = 1;
 };
 
 }  // namespace engine

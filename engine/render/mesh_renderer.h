@@ -14,22 +14,22 @@ class MeshRenderer final : public Component {
 public:
     MeshRenderer() = default;
     explicit MeshRenderer(PrimitiveType mesh, Color color = Color::white())
-        : mesh_(mesh), color_(color) {}
+        : m_Mesh(mesh), m_Color(color) {}
 
-    bool Enabled() const { return enabled_; }
-    void Enabled(bool enabled) { enabled_ = enabled; }
-    PrimitiveType Mesh() const { return mesh_; }
-    void Mesh(PrimitiveType mesh) { mesh_ = mesh; }
-    Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
-    const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
-    void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+    bool Enabled() const { return m_Enabled; }
+    void Enabled(bool enabled) { m_Enabled = enabled; }
+    PrimitiveType Mesh() const { return m_Mesh; }
+    void Mesh(PrimitiveType mesh) { m_Mesh = mesh; }
+    Color GetColor() const { return m_Color; }
+    void SetColor(Color color) { m_Color = color; }
+    const std::shared_ptr<Texture>& GetTexture() const { return m_Texture; }
+    void SetTexture(std::shared_ptr<Texture> texture) { m_Texture = std::move(texture); }
 
 private:
-    bool enabled_ = true;
-    PrimitiveType mesh_ = PrimitiveType::Cube;
-    Color color_ = Color::white();
-    std::shared_ptr<Texture> texture_;
+    bool m_Enabled = true;
+    PrimitiveType m_Mesh = PrimitiveType::Cube;
+    Color m_Color = Color::white();
+    std::shared_ptr<Texture> m_Texture;
 };
 
 }  // namespace engine

@@ -38,8 +38,8 @@ PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type) {
 
 std::uint32_t PrimitiveMesh::AddVertex(float x, float y, float z, float nx, float ny, float nz,
                                        float u, float v) {
-    vertices_.push_back(MeshVertex{{x, y, z}, {nx, ny, nz}, {u, v}});
-    return static_cast<std::uint32_t>(vertices_.size() - 1);
+    m_Vertices.push_back(MeshVertex{{x, y, z}, {nx, ny, nz}, {u, v}});
+    return static_cast<std::uint32_t>(m_Vertices.size() - 1);
 }
 
 void PrimitiveMesh::AddCube() {
@@ -63,13 +63,14 @@ void PrimitiveMesh::AddCube() {
                 AddVertex(p[0], p[1], p[2], f.n[0], f.n[1], f.n[2], su + 0.5f, sv + 0.5f);
             if (corner == 0) first = index;
         }
-        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        m_Indices.insert(m_Indices.end(),
+                         {first, first + 1, first + 2, first, first + 2, first + 3});
     }
 }
 
 void PrimitiveMesh::AddLathe(const std::vector<float>& radii, const std::vector<float>& heights,
                              const std::vector<float>& normalY, int segments) {
-    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    const auto base = static_cast<std::uint32_t>(m_Vertices.size());
     const int rows = static_cast<int>(radii.size());
     for (int r = 0; r < rows; ++r) {
         const float ny = normalY[static_cast<std::size_t>(r)];
@@ -90,7 +91,7 @@ void PrimitiveMesh::AddLathe(const std::vector<float>& radii, const std::vector<
                 base + static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(s);
             const std::uint32_t b = a + stride;
             // Outward winding for a left-handed, Y-up frame seen from outside.
-            indices_.insert(indices_.end(), {a, b, a + 1, a + 1, b, b + 1});
+            m_Indices.insert(m_Indices.end(), {a, b, a + 1, a + 1, b, b + 1});
         }
     }
 }
@@ -106,9 +107,9 @@ void PrimitiveMesh::AddDisc(float y, float radius, bool facingUp, int segments) 
     for (int s = 0; s < segments; ++s) {
         const std::uint32_t a = centre + 1 + static_cast<std::uint32_t>(s);
         if (facingUp)
-            indices_.insert(indices_.end(), {centre, a + 1, a});
+            m_Indices.insert(m_Indices.end(), {centre, a + 1, a});
         else
-            indices_.insert(indices_.end(), {centre, a, a + 1});
+            m_Indices.insert(m_Indices.end(), {centre, a, a + 1});
     }
 }
 
@@ -154,7 +155,7 @@ void PrimitiveMesh::AddPlane() {
     AddVertex(5, 0, -5, 0, 1, 0, 1, 0);
     AddVertex(5, 0, 5, 0, 1, 0, 1, 1);
     AddVertex(-5, 0, 5, 0, 1, 0, 0, 1);
-    indices_.insert(indices_.end(), {a, a + 2, a + 1, a, a + 3, a + 2});
+    m_Indices.insert(m_Indices.end(), {a, a + 2, a + 1, a, a + 3, a + 2});
 }
 
 void PrimitiveMesh::AddQuad() {
@@ -162,7 +163,7 @@ void PrimitiveMesh::AddQuad() {
     AddVertex(0.5f, -0.5f, 0, 0, 0, -1, 1, 0);
     AddVertex(0.5f, 0.5f, 0, 0, 0, -1, 1, 1);
     AddVertex(-0.5f, 0.5f, 0, 0, 0, -1, 0, 1);
-    indices_.insert(indices_.end(), {a, a + 2, a + 1, a, a + 3, a + 2});
+    m_Indices.insert(m_Indices.end(), {a, a + 2, a + 1, a, a + 3, a + 2});
 }
 
 }  // namespace engine

@@ -20,8 +20,8 @@ class PrimitiveMesh {
 public:
     static PrimitiveMesh Build(PrimitiveType type);
 
-    const std::vector<MeshVertex>& Vertices() const { return vertices_; }
-    const std::vector<std::uint32_t>& Indices() const { return indices_; }
+    const std::vector<MeshVertex>& Vertices() const { return m_Vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return m_Indices; }
 
 private:
     void AddCube();
@@ -37,8 +37,8 @@ private:
     std::uint32_t AddVertex(float x, float y, float z, float nx, float ny, float nz, float u,
                             float v);
 
-    std::vector<MeshVertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::vector<MeshVertex> m_Vertices;
+    std::vector<std::uint32_t> m_Indices;
 };
 
 }  // namespace engine

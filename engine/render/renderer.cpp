@@ -214,20 +214,20 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::Renderer() : m_Impl(std::make_unique<Impl>()) {}
 
 Renderer::~Renderer() {
     if (g_current == this) {
-        for (GpuMesh& m : impl_->meshes) {
+        for (GpuMesh& m : m_Impl->meshes) {
             glDeleteVertexArrays(1, &m.vao);
             glDeleteBuffers(1, &m.vbo);
             glDeleteBuffers(1, &m.ebo);
         }
-        glDeleteVertexArrays(1, &impl_->uiVao);
-        glDeleteBuffers(1, &impl_->uiVbo);
-        glDeleteProgram(impl_->meshProgram);
-        glDeleteProgram(impl_->uiProgram);
-        for (const Texture* t : {&impl_->white, &impl_->blob}) {
+        glDeleteVertexArrays(1, &m_Impl->uiVao);
+        glDeleteBuffers(1, &m_Impl->uiVbo);
+        glDeleteProgram(m_Impl->meshProgram);
+        glDeleteProgram(m_Impl->uiProgram);
+        for (const Texture* t : {&m_Impl->white, &m_Impl->blob}) {
             const GLuint handle = t->GpuHandle();
             if (handle != 0) glDeleteTextures(1, &handle);
             t->GpuHandle(0, 0);
@@ -239,19 +239,19 @@ Renderer::~Renderer() {
 Renderer* Renderer::Current() { return g_current; }
 
 bool Renderer::Initialize() {
-    impl_->meshProgram = LinkProgram(kMeshVertex, kMeshFragment);
-    impl_->uiProgram = LinkProgram(kUiVertex, kUiFragment);
-    if (impl_->meshProgram == 0 || impl_->uiProgram == 0) return false;
+    m_Impl->meshProgram = LinkProgram(kMeshVertex, kMeshFragment);
+    m_Impl->uiProgram = LinkProgram(kUiVertex, kUiFragment);
+    if (m_Impl->meshProgram == 0 || m_Impl->uiProgram == 0) return false;
     const PrimitiveType types[] = {PrimitiveType::Cube,     PrimitiveType::Sphere,
                                    PrimitiveType::Cylinder, PrimitiveType::Capsule,
                                    PrimitiveType::Plane,    PrimitiveType::Quad};
     for (PrimitiveType type : types)
-        impl_->meshes[static_cast<int>(type)] = Upload(PrimitiveMesh::Build(type));
+        m_Impl->meshes[static_cast<int>(type)] = Upload(PrimitiveMesh::Build(type));
 
-    glGenVertexArrays(1, &impl_->uiVao);
-    glBindVertexArray(impl_->uiVao);
-    glGenBuffers(1, &impl_->uiVbo);
-    glBindBuffer(GL_ARRAY_BUFFER, impl_->uiVbo);
+    glGenVertexArrays(1, &m_Impl->uiVao);
+    glBindVertexArray(m_Impl->uiVao);
+    glGenBuffers(1, &m_Impl->uiVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Impl->uiVbo);
     const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
@@ -268,16 +268,16 @@ bool Renderer::Initialize() {
 }
 
 void Renderer::BeginFrame(int framebufferWidth, int framebufferHeight) {
-    impl_->width = framebufferWidth;
-    impl_->height = framebufferHeight;
+    m_Impl->width = framebufferWidth;
+    m_Impl->height = framebufferHeight;
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     SetViewport(0, 0, framebufferWidth, framebufferHeight);
 }
 
-int Renderer::FramebufferWidth() const { return impl_->width; }
-int Renderer::FramebufferHeight() const { return impl_->height; }
+int Renderer::FramebufferWidth() const { return m_Impl->width; }
+int Renderer::FramebufferHeight() const { return m_Impl->height; }
 
 void Renderer::SetViewport(int x, int y, int width, int height) {
     glViewport(x, y, width, height);
@@ -300,38 +300,38 @@ void Renderer::ClearDepth() {
 }
 
 void Renderer::SetViewProjection(const RenderMatrix& view, const RenderMatrix& projection) {
-    impl_->view = view;
-    impl_->projection = projection;
-    impl_->viewProjection = Multiply(projection, view);
+    m_Impl->view = view;
+    m_Impl->projection = projection;
+    m_Impl->viewProjection = Multiply(projection, view);
 }
 
 void Renderer::SetLight(const std::array<float, 3>& directionToLight, RenderColor light,
                         RenderColor ambient) {
-    impl_->lightDirection = directionToLight;
-    impl_->lightColor = light;
-    impl_->ambient = ambient;
+    m_Impl->lightDirection = directionToLight;
+    m_Impl->lightColor = light;
+    m_Impl->ambient = ambient;
 }
 
 void Renderer::DrawMesh(PrimitiveType type, const RenderMatrix& model, RenderColor color,
                         const Texture* texture) {
-    const GLuint p = impl_->meshProgram;
+    const GLuint p = m_Impl->meshProgram;
     glUseProgram(p);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(color.a >= 1.0f ? GL_TRUE : GL_FALSE);
-    glUniformMatrix4fv(impl_->Uniform(p, "uModel"), 1, GL_FALSE, model.data());
-    glUniformMatrix4fv(impl_->Uniform(p, "uView"), 1, GL_FALSE, impl_->view.data());
-    glUniformMatrix4fv(impl_->Uniform(p, "uProjection"), 1, GL_FALSE, impl_->projection.data());
-    glUniform4f(impl_->Uniform(p, "uColor"), color.r, color.g, color.b, color.a);
-    glUniform3f(impl_->Uniform(p, "uLightDirection"), impl_->lightDirection[0],
-                impl_->lightDirection[1], impl_->lightDirection[2]);
-    glUniform3f(impl_->Uniform(p, "uLightColor"), impl_->lightColor.r, impl_->lightColor.g,
-                impl_->lightColor.b);
-    glUniform3f(impl_->Uniform(p, "uAmbient"), impl_->ambient.r, impl_->ambient.g,
-                impl_->ambient.b);
-    glUniform1i(impl_->Uniform(p, "uTexture"), 0);
-    impl_->Bind(texture);
-    const GpuMesh& mesh = impl_->meshes[static_cast<int>(type)];
+    glUniformMatrix4fv(m_Impl->Uniform(p, "uModel"), 1, GL_FALSE, model.data());
+    glUniformMatrix4fv(m_Impl->Uniform(p, "uView"), 1, GL_FALSE, m_Impl->view.data());
+    glUniformMatrix4fv(m_Impl->Uniform(p, "uProjection"), 1, GL_FALSE, m_Impl->projection.data());
+    glUniform4f(m_Impl->Uniform(p, "uColor"), color.r, color.g, color.b, color.a);
+    glUniform3f(m_Impl->Uniform(p, "uLightDirection"), m_Impl->lightDirection[0],
+                m_Impl->lightDirection[1], m_Impl->lightDirection[2]);
+    glUniform3f(m_Impl->Uniform(p, "uLightColor"), m_Impl->lightColor.r, m_Impl->lightColor.g,
+                m_Impl->lightColor.b);
+    glUniform3f(m_Impl->Uniform(p, "uAmbient"), m_Impl->ambient.r, m_Impl->ambient.g,
+                m_Impl->ambient.b);
+    glUniform1i(m_Impl->Uniform(p, "uTexture"), 0);
+    m_Impl->Bind(texture);
+    const GpuMesh& mesh = m_Impl->meshes[static_cast<int>(type)];
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
@@ -359,13 +359,13 @@ void Renderer::DrawBlobShadow(const RenderMatrix& model, float opacity) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);
     glDepthMask(GL_FALSE);
-    glUseProgram(impl_->uiProgram);
-    glUniformMatrix4fv(impl_->Uniform(impl_->uiProgram, "uViewProjection"), 1, GL_FALSE,
-                       impl_->viewProjection.data());
-    glUniform1i(impl_->Uniform(impl_->uiProgram, "uTexture"), 0);
-    impl_->Bind(&impl_->blob);
-    glBindVertexArray(impl_->uiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, impl_->uiVbo);
+    glUseProgram(m_Impl->uiProgram);
+    glUniformMatrix4fv(m_Impl->Uniform(m_Impl->uiProgram, "uViewProjection"), 1, GL_FALSE,
+                       m_Impl->viewProjection.data());
+    glUniform1i(m_Impl->Uniform(m_Impl->uiProgram, "uTexture"), 0);
+    m_Impl->Bind(&m_Impl->blob);
+    glBindVertexArray(m_Impl->uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Impl->uiVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(UiVertex)),
                  quad.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
@@ -382,13 +382,13 @@ void Renderer::DrawUi(const std::vector<UiVertex>& triangles, const Texture* tex
     else
         glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glUseProgram(impl_->uiProgram);
-    glUniformMatrix4fv(impl_->Uniform(impl_->uiProgram, "uViewProjection"), 1, GL_FALSE,
-                       impl_->viewProjection.data());
-    glUniform1i(impl_->Uniform(impl_->uiProgram, "uTexture"), 0);
-    impl_->Bind(texture);
-    glBindVertexArray(impl_->uiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, impl_->uiVbo);
+    glUseProgram(m_Impl->uiProgram);
+    glUniformMatrix4fv(m_Impl->Uniform(m_Impl->uiProgram, "uViewProjection"), 1, GL_FALSE,
+                       m_Impl->viewProjection.data());
+    glUniform1i(m_Impl->Uniform(m_Impl->uiProgram, "uTexture"), 0);
+    m_Impl->Bind(texture);
+    glBindVertexArray(m_Impl->uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Impl->uiVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(UiVertex)),
                  triangles.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
@@ -402,8 +402,8 @@ void Renderer::ReleaseTexture(unsigned handle) {
 }
 
 std::vector<std::uint8_t> Renderer::ReadPixels(int& width, int& height) const {
-    width = impl_->width;
-    height = impl_->height;
+    width = m_Impl->width;
+    height = m_Impl->height;
     const auto rowBytes = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(height));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -45,7 +45,7 @@ Vector4 ListedBorder(const std::filesystem::path& picture) {
 }  // namespace
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector4 border, std::string name)
-    : texture_(std::move(texture)), rect_(rect), border_(border), name_(std::move(name)) {}
+    : m_Texture(std::move(texture)), m_Rect(rect), m_Border(border), m_Name(std::move(name)) {}
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, std::string name,
                                        Vector4 border) {

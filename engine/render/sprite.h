@@ -22,18 +22,18 @@ public:
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, std::string name,
                                           Vector4 border = {});
 
-    const std::string& Name() const { return name_; }
-    const Texture* GetTexture() const { return texture_.get(); }
-    Rect TextureRect() const { return rect_; }
-    Vector4 Border() const { return border_; }
-    void Border(Vector4 border) { border_ = border; }
+    const std::string& Name() const { return m_Name; }
+    const Texture* GetTexture() const { return m_Texture.get(); }
+    Rect TextureRect() const { return m_Rect; }
+    Vector4 Border() const { return m_Border; }
+    void Border(Vector4 border) { m_Border = border; }
     float PixelsPerUnit() const { return 100.0f; }
 
 private:
-    std::shared_ptr<Texture> texture_;
-    Rect rect_;
-    Vector4 border_;
-    std::string name_;
+    std::shared_ptr<Texture> m_Texture;
+    Rect m_Rect;
+    Vector4 m_Border;
+    std::string m_Name;
 };
 
 }  // namespace engine

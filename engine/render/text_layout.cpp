@@ -84,7 +84,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& s, bool 
         }
 
     for (const Line& l : BreakLines(items, s, false))
-        layout.preferredWidth_ = std::max(layout.preferredWidth_, Width(items, l.begin, l.end));
+        layout.m_PreferredWidth = std::max(layout.m_PreferredWidth, Width(items, l.begin, l.end));
 
     std::vector<Line> lines = BreakLines(items, s, s.wrap);
     float total = 0;
@@ -101,8 +101,8 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& s, bool 
         }
         total += n + 1 < lines.size() ? l.height * s.lineSpacing : l.height;
     }
-    layout.preferredHeight_ = total;
-    layout.lineCount_ = static_cast<int>(lines.size());
+    layout.m_PreferredHeight = total;
+    layout.m_LineCount = static_cast<int>(lines.size());
     if (!withGlyphs) return layout;
 
     const int column = static_cast<int>(s.alignment) % 3;
@@ -125,16 +125,16 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& s, bool 
                 if (g.width > 0) {
                     const float cellTop =
                         baseline + static_cast<float>(fonts.Ascent(pixels, item.bold)) * inv;
-                    layout.glyphs_.push_back({pen, cellTop - static_cast<float>(g.height) * inv,
-                                              pen + static_cast<float>(g.width) * inv, cellTop,
-                                              g.u0, g.v0, g.u1, g.v1, item.color, top - l.height});
+                    layout.m_Glyphs.push_back({pen, cellTop - static_cast<float>(g.height) * inv,
+                                               pen + static_cast<float>(g.width) * inv, cellTop,
+                                               g.u0, g.v0, g.u1, g.v1, item.color, top - l.height});
                 }
             }
             pen += item.advance;
         }
         top -= l.height * s.lineSpacing;
     }
-    layout.atlasGeneration_ = atlas.Generation();
+    layout.m_AtlasGeneration = atlas.Generation();
     return layout;
 }
 

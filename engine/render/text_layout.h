@@ -38,18 +38,18 @@ class TextLayout {
 public:
     static TextLayout Build(std::string_view text, const TextSettings& settings, bool withGlyphs);
 
-    float PreferredWidth() const { return preferredWidth_; }
-    float PreferredHeight() const { return preferredHeight_; }
-    int LineCount() const { return lineCount_; }
-    const std::vector<LaidGlyph>& Glyphs() const { return glyphs_; }
-    std::uint64_t AtlasGeneration() const { return atlasGeneration_; }
+    float PreferredWidth() const { return m_PreferredWidth; }
+    float PreferredHeight() const { return m_PreferredHeight; }
+    int LineCount() const { return m_LineCount; }
+    const std::vector<LaidGlyph>& Glyphs() const { return m_Glyphs; }
+    std::uint64_t AtlasGeneration() const { return m_AtlasGeneration; }
 
 private:
-    float preferredWidth_ = 0;
-    float preferredHeight_ = 0;
-    int lineCount_ = 0;
-    std::vector<LaidGlyph> glyphs_;
-    std::uint64_t atlasGeneration_ = 0;
+    float m_PreferredWidth = 0;
+    float m_PreferredHeight = 0;
+    int m_LineCount = 0;
+    std::vector<LaidGlyph> m_Glyphs;
+    std::uint64_t m_AtlasGeneration = 0;
 };
 
 }  // namespace engine

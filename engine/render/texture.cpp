@@ -5,30 +5,30 @@
 namespace engine {
 
 Texture::Texture(int width, int height)
-    : width_(width),
-      height_(height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
+    : m_Width(width),
+      m_Height(height),
+      m_Pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
-    : width_(width), height_(height), pixels_(std::move(rgba)) {
-    pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    : m_Width(width), m_Height(height), m_Pixels(std::move(rgba)) {
+    m_Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
 }
 
 Texture::~Texture() {
-    if (gpuHandle_ != 0 && Renderer::Current() != nullptr)
-        Renderer::Current()->ReleaseTexture(gpuHandle_);
+    if (m_GpuHandle != 0 && Renderer::Current() != nullptr)
+        Renderer::Current()->ReleaseTexture(m_GpuHandle);
 }
 
 std::vector<std::uint8_t>& Texture::MutablePixels() {
-    ++version_;
-    return pixels_;
+    ++m_Version;
+    return m_Pixels;
 }
 
 void Texture::Resize(int width, int height) {
-    width_ = width;
-    height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
-    ++version_;
+    m_Width = width;
+    m_Height = height;
+    m_Pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    ++m_Version;
 }
 
 }  // namespace engine

@@ -24,26 +24,26 @@ long long g_enableCounter = 0;
 VirtualCamera::VirtualCamera() { Registry().push_back(this); }
 VirtualCamera::VirtualCamera(const VirtualCamera& other)
     : Behaviour(other),
-      follow_(other.follow_),
-      followOffset_(other.followOffset_),
-      angles_(other.angles_),
-      orthographicSize_(other.orthographicSize_),
-      priority_(other.priority_) {
+      m_Follow(other.m_Follow),
+      m_FollowOffset(other.m_FollowOffset),
+      m_Angles(other.m_Angles),
+      m_OrthographicSize(other.m_OrthographicSize),
+      m_Priority(other.m_Priority) {
     Registry().push_back(this);
 }
 VirtualCamera::~VirtualCamera() { std::erase(Registry(), this); }
 
-void VirtualCamera::VisitReferences(ReferenceVisitor& visitor) { visitor(follow_); }
+void VirtualCamera::VisitReferences(ReferenceVisitor& visitor) { visitor(m_Follow); }
 
-void VirtualCamera::OnEnable() { enabledOrder_ = ++g_enableCounter; }
+void VirtualCamera::OnEnable() { m_EnabledOrder = ++g_enableCounter; }
 void VirtualCamera::OnDisable() {}
 
 VirtualCamera* VirtualCamera::Live() {
     VirtualCamera* best = nullptr;
     for (VirtualCamera* v : Registry()) {
         if (!v->IsActiveAndEnabled()) continue;
-        if (best == nullptr || v->priority_ > best->priority_ ||
-            (v->priority_ == best->priority_ && v->enabledOrder_ > best->enabledOrder_))
+        if (best == nullptr || v->m_Priority > best->m_Priority ||
+            (v->m_Priority == best->m_Priority && v->m_EnabledOrder > best->m_EnabledOrder))
             best = v;
     }
     return best;
@@ -51,11 +51,12 @@ VirtualCamera* VirtualCamera::Live() {
 
 void VirtualCamera::Apply(Camera& camera) {
     Transform* own = GetTransform();
-    if (const Transform* target = follow_.Get()) own->Position(target->Position() + followOffset_);
-    own->Rotation(Quaternion::Euler(angles_));
+    if (const Transform* target = m_Follow.Get())
+        own->Position(target->Position() + m_FollowOffset);
+    own->Rotation(Quaternion::Euler(m_Angles));
     camera.GetTransform()->SetPositionAndRotation(own->Position(), own->Rotation());
     camera.Orthographic(true);
-    camera.OrthographicSize(orthographicSize_);
+    camera.OrthographicSize(m_OrthographicSize);
 }
 
 void VirtualCamera::LateUpdate() {

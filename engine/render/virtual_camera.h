@@ -22,18 +22,18 @@ public:
     VirtualCamera(const VirtualCamera& other);
     ~VirtualCamera() override;
 
-    Transform* Follow() const { return follow_.Get(); }
-    void Follow(Transform* target) { follow_ = target; }
+    Transform* Follow() const { return m_Follow.Get(); }
+    void Follow(Transform* target) { m_Follow = target; }
     // Where the camera sits relative to the target, in world axes.
-    Vector3 FollowOffset() const { return followOffset_; }
-    void FollowOffset(Vector3 offset) { followOffset_ = offset; }
+    Vector3 FollowOffset() const { return m_FollowOffset; }
+    void FollowOffset(Vector3 offset) { m_FollowOffset = offset; }
     // The camera's rotation as Euler angles (degrees).
-    Vector3 Angles() const { return angles_; }
-    void Angles(Vector3 angles) { angles_ = angles; }
-    float OrthographicSize() const { return orthographicSize_; }
-    void OrthographicSize(float size) { orthographicSize_ = size; }
-    int Priority() const { return priority_; }
-    void Priority(int priority) { priority_ = priority; }
+    Vector3 Angles() const { return m_Angles; }
+    void Angles(Vector3 angles) { m_Angles = angles; }
+    float OrthographicSize() const { return m_OrthographicSize; }
+    void OrthographicSize(float size) { m_OrthographicSize = size; }
+    int Priority() const { return m_Priority; }
+    void Priority(int priority) { m_Priority = priority; }
 
     static VirtualCamera* Live();
     // Places this virtual camera's own transform (target + offset) and the given camera.
@@ -46,12 +46,12 @@ public:
 
 private:
     friend class PresentationTemplateTypes;  // reads reference fields in place
-    ObjectRef<Transform> follow_;
-    Vector3 followOffset_{0.0f, 10.0f, -8.4f};
-    Vector3 angles_{50.0f, 0.0f, 0.0f};
-    float orthographicSize_ = 8.0f;
-    int priority_ = 10;
-    long long enabledOrder_ = 0;
+    ObjectRef<Transform> m_Follow;
+    Vector3 m_FollowOffset{0.0f, 10.0f, -8.4f};
+    Vector3 m_Angles{50.0f, 0.0f, 0.0f};
+    float m_OrthographicSize = 8.0f;
+    int m_Priority = 10;
+    long long m_EnabledOrder = 0;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@ void Button::OnPointerClick(const PointerEventData&) { Press(); }
 
 void Button::Press() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
-    onClick_.Invoke();
+    m_OnClick.Invoke();
 }
 
 }  // namespace engine

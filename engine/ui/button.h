@@ -10,13 +10,13 @@ namespace engine {
 // while it is active and interactable.
 class Button final : public Selectable, public IPointerClickHandler {
 public:
-    UiEvent<>& OnClick() { return onClick_; }
+    UiEvent<>& OnClick() { return m_OnClick; }
     void OnPointerClick(const PointerEventData& eventData) override;
     // Clicks it from code, with the same checks as a pointer click.
     void Press();
 
 private:
-    UiEvent<> onClick_;
+    UiEvent<> m_OnClick;
 };
 
 }  // namespace engine

@@ -40,16 +40,16 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 Canvas::Canvas() { Registry().push_back(this); }
 Canvas::Canvas(const Canvas& other)
     : Behaviour(other),
-      renderMode_(other.renderMode_),
-      worldCamera_(other.worldCamera_),
-      sortingOrder_(other.sortingOrder_),
-      planeDistance_(other.planeDistance_),
-      scaleFactor_(other.scaleFactor_) {
+      m_RenderMode(other.m_RenderMode),
+      m_WorldCamera(other.m_WorldCamera),
+      m_SortingOrder(other.m_SortingOrder),
+      m_PlaneDistance(other.m_PlaneDistance),
+      m_ScaleFactor(other.m_ScaleFactor) {
     Registry().push_back(this);
 }
 Canvas::~Canvas() { std::erase(Registry(), this); }
 
-void Canvas::VisitReferences(ReferenceVisitor& visitor) { visitor(worldCamera_); }
+void Canvas::VisitReferences(ReferenceVisitor& visitor) { visitor(m_WorldCamera); }
 
 bool Canvas::IsRootCanvas() const {
     for (const Transform* t = GetTransform()->Parent(); t != nullptr; t = t->Parent()) {
@@ -69,38 +69,38 @@ Canvas* Canvas::RootCanvas() const {
 }
 
 bool Canvas::DrawsAsOverlay() const {
-    return renderMode_ == RenderMode::ScreenSpaceOverlay ||
-           (renderMode_ == RenderMode::ScreenSpaceCamera &&
-            (!worldCamera_ || !worldCamera_->IsActiveAndEnabled()));
+    return m_RenderMode == RenderMode::ScreenSpaceOverlay ||
+           (m_RenderMode == RenderMode::ScreenSpaceCamera &&
+            (!m_WorldCamera || !m_WorldCamera->IsActiveAndEnabled()));
 }
 
 Camera* Canvas::EventCamera() const {
     if (DrawsAsOverlay()) return nullptr;
-    if (renderMode_ == RenderMode::WorldSpace && !worldCamera_) return Camera::Main();
-    return worldCamera_.Get();
+    if (m_RenderMode == RenderMode::WorldSpace && !m_WorldCamera) return Camera::Main();
+    return m_WorldCamera.Get();
 }
 
 void Canvas::UpdateLayout() {
     if (!IsRootCanvas()) return;
     RectTransform* rect = GetGameObject()->GetOrAddComponent<RectTransform>();
-    if (renderMode_ != RenderMode::WorldSpace) {
+    if (m_RenderMode != RenderMode::WorldSpace) {
         const Vector2 screen(static_cast<float>(Screen::Width()),
                              static_cast<float>(Screen::Height()));
         if (const CanvasScaler* scaler = GetGameObject()->GetComponent<CanvasScaler>();
             scaler != nullptr && scaler->Enabled())
-            scaleFactor_ = scaler->ScaleFactorFor(screen);
-        if (scaleFactor_ <= 0.0f) scaleFactor_ = 1.0f;
+            m_ScaleFactor = scaler->ScaleFactorFor(screen);
+        if (m_ScaleFactor <= 0.0f) m_ScaleFactor = 1.0f;
         Transform* t = GetTransform();
         const Vector3 parentScale =
             t->Parent() != nullptr ? t->Parent()->LossyScale() : Vector3::one();
         Vector3 position{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
         Quaternion rotation = Quaternion::identity();
-        float unit = scaleFactor_;
+        float unit = m_ScaleFactor;
         if (!DrawsAsOverlay()) {
-            const Transform* eye = worldCamera_->GetTransform();
-            position = eye->Position() + eye->Forward() * planeDistance_;
+            const Transform* eye = m_WorldCamera->GetTransform();
+            position = eye->Position() + eye->Forward() * m_PlaneDistance;
             rotation = eye->Rotation();
-            unit = worldCamera_->WorldUnitsPerPixel(planeDistance_) * scaleFactor_;
+            unit = m_WorldCamera->WorldUnitsPerPixel(m_PlaneDistance) * m_ScaleFactor;
         }
         // Only real changes are written: each write makes every transform below recompute.
         const Vector3 scale = Divide(Vector3::one() * unit, parentScale);
@@ -110,11 +110,11 @@ void Canvas::UpdateLayout() {
         if (rect->AnchorMin() != Vector2::zero()) rect->AnchorMin(Vector2::zero());
         if (rect->AnchorMax() != Vector2::zero()) rect->AnchorMax(Vector2::zero());
         if (rect->Pivot() != Vector2(0.5f, 0.5f)) rect->Pivot({0.5f, 0.5f});
-        rect->SizeDelta(screen / scaleFactor_);
+        rect->SizeDelta(screen / m_ScaleFactor);
     }
-    layoutScratch_.clear();
-    GetGameObject()->GetComponentsInChildren(layoutScratch_, true);
-    for (RectTransform* child : layoutScratch_)
+    m_LayoutScratch.clear();
+    GetGameObject()->GetComponentsInChildren(m_LayoutScratch, true);
+    for (RectTransform* child : m_LayoutScratch)
         if (child != rect) child->ApplyLayout();
 }
 
@@ -132,7 +132,7 @@ void Canvas::RootCanvases(std::vector<Canvas*>& out) {
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) out.push_back(canvas);
     // Insertion sort: stable, and no scratch memory for the handful of canvases there are.
     for (std::size_t i = 1; i < out.size(); ++i)
-        for (std::size_t j = i; j > 0 && out[j - 1]->sortingOrder_ > out[j]->sortingOrder_; --j)
+        for (std::size_t j = i; j > 0 && out[j - 1]->m_SortingOrder > out[j]->m_SortingOrder; --j)
             std::swap(out[j - 1], out[j]);
 }
 

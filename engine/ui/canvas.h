@@ -27,16 +27,16 @@ public:
     Canvas& operator=(const Canvas&) = delete;
     ~Canvas() override;
 
-    RenderMode GetRenderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
-    Camera* WorldCamera() const { return worldCamera_.Get(); }
-    void WorldCamera(Camera* camera) { worldCamera_ = camera; }
-    int SortingOrder() const { return sortingOrder_; }
-    void SortingOrder(int order) { sortingOrder_ = order; }
-    float PlaneDistance() const { return planeDistance_; }
-    void PlaneDistance(float distance) { planeDistance_ = distance; }
-    float ScaleFactor() const { return scaleFactor_; }
-    void ScaleFactor(float value) { scaleFactor_ = value; }
+    RenderMode GetRenderMode() const { return m_RenderMode; }
+    void SetRenderMode(RenderMode mode) { m_RenderMode = mode; }
+    Camera* WorldCamera() const { return m_WorldCamera.Get(); }
+    void WorldCamera(Camera* camera) { m_WorldCamera = camera; }
+    int SortingOrder() const { return m_SortingOrder; }
+    void SortingOrder(int order) { m_SortingOrder = order; }
+    float PlaneDistance() const { return m_PlaneDistance; }
+    void PlaneDistance(float distance) { m_PlaneDistance = distance; }
+    float ScaleFactor() const { return m_ScaleFactor; }
+    void ScaleFactor(float value) { m_ScaleFactor = value; }
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas() const;
@@ -58,12 +58,13 @@ public:
 
 private:
     friend class PresentationTemplateTypes;  // reads reference fields in place
-    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
-    ObjectRef<Camera> worldCamera_;  // reads null once the camera is destroyed
-    int sortingOrder_ = 0;
-    float planeDistance_ = 100.0f;
-    float scaleFactor_ = 1.0f;
-    std::vector<RectTransform*> layoutScratch_;  // reused every frame: no allocation in steady play
+    RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
+    ObjectRef<Camera> m_WorldCamera;  // reads null once the camera is destroyed
+    int m_SortingOrder = 0;
+    float m_PlaneDistance = 100.0f;
+    float m_ScaleFactor = 1.0f;
+    std::vector<RectTransform*>
+        m_LayoutScratch;  // reused every frame: no allocation in steady play
 };
 
 }  // namespace engine

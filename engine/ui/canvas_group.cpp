@@ -40,10 +40,10 @@ CanvasGroup::CanvasGroup() { Groups().push_back(this); }
 
 CanvasGroup::CanvasGroup(const CanvasGroup& other)
     : Behaviour(other),
-      alpha_(other.alpha_),
-      interactable_(other.interactable_),
-      blocksRaycasts_(other.blocksRaycasts_),
-      ignoreParentGroups_(other.ignoreParentGroups_) {
+      m_Alpha(other.m_Alpha),
+      m_Interactable(other.m_Interactable),
+      m_BlocksRaycasts(other.m_BlocksRaycasts),
+      m_IgnoreParentGroups(other.m_IgnoreParentGroups) {
     Groups().push_back(this);
 }
 

@@ -16,14 +16,14 @@ public:
     CanvasGroup(const CanvasGroup& other);
     ~CanvasGroup() override;
 
-    float Alpha() const { return alpha_; }
-    void Alpha(float value) { alpha_ = value; }
-    bool Interactable() const { return interactable_; }
-    void Interactable(bool value) { interactable_ = value; }
-    bool BlocksRaycasts() const { return blocksRaycasts_; }
-    void BlocksRaycasts(bool value) { blocksRaycasts_ = value; }
-    bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-    void IgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+    float Alpha() const { return m_Alpha; }
+    void Alpha(float value) { m_Alpha = value; }
+    bool Interactable() const { return m_Interactable; }
+    void Interactable(bool value) { m_Interactable = value; }
+    bool BlocksRaycasts() const { return m_BlocksRaycasts; }
+    void BlocksRaycasts(bool value) { m_BlocksRaycasts = value; }
+    bool IgnoreParentGroups() const { return m_IgnoreParentGroups; }
+    void IgnoreParentGroups(bool value) { m_IgnoreParentGroups = value; }
 
     // The combined values for an object (its own groups and those above it).
     static float AlphaAt(const Transform* transform);
@@ -31,10 +31,10 @@ public:
     static bool BlocksRaycastsAt(const Transform* transform);
 
 private:
-    float alpha_ = 1.0f;
-    bool interactable_ = true;
-    bool blocksRaycasts_ = true;
-    bool ignoreParentGroups_ = false;
+    float m_Alpha = 1.0f;
+    bool m_Interactable = true;
+    bool m_BlocksRaycasts = true;
+    bool m_IgnoreParentGroups = false;
 };
 
 }  // namespace engine

@@ -6,13 +6,13 @@
 namespace engine {
 
 float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
-    if (scaleMode_ == ScaleMode::ConstantPixelSize) return scaleFactor_;
-    if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0 || screen.x <= 0 ||
+    if (m_ScaleMode == ScaleMode::ConstantPixelSize) return m_ScaleFactor;
+    if (m_ReferenceResolution.x <= 0 || m_ReferenceResolution.y <= 0 || screen.x <= 0 ||
         screen.y <= 0)
         return 1.0f;
-    const float byWidth = screen.x / referenceResolution_.x;
-    const float byHeight = screen.y / referenceResolution_.y;
-    switch (matchMode_) {
+    const float byWidth = screen.x / m_ReferenceResolution.x;
+    const float byHeight = screen.y / m_ReferenceResolution.y;
+    switch (m_MatchMode) {
         case ScreenMatchMode::Expand:
             return std::min(byWidth, byHeight);
         case ScreenMatchMode::Shrink:
@@ -20,7 +20,7 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
         case ScreenMatchMode::MatchWidthOrHeight:
             break;
     }
-    const float t = std::clamp(match_, 0.0f, 1.0f);
+    const float t = std::clamp(m_Match, 0.0f, 1.0f);
     return std::exp2(std::log2(byWidth) * (1.0f - t) + std::log2(byHeight) * t);
 }
 

@@ -13,25 +13,25 @@ public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
-    ScaleMode UiScaleMode() const { return scaleMode_; }
-    void UiScaleMode(ScaleMode mode) { scaleMode_ = mode; }
-    Vector2 ReferenceResolution() const { return referenceResolution_; }
-    void ReferenceResolution(Vector2 value) { referenceResolution_ = value; }
-    ScreenMatchMode MatchMode() const { return matchMode_; }
-    void MatchMode(ScreenMatchMode mode) { matchMode_ = mode; }
-    float MatchWidthOrHeight() const { return match_; }
-    void MatchWidthOrHeight(float value) { match_ = value; }
-    float ScaleFactor() const { return scaleFactor_; }
-    void ScaleFactor(float value) { scaleFactor_ = value; }
+    ScaleMode UiScaleMode() const { return m_ScaleMode; }
+    void UiScaleMode(ScaleMode mode) { m_ScaleMode = mode; }
+    Vector2 ReferenceResolution() const { return m_ReferenceResolution; }
+    void ReferenceResolution(Vector2 value) { m_ReferenceResolution = value; }
+    ScreenMatchMode MatchMode() const { return m_MatchMode; }
+    void MatchMode(ScreenMatchMode mode) { m_MatchMode = mode; }
+    float MatchWidthOrHeight() const { return m_Match; }
+    void MatchWidthOrHeight(float value) { m_Match = value; }
+    float ScaleFactor() const { return m_ScaleFactor; }
+    void ScaleFactor(float value) { m_ScaleFactor = value; }
 
     float ScaleFactorFor(Vector2 screenSize) const;
 
 private:
-    ScaleMode scaleMode_ = ScaleMode::ConstantPixelSize;
-    Vector2 referenceResolution_{800.0f, 600.0f};
-    ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;
-    float match_ = 0.0f;
-    float scaleFactor_ = 1.0f;
+    ScaleMode m_ScaleMode = ScaleMode::ConstantPixelSize;
+    Vector2 m_ReferenceResolution{800.0f, 600.0f};
+    ScreenMatchMode m_MatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    float m_Match = 0.0f;
+    float m_ScaleFactor = 1.0f;
 };
 
 }  // namespace engine

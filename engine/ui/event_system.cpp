@@ -71,13 +71,13 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     std::erase(LiveSystems(), this);
-    pointers_.clear();
-    over_.clear();
-    hovered_ = nullptr;
+    m_Pointers.clear();
+    m_Over.clear();
+    m_Hovered = nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    for (const auto& [id, over] : over_)
+    for (const auto& [id, over] : m_Over)
         if (id == pointerId) return over;
     return false;
 }
@@ -90,11 +90,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
     results.clear();
-    Canvas::RootCanvases(canvases_);
-    if (!inProcess_)
-        for (Canvas* canvas : canvases_) canvas->UpdateLayout();
+    Canvas::RootCanvases(m_Canvases);
+    if (!m_InProcess)
+        for (Canvas* canvas : m_Canvases) canvas->UpdateLayout();
     // Later canvases draw over earlier ones of the same sorting order, so they are hit first.
-    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
+    for (auto it = m_Canvases.rbegin(); it != m_Canvases.rend(); ++it) {
         const Canvas* canvas = *it;
         const GraphicRaycaster* raycaster =
             canvas->GetGameObject()->GetComponent<GraphicRaycaster>();
@@ -113,9 +113,9 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
 }
 
 GameObject* EventSystem::TopHit(Vector2 position, bool& overUi) const {
-    RaycastAll(position, hits_);
-    overUi = !hits_.empty();
-    return hits_.empty() ? nullptr : hits_.front().gameObject;
+    RaycastAll(position, m_Hits);
+    overUi = !m_Hits.empty();
+    return m_Hits.empty() ? nullptr : m_Hits.front().gameObject;
 }
 
 void EventSystem::Press(Pointer& p, Vector2 position) {
@@ -160,29 +160,29 @@ void EventSystem::Release(Pointer& p, Vector2 position) {
 
 void EventSystem::Hover(GameObject* hit) {
     GameObject* target = HandlerObject<Selectable>(hit);
-    if (target == hovered_) return;
+    if (target == m_Hovered) return;
     auto mark = [](GameObject* object, bool hovered) {
         for (const auto& component : object->Components())
             if (auto* selectable = ComponentCast::As<Selectable>(component.get()))
                 selectable->Hovered(hovered);
     };
-    if (hovered_ != nullptr && Object::IsAlive(hovered_, hoveredId_)) mark(hovered_, false);
-    hovered_ = target;
-    hoveredId_ = IdOf(target);
-    if (hovered_ != nullptr) mark(hovered_, true);
+    if (m_Hovered != nullptr && Object::IsAlive(m_Hovered, m_HoveredId)) mark(m_Hovered, false);
+    m_Hovered = target;
+    m_HoveredId = IdOf(target);
+    if (m_Hovered != nullptr) mark(m_Hovered, true);
 }
 
 void EventSystem::Process() {
-    over_.clear();
-    Canvas::RootCanvases(canvases_);
-    for (Canvas* canvas : canvases_) canvas->UpdateLayout();
-    inProcess_ = true;
+    m_Over.clear();
+    Canvas::RootCanvases(m_Canvases);
+    for (Canvas* canvas : m_Canvases) canvas->UpdateLayout();
+    m_InProcess = true;
     if (Input::TouchCount() > 0) {
         for (const Touch& touch : Input::Touches()) {
-            Pointer& p = pointers_[touch.fingerId];
+            Pointer& p = m_Pointers[touch.fingerId];
             bool overUi = false;
             TopHit(touch.position, overUi);
-            over_.emplace_back(touch.fingerId, overUi);
+            m_Over.emplace_back(touch.fingerId, overUi);
             switch (touch.phase) {
                 case TouchPhase::Began:
                     Press(p, touch.position);
@@ -200,21 +200,21 @@ void EventSystem::Process() {
             }
             p.data.pointerId = touch.fingerId;
         }
-        std::erase_if(pointers_, [](const auto& entry) { return !entry.second.pressed; });
+        std::erase_if(m_Pointers, [](const auto& entry) { return !entry.second.pressed; });
     } else {
         const Vector3 mouse = Input::MousePosition();
         const Vector2 position(mouse.x, mouse.y);
-        Pointer& p = pointers_[-1];
+        Pointer& p = m_Pointers[-1];
         bool overUi = false;
         GameObject* hit = TopHit(position, overUi);
-        over_.emplace_back(-1, overUi);
+        m_Over.emplace_back(-1, overUi);
         Hover(hit);
         if (Input::GetMouseButtonDown(0)) Press(p, position);
         if (Input::GetMouseButton(0)) Move(p, position);
         if (Input::GetMouseButtonUp(0)) Release(p, position);
         p.data.pointerId = -1;
     }
-    inProcess_ = false;
+    m_InProcess = false;
     Selectable::UpdateAllTints();
 }
 

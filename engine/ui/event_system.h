@@ -57,13 +57,13 @@ private:
     void Hover(GameObject* hit);
     GameObject* TopHit(Vector2 position, bool& overUi) const;
 
-    std::map<int, Pointer> pointers_;
-    std::vector<std::pair<int, bool>> over_;  // pointer id, over UI this frame
-    mutable std::vector<RaycastResult> hits_;
-    mutable std::vector<Canvas*> canvases_;
-    GameObject* hovered_ = nullptr;
-    int hoveredId_ = 0;
-    bool inProcess_ = false;  // layouts are fresh: raycasts need not redo them
+    std::map<int, Pointer> m_Pointers;
+    std::vector<std::pair<int, bool>> m_Over;  // pointer id, over UI this frame
+    mutable std::vector<RaycastResult> m_Hits;
+    mutable std::vector<Canvas*> m_Canvases;
+    GameObject* m_Hovered = nullptr;
+    int m_HoveredId = 0;
+    bool m_InProcess = false;  // layouts are fresh: raycasts need not redo them
 };
 
 }  // namespace engine

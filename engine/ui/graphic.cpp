@@ -10,12 +10,12 @@
 namespace engine {
 
 RectTransform* Graphic::GetRectTransform() const {
-    if (rect_ != nullptr && rect_->GetGameObject() == GetGameObject() &&
-        Object::IsAlive(rect_, rectId_))
-        return rect_;
-    rect_ = GetGameObject()->GetOrAddComponent<RectTransform>();
-    rectId_ = rect_->GetInstanceID();
-    return rect_;
+    if (m_Rect != nullptr && m_Rect->GetGameObject() == GetGameObject() &&
+        Object::IsAlive(m_Rect, m_RectId))
+        return m_Rect;
+    m_Rect = GetGameObject()->GetOrAddComponent<RectTransform>();
+    m_RectId = m_Rect->GetInstanceID();
+    return m_Rect;
 }
 
 Canvas* Graphic::GetCanvas() const { return GetGameObject()->GetComponentInParent<Canvas>(); }
@@ -45,7 +45,7 @@ void Graphic::PopulateMesh(std::vector<UiVertex>& out, Color color) const {
 }
 
 void Graphic::BuildMesh(std::vector<UiVertex>& out) const {
-    Color color = color_ * tint_;
+    Color color = m_Color * m_Tint;
     color.a *= CanvasGroup::AlphaAt(GetTransform());
     if (color.a <= 0.0f) return;
     const std::size_t first = out.size();

@@ -18,12 +18,12 @@ class Texture;
 // the tint is set by the widget that drives it (a button's state colours, a toggle's mark).
 class Graphic : public Behaviour {
 public:
-    Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
-    Color Tint() const { return tint_; }
-    void Tint(Color tint) { tint_ = tint; }
-    bool RaycastTarget() const { return raycastTarget_; }
-    void RaycastTarget(bool value) { raycastTarget_ = value; }
+    Color GetColor() const { return m_Color; }
+    void SetColor(Color color) { m_Color = color; }
+    Color Tint() const { return m_Tint; }
+    void Tint(Color tint) { m_Tint = tint; }
+    bool RaycastTarget() const { return m_RaycastTarget; }
+    void RaycastTarget(bool value) { m_RaycastTarget = value; }
 
     RectTransform* GetRectTransform() const;
     Canvas* GetCanvas() const;
@@ -43,12 +43,12 @@ protected:
     static UiVertex MakeVertex(Vector2 position, Vector2 uv, Color color);
 
 private:
-    Color color_ = Color::white();
-    Color tint_ = Color::white();
-    bool raycastTarget_ = true;
+    Color m_Color = Color::white();
+    Color m_Tint = Color::white();
+    bool m_RaycastTarget = true;
     // The object's rect transform as last found; checked for life before use.
-    mutable RectTransform* rect_ = nullptr;
-    mutable int rectId_ = 0;
+    mutable RectTransform* m_Rect = nullptr;
+    mutable int m_RectId = 0;
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     if (canvas == nullptr || !canvas->IsActiveAndEnabled()) return;
     const Camera* camera = canvas->EventCamera();
     if (camera != nullptr && !camera->PixelRect().Contains(screenPoint)) return;
-    std::vector<Graphic*>& graphics = scratch_;
+    std::vector<Graphic*>& graphics = m_Scratch;
     graphics.clear();
     canvas->CollectGraphics(graphics);
     const float cameraDepth =

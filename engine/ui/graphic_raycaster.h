@@ -21,7 +21,7 @@ public:
     void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
 
 private:
-    mutable std::vector<Graphic*> scratch_;
+    mutable std::vector<Graphic*> m_Scratch;
 };
 
 }  // namespace engine

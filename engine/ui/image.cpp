@@ -12,39 +12,39 @@ namespace {
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 }
 
-void Image::FillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::FillAmount(float amount) { m_FillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
 const Texture* Image::MainTexture() const {
-    return sprite_ != nullptr ? sprite_->GetTexture() : nullptr;
+    return m_Sprite != nullptr ? m_Sprite->GetTexture() : nullptr;
 }
 
 void Image::SetNativeSize() {
-    if (sprite_ == nullptr) return;
+    if (m_Sprite == nullptr) return;
     RectTransform* rect = GetRectTransform();
-    rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, sprite_->TextureRect().width);
-    rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, sprite_->TextureRect().height);
+    rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, m_Sprite->TextureRect().width);
+    rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, m_Sprite->TextureRect().height);
 }
 
 Vector2 Image::UvMin() const {
-    if (sprite_ == nullptr || sprite_->GetTexture() == nullptr) return Vector2::zero();
-    const Texture* t = sprite_->GetTexture();
-    const Rect r = sprite_->TextureRect();
+    if (m_Sprite == nullptr || m_Sprite->GetTexture() == nullptr) return Vector2::zero();
+    const Texture* t = m_Sprite->GetTexture();
+    const Rect r = m_Sprite->TextureRect();
     return {r.x / static_cast<float>(t->Width()), r.y / static_cast<float>(t->Height())};
 }
 
 Vector2 Image::UvMax() const {
-    if (sprite_ == nullptr || sprite_->GetTexture() == nullptr) return Vector2::one();
-    const Texture* t = sprite_->GetTexture();
-    const Rect r = sprite_->TextureRect();
+    if (m_Sprite == nullptr || m_Sprite->GetTexture() == nullptr) return Vector2::one();
+    const Texture* t = m_Sprite->GetTexture();
+    const Rect r = m_Sprite->TextureRect();
     return {r.XMax() / static_cast<float>(t->Width()), r.YMax() / static_cast<float>(t->Height())};
 }
 
 Rect Image::DrawRect() const {
     Rect r = GetRectTransform()->GetRect();
-    if (!preserveAspect_ || sprite_ == nullptr || sprite_->TextureRect().height <= 0 ||
+    if (!m_PreserveAspect || m_Sprite == nullptr || m_Sprite->TextureRect().height <= 0 ||
         r.height <= 0)
         return r;
-    const float spriteAspect = sprite_->TextureRect().width / sprite_->TextureRect().height;
+    const float spriteAspect = m_Sprite->TextureRect().width / m_Sprite->TextureRect().height;
     const float rectAspect = r.width / r.height;
     const Vector2 pivot = GetRectTransform()->Pivot();
     if (spriteAspect > rectAspect) {
@@ -60,9 +60,9 @@ Rect Image::DrawRect() const {
 }
 
 void Image::PopulateMesh(std::vector<UiVertex>& out, Color color) const {
-    if (type_ == Type::Sliced && sprite_ != nullptr) return AddSliced(out, color);
-    if (type_ == Type::Filled) {
-        if (fillMethod_ == FillMethod::Radial360) return AddRadialFill(out, color);
+    if (m_Type == Type::Sliced && m_Sprite != nullptr) return AddSliced(out, color);
+    if (m_Type == Type::Filled) {
+        if (m_FillMethod == FillMethod::Radial360) return AddRadialFill(out, color);
         return AddLinearFill(out, color);
     }
     AddSimple(out, color);
@@ -75,8 +75,8 @@ void Image::AddSimple(std::vector<UiVertex>& out, Color color) const {
 
 void Image::AddSliced(std::vector<UiVertex>& out, Color color) const {
     const Rect r = GetRectTransform()->GetRect();
-    const Vector4 border = sprite_->Border();  // left, bottom, right, top in pixels
-    const Rect pixels = sprite_->TextureRect();
+    const Vector4 border = m_Sprite->Border();  // left, bottom, right, top in pixels
+    const Rect pixels = m_Sprite->TextureRect();
     // Borders shrink together when the rect is smaller than they are.
     const float sx = border.x + border.z > r.width && border.x + border.z > 0
                          ? r.width / (border.x + border.z)
@@ -101,16 +101,16 @@ void Image::AddSliced(std::vector<UiVertex>& out, Color color) const {
 }
 
 void Image::AddLinearFill(std::vector<UiVertex>& out, Color color) const {
-    if (fillAmount_ <= 0.0f) return;
+    if (m_FillAmount <= 0.0f) return;
     const Rect r = DrawRect();
     Vector2 min = r.Min(), max = r.Max(), uvMin = UvMin(), uvMax = UvMax();
-    const int axis = fillMethod_ == FillMethod::Horizontal ? 0 : 1;
-    if (fillOrigin_ == 0) {
-        max[axis] = min[axis] + (max[axis] - min[axis]) * fillAmount_;
-        uvMax[axis] = uvMin[axis] + (uvMax[axis] - uvMin[axis]) * fillAmount_;
+    const int axis = m_FillMethod == FillMethod::Horizontal ? 0 : 1;
+    if (m_FillOrigin == 0) {
+        max[axis] = min[axis] + (max[axis] - min[axis]) * m_FillAmount;
+        uvMax[axis] = uvMin[axis] + (uvMax[axis] - uvMin[axis]) * m_FillAmount;
     } else {
-        min[axis] = max[axis] - (max[axis] - min[axis]) * fillAmount_;
-        uvMin[axis] = uvMax[axis] - (uvMax[axis] - uvMin[axis]) * fillAmount_;
+        min[axis] = max[axis] - (max[axis] - min[axis]) * m_FillAmount;
+        uvMin[axis] = uvMax[axis] - (uvMax[axis] - uvMin[axis]) * m_FillAmount;
     }
     AddQuad(out, min, max, uvMin, uvMax, color);
 }
@@ -118,7 +118,7 @@ void Image::AddLinearFill(std::vector<UiVertex>& out, Color color) const {
 // A fan from the centre: the filled sweep starts at the origin edge's middle and turns
 // clockwise (or counter-clockwise) by fillAmount of a full turn, clipped to the rect.
 void Image::AddRadialFill(std::vector<UiVertex>& out, Color color) const {
-    if (fillAmount_ <= 0.0f) return;
+    if (m_FillAmount <= 0.0f) return;
     const Rect r = DrawRect();
     const Vector2 centre = r.Center();
     const Vector2 half = r.Size() * 0.5f;
@@ -126,8 +126,8 @@ void Image::AddRadialFill(std::vector<UiVertex>& out, Color color) const {
     const Vector2 uv0 = UvMin(), uv1 = UvMax();
     const float startAngles[4] = {270.0f, 0.0f, 90.0f,
                                   180.0f};  // bottom, right, top, left (counter-clockwise from +x)
-    const float start = startAngles[std::clamp(fillOrigin_, 0, 3)];
-    const float sweep = 360.0f * fillAmount_ * (fillClockwise_ ? -1.0f : 1.0f);
+    const float start = startAngles[std::clamp(m_FillOrigin, 0, 3)];
+    const float sweep = 360.0f * m_FillAmount * (m_FillClockwise ? -1.0f : 1.0f);
 
     std::vector<float> angles;
     const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 5.0f)));

@@ -26,20 +26,20 @@ public:
         RadialLeft = 3
     };
 
-    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
-    Type GetType() const { return type_; }
-    void SetType(Type type) { type_ = type; }
-    FillMethod GetFillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
-    int FillOriginValue() const { return fillOrigin_; }
-    void FillOriginValue(int origin) { fillOrigin_ = origin; }
-    float FillAmount() const { return fillAmount_; }
+    const std::shared_ptr<Sprite>& GetSprite() const { return m_Sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { m_Sprite = std::move(sprite); }
+    Type GetType() const { return m_Type; }
+    void SetType(Type type) { m_Type = type; }
+    FillMethod GetFillMethod() const { return m_FillMethod; }
+    void SetFillMethod(FillMethod method) { m_FillMethod = method; }
+    int FillOriginValue() const { return m_FillOrigin; }
+    void FillOriginValue(int origin) { m_FillOrigin = origin; }
+    float FillAmount() const { return m_FillAmount; }
     void FillAmount(float amount);
-    bool FillClockwise() const { return fillClockwise_; }
-    void FillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
-    bool PreserveAspect() const { return preserveAspect_; }
-    void PreserveAspect(bool value) { preserveAspect_ = value; }
+    bool FillClockwise() const { return m_FillClockwise; }
+    void FillClockwise(bool clockwise) { m_FillClockwise = clockwise; }
+    bool PreserveAspect() const { return m_PreserveAspect; }
+    void PreserveAspect(bool value) { m_PreserveAspect = value; }
 
     // Sizes the rect to the sprite's pixels.
     void SetNativeSize();
@@ -58,13 +58,13 @@ private:
     Vector2 UvMin() const;
     Vector2 UvMax() const;
 
-    std::shared_ptr<Sprite> sprite_;
-    Type type_ = Type::Simple;
-    FillMethod fillMethod_ = FillMethod::Radial360;
-    int fillOrigin_ = 0;
-    float fillAmount_ = 1.0f;
-    bool fillClockwise_ = true;
-    bool preserveAspect_ = false;
+    std::shared_ptr<Sprite> m_Sprite;
+    Type m_Type = Type::Simple;
+    FillMethod m_FillMethod = FillMethod::Radial360;
+    int m_FillOrigin = 0;
+    float m_FillAmount = 1.0f;
+    bool m_FillClockwise = true;
+    bool m_PreserveAspect = false;
 };
 
 }  // namespace engine

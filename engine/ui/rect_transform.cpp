@@ -8,19 +8,19 @@ namespace engine {
 RectTransform* RectTransform::ParentRect() const {
     const Transform* parent = GetTransform()->Parent();
     if (parent == nullptr) return nullptr;
-    if (parent == parentSeen_ && parentRect_ != nullptr &&
-        Object::IsAlive(parentRect_, parentRectId_))
-        return parentRect_;
-    parentSeen_ = parent;
-    parentRect_ = parent->GetGameObject()->GetComponent<RectTransform>();
-    parentRectId_ = parentRect_ != nullptr ? parentRect_->GetInstanceID() : 0;
-    return parentRect_;
+    if (parent == m_ParentSeen && m_ParentRect != nullptr &&
+        Object::IsAlive(m_ParentRect, m_ParentRectId))
+        return m_ParentRect;
+    m_ParentSeen = parent;
+    m_ParentRect = parent->GetGameObject()->GetComponent<RectTransform>();
+    m_ParentRectId = m_ParentRect != nullptr ? m_ParentRect->GetInstanceID() : 0;
+    return m_ParentRect;
 }
 
 Vector2 RectTransform::AnchorReference() const {
     const RectTransform* parent = ParentRect();
     const Rect area = parent != nullptr ? parent->GetRect() : Rect();
-    const Vector2 weight = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    const Vector2 weight = m_AnchorMin + Vector2::Scale(m_AnchorMax - m_AnchorMin, m_Pivot);
     return area.Min() + Vector2::Scale(area.Size(), weight);
 }
 
@@ -39,8 +39,8 @@ void RectTransform::AnchoredPosition(Vector2 value) {
 
 void RectTransform::ApplyLayout() {
     const Vector2 reference = AnchorReference();
-    if (hasReference_ && reference != reference_) {
-        const Vector2 shift = reference - reference_;
+    if (m_HasReference && reference != m_Reference) {
+        const Vector2 shift = reference - m_Reference;
         const Vector3 local = GetTransform()->LocalPosition();
         GetTransform()->LocalPosition({local.x + shift.x, local.y + shift.y, local.z});
     }
@@ -63,47 +63,47 @@ void RectTransform::AnchoredPosition3D(Vector3 value) {
 // engine does, so the rect may move.
 void RectTransform::AnchorMin(Vector2 value) {
     const Vector2 anchored = AnchoredPosition();
-    anchorMin_ = value;
+    m_AnchorMin = value;
     AnchoredPosition(anchored);
 }
 
 void RectTransform::AnchorMax(Vector2 value) {
     const Vector2 anchored = AnchoredPosition();
-    anchorMax_ = value;
+    m_AnchorMax = value;
     AnchoredPosition(anchored);
 }
 
 void RectTransform::Pivot(Vector2 value) {
     const Vector2 anchored = AnchoredPosition();
-    pivot_ = value;
+    m_Pivot = value;
     AnchoredPosition(anchored);
 }
 
 Rect RectTransform::GetRect() const {
     const RectTransform* parent = ParentRect();
     const Vector2 parentSize = parent != nullptr ? parent->GetRect().Size() : Vector2::zero();
-    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect(-Vector2::Scale(pivot_, size), size);
+    const Vector2 size = Vector2::Scale(parentSize, m_AnchorMax - m_AnchorMin) + m_SizeDelta;
+    return Rect(-Vector2::Scale(m_Pivot, size), size);
 }
 
 Vector2 RectTransform::OffsetMin() const {
-    return AnchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
+    return AnchoredPosition() - Vector2::Scale(m_SizeDelta, m_Pivot);
 }
 
 Vector2 RectTransform::OffsetMax() const {
-    return AnchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+    return AnchoredPosition() + Vector2::Scale(m_SizeDelta, Vector2::one() - m_Pivot);
 }
 
 void RectTransform::OffsetMin(Vector2 value) {
     const Vector2 offset = value - OffsetMin();
-    sizeDelta_ -= offset;
-    AnchoredPosition(AnchoredPosition() + Vector2::Scale(offset, Vector2::one() - pivot_));
+    m_SizeDelta -= offset;
+    AnchoredPosition(AnchoredPosition() + Vector2::Scale(offset, Vector2::one() - m_Pivot));
 }
 
 void RectTransform::OffsetMax(Vector2 value) {
     const Vector2 offset = value - OffsetMax();
-    sizeDelta_ += offset;
-    AnchoredPosition(AnchoredPosition() + Vector2::Scale(offset, pivot_));
+    m_SizeDelta += offset;
+    AnchoredPosition(AnchoredPosition() + Vector2::Scale(offset, m_Pivot));
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
@@ -123,7 +123,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const RectTransform* parent = ParentRect();
     const float parentSize = parent != nullptr ? parent->GetRect().Size()[i] : 0.0f;
     const Vector2 anchored = AnchoredPosition();
-    sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+    m_SizeDelta[i] = size - parentSize * (m_AnchorMax[i] - m_AnchorMin[i]);
     AnchoredPosition(anchored);
 }
 
@@ -131,23 +131,23 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const int i = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     const bool fromEnd = edge == Edge::Top || edge == Edge::Right;
     const float anchor = fromEnd ? 1.0f : 0.0f;
-    Vector2 min = anchorMin_, max = anchorMax_;
+    Vector2 min = m_AnchorMin, max = m_AnchorMax;
     min[i] = anchor;
     max[i] = anchor;
     const Vector2 anchored = AnchoredPosition();
-    anchorMin_ = min;
-    anchorMax_ = max;
+    m_AnchorMin = min;
+    m_AnchorMax = max;
     AnchoredPosition(anchored);
-    sizeDelta_[i] = size;
+    m_SizeDelta[i] = size;
     Vector2 position = AnchoredPosition();
-    position[i] = fromEnd ? -inset - size * (1.0f - pivot_[i]) : inset + size * pivot_[i];
+    position[i] = fromEnd ? -inset - size * (1.0f - m_Pivot[i]) : inset + size * m_Pivot[i];
     AnchoredPosition(position);
 }
 
 void RectTransform::Stretch() {
-    anchorMin_ = Vector2::zero();
-    anchorMax_ = Vector2::one();
-    sizeDelta_ = Vector2::zero();
+    m_AnchorMin = Vector2::zero();
+    m_AnchorMax = Vector2::one();
+    m_SizeDelta = Vector2::zero();
     AnchoredPosition(Vector2::zero());
 }
 

@@ -19,18 +19,18 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
-    Vector2 AnchorMin() const { return anchorMin_; }
+    Vector2 AnchorMin() const { return m_AnchorMin; }
     void AnchorMin(Vector2 value);
-    Vector2 AnchorMax() const { return anchorMax_; }
+    Vector2 AnchorMax() const { return m_AnchorMax; }
     void AnchorMax(Vector2 value);
-    Vector2 Pivot() const { return pivot_; }
+    Vector2 Pivot() const { return m_Pivot; }
     void Pivot(Vector2 value);
     Vector2 AnchoredPosition() const;
     void AnchoredPosition(Vector2 value);
     Vector3 AnchoredPosition3D() const;
     void AnchoredPosition3D(Vector3 value);
-    Vector2 SizeDelta() const { return sizeDelta_; }
-    void SizeDelta(Vector2 value) { sizeDelta_ = value; }
+    Vector2 SizeDelta() const { return m_SizeDelta; }
+    void SizeDelta(Vector2 value) { m_SizeDelta = value; }
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vector2 OffsetMin() const;
     void OffsetMin(Vector2 value);
@@ -58,21 +58,21 @@ public:
 
 private:
     void Remember(Vector2 reference) {
-        reference_ = reference;
-        hasReference_ = true;
+        m_Reference = reference;
+        m_HasReference = true;
     }
 
-    Vector2 reference_;
-    bool hasReference_ = false;
+    Vector2 m_Reference;
+    bool m_HasReference = false;
     // The parent's rect transform as last found (layout asks for it constantly); checked
     // against the current parent and the object's life before use.
-    mutable const Transform* parentSeen_ = nullptr;
-    mutable RectTransform* parentRect_ = nullptr;
-    mutable int parentRectId_ = 0;
-    Vector2 anchorMin_{0.5f, 0.5f};
-    Vector2 anchorMax_{0.5f, 0.5f};
-    Vector2 pivot_{0.5f, 0.5f};
-    Vector2 sizeDelta_{100.0f, 100.0f};
+    mutable const Transform* m_ParentSeen = nullptr;
+    mutable RectTransform* m_ParentRect = nullptr;
+    mutable int m_ParentRectId = 0;
+    Vector2 m_AnchorMin{0.5f, 0.5f};
+    Vector2 m_AnchorMax{0.5f, 0.5f};
+    Vector2 m_Pivot{0.5f, 0.5f};
+    Vector2 m_SizeDelta{100.0f, 100.0f};
 };
 
 }  // namespace engine

@@ -20,50 +20,50 @@ Selectable::Selectable() { Registry().push_back(this); }
 
 Selectable::Selectable(const Selectable& other)
     : Behaviour(other),
-      interactable_(other.interactable_),
-      targetGraphic_(other.targetGraphic_),
-      normalColor_(other.normalColor_),
-      highlightedColor_(other.highlightedColor_),
-      pressedColor_(other.pressedColor_),
-      disabledColor_(other.disabledColor_) {
+      m_Interactable(other.m_Interactable),
+      m_TargetGraphic(other.m_TargetGraphic),
+      m_NormalColor(other.m_NormalColor),
+      m_HighlightedColor(other.m_HighlightedColor),
+      m_PressedColor(other.m_PressedColor),
+      m_DisabledColor(other.m_DisabledColor) {
     Registry().push_back(this);
 }
 
 Selectable::~Selectable() { std::erase(Registry(), this); }
 
 void Selectable::Awake() {
-    if (!targetGraphic_) targetGraphic_ = GetGameObject()->GetComponent<Graphic>();
+    if (!m_TargetGraphic) m_TargetGraphic = GetGameObject()->GetComponent<Graphic>();
 }
 
 void Selectable::OnDisable() {
-    hovered_ = false;
-    pressed_ = false;
+    m_Hovered = false;
+    m_Pressed = false;
 }
 
-void Selectable::VisitReferences(ReferenceVisitor& visitor) { visitor(targetGraphic_); }
+void Selectable::VisitReferences(ReferenceVisitor& visitor) { visitor(m_TargetGraphic); }
 
 void Selectable::Interactable(bool value) {
-    interactable_ = value;
+    m_Interactable = value;
     UpdateTint();
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::InteractableAt(GetTransform());
+    return m_Interactable && CanvasGroup::InteractableAt(GetTransform());
 }
 
 void Selectable::OnPointerDown(const PointerEventData&) {
-    if (IsInteractable()) pressed_ = true;
+    if (IsInteractable()) m_Pressed = true;
 }
 
-void Selectable::OnPointerUp(const PointerEventData&) { pressed_ = false; }
+void Selectable::OnPointerUp(const PointerEventData&) { m_Pressed = false; }
 
 void Selectable::UpdateTint() {
-    Graphic* target = targetGraphic_.Get();
+    Graphic* target = m_TargetGraphic.Get();
     if (target == nullptr) return;
-    const Color tint = !IsInteractable() ? disabledColor_
-                       : pressed_        ? pressedColor_
-                       : hovered_        ? highlightedColor_
-                                         : normalColor_;
+    const Color tint = !IsInteractable() ? m_DisabledColor
+                       : m_Pressed       ? m_PressedColor
+                       : m_Hovered       ? m_HighlightedColor
+                                         : m_NormalColor;
     target->Tint(tint);
 }
 

@@ -23,26 +23,26 @@ public:
     Selectable(const Selectable& other);
     ~Selectable() override;
 
-    bool Interactable() const { return interactable_; }
+    bool Interactable() const { return m_Interactable; }
     void Interactable(bool value);
     // Interactable here and in every canvas group above.
     bool IsInteractable() const;
-    Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
-    void TargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
+    Graphic* TargetGraphic() const { return m_TargetGraphic.Get(); }
+    void TargetGraphic(Graphic* graphic) { m_TargetGraphic = graphic; }
 
-    Color NormalColor() const { return normalColor_; }
-    void NormalColor(Color c) { normalColor_ = c; }
-    Color HighlightedColor() const { return highlightedColor_; }
-    void HighlightedColor(Color c) { highlightedColor_ = c; }
-    Color PressedColor() const { return pressedColor_; }
-    void PressedColor(Color c) { pressedColor_ = c; }
-    Color DisabledColor() const { return disabledColor_; }
-    void DisabledColor(Color c) { disabledColor_ = c; }
+    Color NormalColor() const { return m_NormalColor; }
+    void NormalColor(Color c) { m_NormalColor = c; }
+    Color HighlightedColor() const { return m_HighlightedColor; }
+    void HighlightedColor(Color c) { m_HighlightedColor = c; }
+    Color PressedColor() const { return m_PressedColor; }
+    void PressedColor(Color c) { m_PressedColor = c; }
+    Color DisabledColor() const { return m_DisabledColor; }
+    void DisabledColor(Color c) { m_DisabledColor = c; }
 
     void OnPointerDown(const PointerEventData& eventData) override;
     void OnPointerUp(const PointerEventData& eventData) override;
-    void Hovered(bool hovered) { hovered_ = hovered; }
-    bool Pressed() const { return pressed_; }
+    void Hovered(bool hovered) { m_Hovered = hovered; }
+    bool Pressed() const { return m_Pressed; }
 
     // Puts the state colour on the target graphic.
     void UpdateTint();
@@ -54,14 +54,14 @@ public:
 
 private:
     friend class PresentationTemplateTypes;  // reads reference fields in place
-    bool interactable_ = true;
-    ObjectRef<Graphic> targetGraphic_;
-    Color normalColor_ = Color::white();
-    Color highlightedColor_{0.96f, 0.96f, 0.96f, 1.0f};
-    Color pressedColor_{0.78f, 0.78f, 0.78f, 1.0f};
-    Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
-    bool hovered_ = false;
-    bool pressed_ = false;
+    bool m_Interactable = true;
+    ObjectRef<Graphic> m_TargetGraphic;
+    Color m_NormalColor = Color::white();
+    Color m_HighlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
+    Color m_PressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color m_DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    bool m_Hovered = false;
+    bool m_Pressed = false;
 };
 
 }  // namespace engine

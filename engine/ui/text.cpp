@@ -25,14 +25,14 @@ TextSettings Text::Settings() const {
     TextSettings s;
     s.width = r.width;
     s.height = r.height;
-    s.fontSize = fontSize_;
-    s.bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
+    s.fontSize = m_FontSize;
+    s.bold = m_FontStyle == FontStyle::Bold || m_FontStyle == FontStyle::BoldAndItalic;
     const Color own = GetColor();
     s.color = {own.r, own.g, own.b, own.a};
-    s.alignment = alignment_;
-    s.wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
-    s.lineSpacing = lineSpacing_;
-    s.richText = richText_;
+    s.alignment = m_Alignment;
+    s.wrap = m_HorizontalOverflow == HorizontalWrapMode::Wrap;
+    s.lineSpacing = m_LineSpacing;
+    s.richText = m_RichText;
     // Glyphs at the screen's resolution: the root canvas's scale for screen canvases.
     if (const Canvas* canvas = GetCanvas(); canvas != nullptr) {
         const Canvas* root = canvas->RootCanvas();
@@ -42,26 +42,26 @@ TextSettings Text::Settings() const {
 }
 
 float Text::PreferredWidth() const {
-    return TextLayout::Build(text_, Settings(), false).PreferredWidth();
+    return TextLayout::Build(m_Text, Settings(), false).PreferredWidth();
 }
 float Text::PreferredHeight() const {
-    return TextLayout::Build(text_, Settings(), false).PreferredHeight();
+    return TextLayout::Build(m_Text, Settings(), false).PreferredHeight();
 }
 
 const Texture* Text::MainTexture() const { return &GlyphAtlas::Instance().AtlasTexture(); }
 
 void Text::PopulateMesh(std::vector<UiVertex>& out, Color color) const {
-    if (text_.empty()) return;
+    if (m_Text.empty()) return;
     const TextSettings settings = Settings();
     const std::uint64_t generation = GlyphAtlas::Instance().Generation();
-    if (!cache_ || cache_->generation != generation || cache_->text != text_ ||
-        !Same(cache_->settings, settings)) {
-        TextLayout layout = TextLayout::Build(text_, settings, true);
+    if (!m_Cache || m_Cache->generation != generation || m_Cache->text != m_Text ||
+        !Same(m_Cache->settings, settings)) {
+        TextLayout layout = TextLayout::Build(m_Text, settings, true);
         if (GlyphAtlas::Instance().Generation() != layout.AtlasGeneration() ||
             layout.AtlasGeneration() != generation)
-            layout = TextLayout::Build(text_, settings,
+            layout = TextLayout::Build(m_Text, settings,
                                        true);  // the atlas started over while laying out
-        cache_ = Cache{text_, settings, GlyphAtlas::Instance().Generation(), std::move(layout)};
+        m_Cache = Cache{m_Text, settings, GlyphAtlas::Instance().Generation(), std::move(layout)};
     }
     const Rect r = GetRectTransform()->GetRect();
     const Vector2 origin(r.XMin(), r.YMax());
@@ -69,10 +69,10 @@ void Text::PopulateMesh(std::vector<UiVertex>& out, Color color) const {
     const Color own = GetColor();
     const float alpha = own.a > 0.0f ? color.a / own.a : 0.0f;
     const Color tint = Tint();
-    for (const LaidGlyph& g : cache_->layout.Glyphs()) {
+    for (const LaidGlyph& g : m_Cache->layout.Glyphs()) {
         const Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b,
                       g.color.a * alpha};
-        if (verticalOverflow_ == VerticalWrapMode::Truncate &&
+        if (m_VerticalOverflow == VerticalWrapMode::Truncate &&
             origin.y + g.lineBottom < r.YMin() - 0.5f)
             continue;
         AddQuad(out, origin + Vector2(g.x0, g.y0), origin + Vector2(g.x1, g.y1), {g.u0, g.v0},

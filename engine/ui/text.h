@@ -20,22 +20,22 @@ class Text final : public Graphic {
 public:
     Text();
 
-    const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
-    int FontSize() const { return fontSize_; }
-    void FontSize(int size) { fontSize_ = size > 0 ? size : 1; }
-    FontStyle GetFontStyle() const { return fontStyle_; }
-    void SetFontStyle(FontStyle style) { fontStyle_ = style; }
-    TextAnchor Alignment() const { return alignment_; }
-    void Alignment(TextAnchor anchor) { alignment_ = anchor; }
-    HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow_; }
-    void HorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
-    VerticalWrapMode VerticalOverflow() const { return verticalOverflow_; }
-    void VerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
-    float LineSpacing() const { return lineSpacing_; }
-    void LineSpacing(float spacing) { lineSpacing_ = spacing; }
-    bool SupportRichText() const { return richText_; }
-    void SupportRichText(bool value) { richText_ = value; }
+    const std::string& GetText() const { return m_Text; }
+    void SetText(std::string text) { m_Text = std::move(text); }
+    int FontSize() const { return m_FontSize; }
+    void FontSize(int size) { m_FontSize = size > 0 ? size : 1; }
+    FontStyle GetFontStyle() const { return m_FontStyle; }
+    void SetFontStyle(FontStyle style) { m_FontStyle = style; }
+    TextAnchor Alignment() const { return m_Alignment; }
+    void Alignment(TextAnchor anchor) { m_Alignment = anchor; }
+    HorizontalWrapMode HorizontalOverflow() const { return m_HorizontalOverflow; }
+    void HorizontalOverflow(HorizontalWrapMode mode) { m_HorizontalOverflow = mode; }
+    VerticalWrapMode VerticalOverflow() const { return m_VerticalOverflow; }
+    void VerticalOverflow(VerticalWrapMode mode) { m_VerticalOverflow = mode; }
+    float LineSpacing() const { return m_LineSpacing; }
+    void LineSpacing(float spacing) { m_LineSpacing = spacing; }
+    bool SupportRichText() const { return m_RichText; }
+    void SupportRichText(bool value) { m_RichText = value; }
 
     // Width of the longest line without wrapping; height of the text wrapped to the rect.
     float PreferredWidth() const;
@@ -49,14 +49,14 @@ protected:
 private:
     TextSettings Settings() const;
 
-    std::string text_;
-    int fontSize_ = 14;
-    FontStyle fontStyle_ = FontStyle::Normal;
-    TextAnchor alignment_ = TextAnchor::UpperLeft;
-    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
-    VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
-    float lineSpacing_ = 1.0f;
-    bool richText_ = true;
+    std::string m_Text;
+    int m_FontSize = 14;
+    FontStyle m_FontStyle = FontStyle::Normal;
+    TextAnchor m_Alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode m_HorizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode m_VerticalOverflow = VerticalWrapMode::Truncate;
+    float m_LineSpacing = 1.0f;
+    bool m_RichText = true;
 
     struct Cache {
         std::string text;
@@ -64,7 +64,7 @@ private:
         std::uint64_t generation = 0;
         TextLayout layout;
     };
-    mutable std::optional<Cache> cache_;
+    mutable std::optional<Cache> m_Cache;
 };
 
 }  // namespace engine

@@ -6,38 +6,38 @@
 namespace engine {
 
 void Toggle::IsOn(bool value) {
-    if (value == isOn_) return;
-    isOn_ = value;
+    if (value == m_IsOn) return;
+    m_IsOn = value;
     ShowMark();
-    onValueChanged_.Invoke(isOn_);
+    m_OnValueChanged.Invoke(m_IsOn);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool value) {
-    isOn_ = value;
+    m_IsOn = value;
     ShowMark();
 }
 
 void Toggle::Mark(Graphic* graphic) {
-    mark_ = graphic;
+    m_Mark = graphic;
     ShowMark();
 }
 
 void Toggle::ShowMark() {
-    Graphic* mark = mark_.Get();
+    Graphic* mark = m_Mark.Get();
     if (mark == nullptr) return;
     Color tint = mark->Tint();
-    tint.a = isOn_ ? 1.0f : 0.0f;
+    tint.a = m_IsOn ? 1.0f : 0.0f;
     mark->Tint(tint);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
-    IsOn(!isOn_);
+    IsOn(!m_IsOn);
 }
 
 void Toggle::VisitReferences(ReferenceVisitor& visitor) {
     Selectable::VisitReferences(visitor);
-    visitor(mark_);
+    visitor(m_Mark);
 }
 
 }  // namespace engine

@@ -16,12 +16,12 @@ class Graphic;
 // OnValueChanged get the new value whenever it changes.
 class Toggle final : public Selectable, public IPointerClickHandler {
 public:
-    bool IsOn() const { return isOn_; }
+    bool IsOn() const { return m_IsOn; }
     void IsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
-    Graphic* Mark() const { return mark_.Get(); }
+    Graphic* Mark() const { return m_Mark.Get(); }
     void Mark(Graphic* graphic);
-    UiEvent<bool>& OnValueChanged() { return onValueChanged_; }
+    UiEvent<bool>& OnValueChanged() { return m_OnValueChanged; }
 
     void OnPointerClick(const PointerEventData& eventData) override;
     void VisitReferences(ReferenceVisitor& visitor) override;
@@ -30,9 +30,9 @@ private:
     friend class PresentationTemplateTypes;  // reads reference fields in place
     void ShowMark();
 
-    bool isOn_ = true;
-    ObjectRef<Graphic> mark_;
-    UiEvent<bool> onValueChanged_;
+    bool m_IsOn = true;
+    ObjectRef<Graphic> m_Mark;
+    UiEvent<bool> m_OnValueChanged;
 };
 
 }  // namespace engine

@@ -20,24 +20,24 @@ public:
     UiEvent& operator=(const UiEvent&) { return *this; }
 
     int AddListener(Listener listener) {
-        listeners_.emplace_back(++lastId_, std::move(listener));
-        return lastId_;
+        m_Listeners.emplace_back(++m_LastId, std::move(listener));
+        return m_LastId;
     }
     void RemoveListener(int id) {
-        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+        std::erase_if(m_Listeners, [id](const auto& entry) { return entry.first == id; });
     }
-    void RemoveAllListeners() { listeners_.clear(); }
-    int ListenerCount() const { return static_cast<int>(listeners_.size()); }
+    void RemoveAllListeners() { m_Listeners.clear(); }
+    int ListenerCount() const { return static_cast<int>(m_Listeners.size()); }
 
     void Invoke(Args... args) {
-        const auto snapshot = listeners_;
+        const auto snapshot = m_Listeners;
         for (const auto& [id, listener] : snapshot)
             if (listener) listener(args...);
     }
 
 private:
-    std::vector<std::pair<int, Listener>> listeners_;
-    int lastId_ = 0;
+    std::vector<std::pair<int, Listener>> m_Listeners;
+    int m_LastId = 0;
 };
 
 }  // namespace engine

@@ -15,21 +15,21 @@ namespace {
 
 class EnvironmentVariable {
 public:
-    EnvironmentVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
+    EnvironmentVariable(const char* name, const std::optional<std::string>& value) : m_Name(name) {
+        if (const char* old = std::getenv(name)) m_Old = old;
         Apply(value);
     }
-    ~EnvironmentVariable() { Apply(old_); }
+    ~EnvironmentVariable() { Apply(m_Old); }
 
 private:
     void Apply(const std::optional<std::string>& value) {
         if (value)
-            setenv(name_, value->c_str(), 1);
+            setenv(m_Name, value->c_str(), 1);
         else
-            unsetenv(name_);
+            unsetenv(m_Name);
     }
-    const char* name_;
-    std::optional<std::string> old_;
+    const char* m_Name;
+    std::optional<std::string> m_Old;
 };
 
 }  // namespace

@@ -31,12 +31,12 @@ struct Pixel {
 
 class RenderedFrame {
 public:
-    explicit RenderedFrame(const std::string& path) : texture_(ImageFile::LoadPng(path)) {}
-    bool Loaded() const { return texture_ != nullptr; }
+    explicit RenderedFrame(const std::string& path) : m_Texture(ImageFile::LoadPng(path)) {}
+    bool Loaded() const { return m_Texture != nullptr; }
     // Screen pixels from the bottom-left corner, as the texture keeps them.
     Pixel At(int x, int y) const {
-        const auto i = static_cast<std::size_t>((y * texture_->Width() + x) * 4);
-        const auto& p = texture_->Pixels();
+        const auto i = static_cast<std::size_t>((y * m_Texture->Width() + x) * 4);
+        const auto& p = m_Texture->Pixels();
         return {p[i], p[i + 1], p[i + 2]};
     }
     int CountDark(int x0, int y0, int x1, int y1) const {
@@ -48,8 +48,8 @@ public:
     }
     int DistinctColours() const {
         std::set<int> colours;
-        for (int y = 0; y < texture_->Height(); y += 3)
-            for (int x = 0; x < texture_->Width(); x += 3) {
+        for (int y = 0; y < m_Texture->Height(); y += 3)
+            for (int x = 0; x < m_Texture->Width(); x += 3) {
                 const Pixel p = At(x, y);
                 colours.insert(p.r << 16 | p.g << 8 | p.b);
             }
@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    std::unique_ptr<Texture> texture_;
+    std::unique_ptr<Texture> m_Texture;
 };
 
 // Mesa's software rasterizer keeps a few blocks (in code it generates at run time) until the
