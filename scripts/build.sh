@@ -10,7 +10,7 @@ if command -v ccache >/dev/null; then
   export CCACHE_NOHASHDIR=true
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-if [ ! -f "$dir/build.ninja" ]; then
-  cmake -S "$root" -B "$dir" -G Ninja "${launcher[@]}" "$@"
-fi
-cmake --build "$dir" --parallel "$(nproc)"
+# Configuring again is quick and picks up options changed since the directory was made.
+cmake -S "$root" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
+# CMAKE_BUILD_PARALLEL_LEVEL caps the jobs on a shared machine (default: every core).
+cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
