@@ -6,6 +6,8 @@
 #include "app/autoplay/new_world_goal.h"
 #include "app/autoplay/panel_goal.h"
 #include "app/autoplay/pile_goal.h"
+#include "app/autoplay/ring_goal.h"
+#include "app/autoplay/serve_goal.h"
 #include "engine/app/screen.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -35,7 +37,10 @@ void AutoplayBot::MakeGoals() {
     m_Goals.clear();
     m_Goals.push_back(std::make_unique<PanelGoal>());
     m_Goals.push_back(std::make_unique<NewWorldGoal>());
+    m_Goals.push_back(std::make_unique<PileGoal>(true));
     m_Goals.push_back(std::make_unique<GuideGoal>());
+    m_Goals.push_back(std::make_unique<ServeGoal>());
+    m_Goals.push_back(std::make_unique<RingGoal>());
     m_Goals.push_back(std::make_unique<PileGoal>());
 }
 

@@ -40,6 +40,14 @@ public:
     template <class T>
     std::vector<T*> InWorld() const;
 
+    // Every active component of kind T on the shown world's objects.
+    template <class T>
+    std::vector<T*> WorldComponents() const {
+        engine::Transform* root = WorldRoot();
+        if (root == nullptr) return {};
+        return root->GetGameObject()->template GetComponentsInChildren<T>();
+    }
+
     // The open, visible form whose asset carries the name; nullptr when none.
     LoomkitRuntime::UIForm* OpenForm(const std::string& name) const;
     // Every open, visible form, in the order the UI holds them.
