@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libgl-dev libgl1-mesa-dri
   librecast-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-cjk xvfb xauth
+  python3-matplotlib
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "app/autoplay/bot_sight.h"
+#include "app/autoplay/ring_goal.h"
 #include "framework/core/utility/big_number.h"
 #include "framework/runtime/components/log.h"
+#include "scene/world_scene_hooks.h"
 #include "world/game_event_info.h"
 #include "world/world_info.h"
 
@@ -36,6 +38,8 @@ void BotReport::Observe(const BotSight& sight, double gameSeconds, double wallSe
         m_Level = 0;
         m_GuideSeen.clear();
     }
+    ObserveCustomers(sight, gameSeconds, wallSeconds);
+    ObservePurchases(sight, gameSeconds);
     if (sight.WorldID() == world) {
         if (sight.Level() > m_Level) {
             if (m_Level > 0)
@@ -48,6 +52,28 @@ void BotReport::Observe(const BotSight& sight, double gameSeconds, double wallSe
     if (gameSeconds >= m_NextLine) {
         m_NextLine += LineEverySeconds;
         PrintProgress(sight, gameSeconds);
+    }
+}
+
+void BotReport::ObserveCustomers(const BotSight& sight, double gameSeconds, double wallSeconds) {
+    if (m_SawCustomer || WorldSceneHooks::Customers == nullptr ||
+        WorldSceneHooks::Customers->FirstCustomer(false) == nullptr)
+        return;
+    m_SawCustomer = true;
+    Reach("first customer", gameSeconds, wallSeconds);
+}
+
+void BotReport::ObservePurchases(const BotSight& sight, double gameSeconds) {
+    if (gameSeconds < m_NextPurchaseLook) return;
+    m_NextPurchaseLook = gameSeconds + 1.0;
+    if (RingGoal::CheapestAffordable(sight) != nullptr) {
+        m_NothingToBuySince = -1.0;
+        return;
+    }
+    if (m_NothingToBuySince < 0.0) m_NothingToBuySince = gameSeconds;
+    if (gameSeconds - m_NothingToBuySince > m_LongestNothingToBuy) {
+        m_LongestNothingToBuy = gameSeconds - m_NothingToBuySince;
+        m_LongestNothingToBuyFrom = m_NothingToBuySince;
     }
 }
 
@@ -87,4 +113,7 @@ void BotReport::PrintSummary() const {
         LoomkitRuntime::Log::Info("Autoplay reached " + m.what + " at " + Clock(m.gameSeconds) +
                                   " (wall " + wall + ")");
     }
+    LoomkitRuntime::Log::Info(
+        "Autoplay longest stretch with nothing affordable to buy: " + Clock(m_LongestNothingToBuy) +
+        " from " + Clock(m_LongestNothingToBuyFrom));
 }

@@ -6,8 +6,9 @@
 class BotSight;
 
 // What the bot tells about its run: a progress line every game minute (world, level, gold,
-// guide step, customers served) and, at the end, when each level, each guide step and each
-// new world was first reached, in game time and in wall time.
+// guide step, customers served) and, at the end, when the first customer came and each level,
+// each guide step and each new world was first reached, in game time and in wall time, and the
+// longest stretch with nothing affordable to buy.
 class BotReport {
 public:
     static constexpr double LineEverySeconds = 60.0;
@@ -27,6 +28,8 @@ public:
     const std::vector<Milestone>& Milestones() const { return m_Milestones; }
 
 private:
+    void ObserveCustomers(const BotSight& sight, double gameSeconds, double wallSeconds);
+    void ObservePurchases(const BotSight& sight, double gameSeconds);
     void ObserveGuide(const BotSight& sight, double gameSeconds, double wallSeconds);
     void Reach(std::string what, double gameSeconds, double wallSeconds);
     void PrintProgress(const BotSight& sight, double gameSeconds) const;
@@ -37,4 +40,10 @@ private:
     int m_Level = 0;
     std::vector<bool> m_GuideSeen;  // per guide event of the newest world: seen finished
     int m_Served = 0;
+    bool m_SawCustomer = false;
+    // The stretches of game time in which nothing shown could be paid for.
+    double m_NothingToBuySince = -1.0;
+    double m_LongestNothingToBuy = 0.0;
+    double m_LongestNothingToBuyFrom = 0.0;
+    double m_NextPurchaseLook = 0.0;
 };

@@ -20,7 +20,7 @@ const engine::Transform* Spot(const ProgressUIChildBase& ring) {
 
 }  // namespace
 
-bool RingGoal::Choose(const BotSight& sight, BotAction& action) {
+const engine::Transform* RingGoal::CheapestAffordable(const BotSight& sight) {
     const double gold = sight.Gold();
     const engine::Transform* cheapest = nullptr;
     double cheapestLeft = 0.0;
@@ -33,7 +33,12 @@ bool RingGoal::Choose(const BotSight& sight, BotAction& action) {
             cheapestLeft = left;
         }
     }
-    if (cheapest == nullptr) return false;
-    action = BotAction::Walk(sight.Floor(cheapest->Position()), "ring");
+    return cheapest;
+}
+
+bool RingGoal::Choose(const BotSight& sight, BotAction& action) {
+    const engine::Transform* spot = CheapestAffordable(sight);
+    if (spot == nullptr) return false;
+    action = BotAction::Walk(sight.Floor(spot->Position()), "ring");
     return true;
 }
