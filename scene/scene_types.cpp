@@ -4,6 +4,8 @@
 #include "engine/assets/template_fields.h"
 #include "engine/core/behaviour.h"
 #include "scene/change_graph_size.h"
+#include "scene/effects/effect_entity.h"
+#include "scene/effects/show_effect_component.h"
 #include "scene/random_point_component.h"
 #include "scene/service_binds.h"
 #include "scene/static_obstacle.h"
@@ -56,4 +58,6 @@ void SceneTypes::Register() {
     RegisterBind<MoneyBind>("MoneyBind");
     RegisterBind<ProgressUIBind>("ProgressUIBind");
     RegisterBind<RubbishWorkBind>("RubbishWorkBind");
+    RegisterPlain<EffectEntity>("EffectEntity");
+    RegisterBind<ShowEffectComponent>("ShowEffectComponent");
 }

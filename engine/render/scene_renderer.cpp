@@ -11,6 +11,7 @@
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -35,6 +36,7 @@ Lighting& Light() {
 struct FrameItems {
     std::vector<const MeshRenderer*> meshes;
     std::vector<const BlobShadow*> shadows;
+    std::vector<const ParticleSystem*> particles;
     std::vector<Canvas*> worldCanvases;
     std::vector<Canvas*> roots, screenCanvases, overlays;
     std::vector<Camera*> cameras;
@@ -44,6 +46,7 @@ struct FrameItems {
     void Clear() {
         meshes.clear();
         shadows.clear();
+        particles.clear();
         worldCanvases.clear();
         screenCanvases.clear();
         overlays.clear();
@@ -67,6 +70,9 @@ void Gather(const Transform* t, FrameItems& items) {
         else if (const auto* shadow = ComponentCast::As<BlobShadow>(component.get());
                  shadow != nullptr && shadow->Enabled())
             items.shadows.push_back(shadow);
+        else if (const auto* particles = ComponentCast::As<ParticleSystem>(component.get());
+                 particles != nullptr && particles->IsActiveAndEnabled())
+            items.particles.push_back(particles);
         else if (auto* canvas = ComponentCast::As<Canvas>(component.get());
                  canvas != nullptr && canvas->IsActiveAndEnabled() &&
                  canvas->GetRenderMode() == RenderMode::WorldSpace && canvas->IsRootCanvas())
@@ -94,6 +100,17 @@ void DrawCanvas(Renderer& renderer, const Canvas& canvas, bool depthTest) {
     renderer.DrawUi(batch, batchTexture, depthTest);
 }
 
+void DrawParticles(Renderer& renderer, const ParticleSystem& system) {
+    for (const ParticleSystem::Particle& p : system.Particles()) {
+        const float size = system.SizeAt(p);
+        if (size <= 0.0f) continue;
+        const RenderMatrix model{
+            size,         0, 0, 0, 0, size, 0, 0, 0, 0, size, 0, p.position.x, p.position.y,
+            p.position.z, 1};
+        renderer.DrawMesh(system.Mesh(), model, ToRender(system.ColorAt(p)), nullptr);
+    }
+}
+
 void DrawCamera(Renderer& renderer, const Camera& camera, const FrameItems& items,
                 const std::vector<Canvas*>& screenCanvases) {
     const Rect pixels = camera.PixelRect();
@@ -119,6 +136,8 @@ void DrawCamera(Renderer& renderer, const Camera& camera, const FrameItems& item
             size, 0, 0, 0, 0, 0, size, 0, 0, 1, 0, 0, at.x, shadow->FloorHeight() + 0.01f, at.z, 1};
         renderer.DrawBlobShadow(model, shadow->Opacity());
     }
+    for (const ParticleSystem* system : items.particles)
+        if (camera.Culls(system->GetGameObject()->Layer())) DrawParticles(renderer, *system);
     for (const Canvas* canvas : items.worldCanvases)
         if (camera.Culls(canvas->GetGameObject()->Layer())) DrawCanvas(renderer, *canvas, true);
     for (const Canvas* canvas : screenCanvases)

@@ -20,6 +20,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/particle_system.h"
 
 namespace engine {
 
@@ -141,6 +142,32 @@ void SimTemplateTypes::Register() {
                        &PathFollower::EndReachedDistance);
         },
         FullName("PathFollower"));
+
+    TemplateFields::Register<ParticleSystem, Behaviour>(
+        "ParticleSystem",
+        [](FieldReader& r, ParticleSystem& p) {
+            using P = ParticleSystem;
+            r.Property("duration", p, &P::Duration, &P::Duration);
+            r.Property("looping", p, &P::Looping, &P::Looping);
+            r.Property("playOnAwake", p, &P::PlayOnAwake, &P::PlayOnAwake);
+            r.Property("burstCount", p, &P::BurstCount, &P::BurstCount);
+            r.Property("rateOverTime", p, &P::RateOverTime, &P::RateOverTime);
+            r.Property("startLifetime", p, &P::StartLifetime, &P::StartLifetime);
+            r.Property("startSpeed", p, &P::StartSpeed, &P::StartSpeed);
+            r.Property("coneAngle", p, &P::ConeAngle, &P::ConeAngle);
+            r.Property("gravity", p, &P::Gravity, &P::Gravity);
+            r.Property("drag", p, &P::Drag, &P::Drag);
+            r.Property("startSize", p, &P::StartSize, &P::StartSize);
+            r.Property("endSize", p, &P::EndSize, &P::EndSize);
+            r.Property("startColor", p, &P::StartColor, &P::StartColor);
+            r.Property("endColor", p, &P::EndColor, &P::EndColor);
+            r.Property("maxParticles", p, &P::MaxParticles, &P::MaxParticles);
+            r.EnumProperty<P, PrimitiveType>("mesh", p, &P::Mesh, &P::Mesh,
+                                             {{"Cube", PrimitiveType::Cube},
+                                              {"Sphere", PrimitiveType::Sphere},
+                                              {"Quad", PrimitiveType::Quad}});
+        },
+        FullName("ParticleSystem"));
 }
 
 }  // namespace engine

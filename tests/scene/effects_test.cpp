@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/lauch.h"
+#include "engine/assets/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/particle_system.h"
+#include "framework/runtime/entity/entity.h"
+#include "framework/runtime/entity/entity_component.h"
+#include "framework/support/log_capture.h"
+#include "scene/effects/effect_entity.h"
+#include "scene/effects/show_effect_component.h"
+#include "support/salon_harness.h"
+
+namespace {
+
+using engine::Vector3;
+
+class EffectsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(salon.RunToBattle()); }
+
+    // A spot in the salon with a stand-in child, playing the puff.
+    ShowEffectComponent* Spot(bool isSetParent, float interval) {
+        engine::GameObject* spot = engine::GameObject::Create("spot");
+        spot->SetActive(false);
+        spot->GetTransform()->Position({4, 3, -6});
+        spot->GetTransform()->EulerAngles({0, 90, 0});
+        spot->GetTransform()->LocalScale({2, 2, 2});
+        engine::GameObject::Create("stand-in", spot->GetTransform());
+        auto* component = spot->AddComponent<ShowEffectComponent>();
+        component->ShowEffect = engine::Resources::LoadTemplate("Templates/Effects/Puff");
+        component->isSetParent = isSetParent;
+        component->IntervalTime = interval;
+        spot->SetActive(true);
+        return component;
+    }
+    static std::vector<EffectEntity*> Shown() {
+        std::vector<EffectEntity*> effects;
+        Lauch::Entity->GetEntities<EffectEntity>(effects);
+        return effects;
+    }
+
+    testsupport::LogCapture log;
+    testsupport::SalonHarness salon;
+};
+
+TEST_F(EffectsTest, ASpotPlaysItsEffectWhereItStandsAndTheEffectGoesWhenItsParticlesAreGone) {
+    ShowEffectComponent* spot = Spot(false, 0);
+    engine::Transform* self = spot->GetGameObject()->GetTransform();
+    EXPECT_FALSE(self->GetChild(0)->GetGameObject()->ActiveSelf()) << "stand-ins turned off";
+    spot->ShowEffectEntity();
+    std::vector<EffectEntity*> effects = Shown();
+    ASSERT_EQ(effects.size(), 1u);
+    EffectEntity& effect = *effects[0];
+    engine::Transform* placed = effect.CachedTransform();
+    EXPECT_EQ(effect.Entity()->EntityAssetName(), "Puff");
+    EXPECT_NE(placed->Parent(), self);
+    EXPECT_NEAR((placed->Position() - Vector3(4, 3, -6)).Magnitude(), 0.f, 1e-4f);
+    EXPECT_NEAR(placed->EulerAngles().y, 90.f, 1e-3f);
+    EXPECT_NEAR(placed->LocalScale().x, 2.f, 1e-5f);
+    ASSERT_NE(effect.ParticleSystem(), nullptr);
+    EXPECT_FALSE(effect.ParticleSystem()->Particles().empty()) << "playing";
+
+    ASSERT_TRUE(salon.RunUntil([] { return Shown().empty(); }, 3.0)) << "hidden once played";
+    spot->ShowEffectEntity();
+    ASSERT_EQ(Shown().size(), 1u);
+    Shown()[0]->ParticleSystem()->Clear();  // stopped
+    salon.Step();
+    EXPECT_TRUE(Shown().empty()) << "hidden on the next frame";
+}
+
+TEST_F(EffectsTest, AParentedEffectRidesOnTheSpotAtScaleOne) {
+    ShowEffectComponent* spot = Spot(true, 0);
+    spot->ShowEffectEntity();
+    ASSERT_EQ(Shown().size(), 1u);
+    engine::Transform* placed = Shown()[0]->CachedTransform();
+    EXPECT_EQ(placed->Parent(), spot->GetGameObject()->GetTransform());
+    EXPECT_NEAR((placed->Position() - Vector3(4, 3, -6)).Magnitude(), 0.f, 1e-4f);
+    EXPECT_NEAR(placed->LocalScale().x, 1.f, 1e-5f);
+}
+
+TEST_F(EffectsTest, AnIntervalOfTwoSecondsLetsOneEffectOutEveryTwoSeconds) {
+    ShowEffectComponent* spot = Spot(false, 2);
+    std::set<int> played;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        spot->ShowEffectEntity();
+        for (EffectEntity* effect : Shown()) played.insert(effect->Entity()->Id());
+        salon.Step();
+    }
+    EXPECT_EQ(played.size(), 2u) << "at 0 s and at 2 s";
+}
+
+TEST_F(EffectsTest, ASpotWithoutAnEffectWarnsAndPlaysNothing) {
+    ShowEffectComponent* spot = Spot(false, 0);
+    spot->ShowEffect = nullptr;
+    spot->ShowEffectEntity();
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+        return line.find("ShowEffect is null") != std::string::npos;
+    }));
+    EXPECT_FALSE(ShowEffectComponent::PlayAt(nullptr));
+}
+
+}  // namespace
