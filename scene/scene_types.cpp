@@ -1,11 +1,15 @@
 #include "scene/scene_types.h"
 
+#include "engine/animation/animator_state_behaviour.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/template_fields.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/type_registry.h"
 #include "scene/change_graph_size.h"
+#include "scene/effects/animator_show_obj_component.h"
 #include "scene/effects/effect_entity.h"
 #include "scene/effects/show_effect_component.h"
+#include "scene/effects/show_obj_animation_state.h"
 #include "scene/random_point_component.h"
 #include "scene/service_binds.h"
 #include "scene/static_obstacle.h"
@@ -60,4 +64,7 @@ void SceneTypes::Register() {
     RegisterBind<RubbishWorkBind>("RubbishWorkBind");
     RegisterPlain<EffectEntity>("EffectEntity");
     RegisterBind<ShowEffectComponent>("ShowEffectComponent");
+    RegisterBind<AnimatorShowObjComponent>("AnimatorShowObjComponent");
+    engine::TypeRegistry::Register<ShowObjAnimationState, engine::AnimatorStateBehaviour>(
+        "ShowObjAnimationState");
 }

@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/lauch.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/template_builder.h"
+#include "engine/assets/text_asset.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/render/particle_system.h"
 #include "framework/runtime/entity/entity.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/support/log_capture.h"
+#include "scene/effects/animator_show_obj_component.h"
 #include "scene/effects/effect_entity.h"
 #include "scene/effects/show_effect_component.h"
 #include "support/salon_harness.h"
@@ -105,6 +112,92 @@ TEST_F(EffectsTest, ASpotWithoutAnEffectWarnsAndPlaysNothing) {
         return line.find("ShowEffect is null") != std::string::npos;
     }));
     EXPECT_FALSE(ShowEffectComponent::PlayAt(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+// A character whose "cut" state shows scissors only while it plays and puts a cape on for good.
+class AnimatorShowObjTest : public EffectsTest {
+protected:
+    void SetUp() override {
+        EffectsTest::SetUp();
+        const engine::TextAsset asset{"Barber", "Templates/Barber.json", R"({
+          "name": "Barber",
+          "components": [
+            {"type": "Animator"},
+            {"type": "AnimatorShowObjComponent", "fields": {
+              "keys": ["cut"],
+              "OnlyStateShowObjList": [[{"ref": "Scissors"}]],
+              "OnlyStateHideObjList": [[{"ref": "Comb"}]],
+              "StateShowObjList": [[{"ref": "Cape"}]],
+              "StateHideObjList": [[{"ref": "Hat"}]]}}],
+          "children": [{"name": "Scissors", "active": false}, {"name": "Comb"},
+                       {"name": "Cape", "active": false}, {"name": "Hat"}]})"};
+        templateScene = std::make_unique<engine::Scene>("Templates", engine::Scene::Kind::Assets);
+        engine::GameObject* held =
+            engine::TemplateBuilder::Build(asset, *templateScene, [](engine::GameObject*) {});
+        barber = engine::Object::Instantiate(held);
+        animator = barber->GetComponent<engine::Animator>();
+        animator->Controller(engine::AnimatorController::Parse(R"({
+          "parameters": [{"name": "WorkType", "type": "int"}],
+          "states": [{"name": "idle"},
+                     {"name": "cut", "behaviours": [
+                        {"type": "ShowObjAnimationState", "fields": {"key": "cut"}}]}],
+          "transitions": [
+            {"from": "idle", "to": "cut", "duration": 0.2,
+             "conditions": [{"parameter": "WorkType", "mode": "equals", "threshold": 2}]},
+            {"from": "cut", "to": "idle", "duration": 0.2,
+             "conditions": [{"parameter": "WorkType", "mode": "notEqual", "threshold": 2}]}]})",
+                                                               "barber.json"));
+    }
+    void TearDown() override {
+        engine::Object::DestroyImmediate(barber);
+        templateScene.reset();
+    }
+    bool Shown(const char* child) const {
+        return barber->GetTransform()->Find(child)->GetGameObject()->ActiveSelf();
+    }
+    std::string Looks() const {
+        std::string looks;
+        for (const char* child : {"Scissors", "Comb", "Cape", "Hat"})
+            looks += std::string(Shown(child) ? "+" : "-") + child + " ";
+        return looks;
+    }
+
+    std::unique_ptr<engine::Scene> templateScene;
+    engine::GameObject* barber = nullptr;
+    engine::Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorShowObjTest, AStateShowsItsObjectsWhilePlayingAndKeepsItsLastingOnes) {
+    const std::string before = Looks();
+    EXPECT_EQ(before, "-Scissors +Comb -Cape +Hat ");
+    animator->SetInteger("WorkType", 2);
+    salon.Step();
+    EXPECT_EQ(Looks(), "+Scissors -Comb +Cape -Hat ") << "on entering the state";
+    // Something else turns the scissors off mid-transition: the end of the transition shows
+    // them again.
+    barber->GetTransform()->Find("Scissors")->GetGameObject()->SetActive(false);
+    salon.Step(30);
+    EXPECT_EQ(Looks(), "+Scissors -Comb +Cape -Hat ");
+    animator->SetInteger("WorkType", 0);
+    salon.Step(30);
+    EXPECT_EQ(Looks(), "-Scissors +Comb +Cape -Hat ") << "only the OnlyState lists are undone";
+}
+
+TEST_F(AnimatorShowObjTest, AClonesListsPointAtItsOwnObjects) {
+    engine::GameObject* second = engine::Object::Instantiate(barber);
+    auto* shower = second->GetComponent<AnimatorShowObjComponent>();
+    ASSERT_EQ(shower->AnimatorShowInfoList.size(), 1u);
+    const AnimatorShowInfo& info = shower->AnimatorShowInfoList[0];
+    EXPECT_EQ(info.key, "cut");
+    ASSERT_EQ(info.OnlyStateShowObjList.size(), 1u);
+    EXPECT_EQ(info.OnlyStateShowObjList[0],
+              second->GetTransform()->Find("Scissors")->GetGameObject());
+    EXPECT_EQ(info.StateHideObjList[0], second->GetTransform()->Find("Hat")->GetGameObject());
+    engine::Object::DestroyImmediate(second);
 }
 
 }  // namespace
