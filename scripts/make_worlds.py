@@ -173,8 +173,20 @@ def ring_spot(name, pos, color="#FFFFFF", fill="#7ED957"):
             node("Coin", children=[cyl("Face", (0, 0, 0), 1.8, 0.3, "#F7C948", rot=(90, 0, 0)),
                                    box("Mark", (0, 0, -0.18), (0.3, 1.0, 0.05), "#D99A1E")]),
             node("Video", active=False, children=[box("Screen", (0, 0, 0), (2.0, 1.4, 0.3), "#E8534A"),
-                                                  box("Play", (0, 0, -0.18), (0.5, 0.6, 0.05), "#FFFFFF")])]),
+                                                  box("Play", (0, 0, -0.18), (0.5, 0.6, 0.05), "#FFFFFF")]),
+            label("Label", (0, 2.2, 0))]),
     ])
+
+
+def label(name, pos, text="", color="#4A3426", size=56):
+    """A text floating in the world, turned to the camera (which looks down at 50 degrees)."""
+    return node(name, pos, rot=(50, 0, 0), scale=(0.04, 0.04, 0.04), comps=[
+        {"type": "RectTransform", "fields": {"sizeDelta": [300, 80]}},
+        {"type": "Canvas", "fields": {"renderMode": "WorldSpace"}}], children=[
+        {"name": "Text", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1]}},
+            {"type": "Text", "fields": {"text": text, "fontSize": size, "color": color, "fontStyle": "Bold",
+                                        "alignment": "MiddleCenter", "raycastTarget": False}}]}])
 
 
 def work_spot(pos, color):
