@@ -178,10 +178,11 @@ def ring_spot(name, pos, color="#FFFFFF", fill="#7ED957"):
     ])
 
 
-def label(name, pos, text="", color="#4A3426", size=56):
-    """A text floating in the world, turned to the camera (which looks down at 50 degrees)."""
-    return node(name, pos, rot=(50, 0, 0), scale=(0.04, 0.04, 0.04), comps=[
-        {"type": "RectTransform", "fields": {"sizeDelta": [300, 80]}},
+def label(name, pos, text="", color="#4A3426", size=56, width=300, rot=(50, 0, 0), scale=0.04):
+    """A text floating in the world, by default turned to the camera (which looks down at 50
+    degrees)."""
+    return node(name, pos, rot=rot, scale=(scale, scale, scale), comps=[
+        {"type": "RectTransform", "fields": {"sizeDelta": [width, 80]}},
         {"type": "Canvas", "fields": {"renderMode": "WorldSpace"}}], children=[
         {"name": "Text", "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1]}},
@@ -469,13 +470,14 @@ def hr_room(pos, spawns):
 def area(index, pos):
     k = KIND["area"]
     fields = {"ID": index + 1, "UnlockUIBind": ref("UnlockUI"), "Unlock": ref("Unlock"), "ShowEffect": ref("Effects/Show"),
-              "LevelLock": ref("LevelLock"), "LevelLockText": ref("LevelLock/Sign")}
+              "LevelLock": ref("LevelLock"), "LevelLockText": ref("LevelLock/Label")}
     return simple_station("area", "AreaBind", "Area%d" % (index + 1), pos, fields, [
         node("Unlock", active=False, children=area_look(index, k)),
         ring_spot("UnlockUI", (0, 0, 0)),
         node("LevelLock", (0, 0, 0), active=False, children=[
             box("Post", (0, 1.5, 0), (0.4, 3.0, 0.4), "#8C959C"),
-            box("Sign", (0, 3.4, 0), (3.0, 1.6, 0.2), "#FFFFFF")]),
+            box("Sign", (0, 3.4, 0), (8.0, 1.8, 0.2), "#FFFFFF"),
+            label("Label", (0, 3.4, -0.3), size=40, width=520, rot=(0, 0, 0), scale=0.015)]),
         effects()])
 
 

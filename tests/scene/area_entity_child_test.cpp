@@ -2,6 +2,7 @@
 
 #include "app/lauch.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/text.h"
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/events/i_event_manager.h"
 #include "framework/runtime/entity/entity_component.h"
@@ -37,6 +38,8 @@ TEST_F(AreaEntityChildTest, BelowItsUnlockLevelAnAreaShowsItsLevelLockAndMayNotB
     EXPECT_EQ(area->UnlockLevel(), 3);
     EXPECT_TRUE(LevelLockShown(area));
     EXPECT_FALSE(area->ShowCanUnlock());
+    EXPECT_EQ(area->Bind()->LevelLockText->GetComponentInChildren<engine::Text>(true)->GetText(),
+              "Unlocks at level 3");
 
     WorldLevel().Level().Value(2);
     EXPECT_TRUE(LevelLockShown(area));
