@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/bot_sight.h"
+#include "app/autoplay/bot_walker.h"
 #include "app/lauch.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/json/json_value.h"
+#include "engine/nav/nav_tag_penalties.h"
+#include "engine/nav/pathfinder.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/time/time.h"
 #include "scene/money_kuang_child.h"
+#include "scene/station_binds.h"
+#include "scene/trigger_component.h"
 #include "scene/world_entity.h"
+#include "support/program_run.h"
 #include "support/salon_harness.h"
 
 namespace {
@@ -53,6 +63,73 @@ TEST(Autoplay, AnswersTheConsentDialogByTappingAccept) {
         [] { return engine::PlayerPrefs::GetInt("KivSDK_CONSENT_CHOICE", 0) != 0; }, 10.0));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("KivSDK_CONSENT_CHOICE", 0), 1) << "accepted";
     EXPECT_EQ(BotSight{}.OpenForm("UIConsent"), nullptr);
+}
+
+// The keys scripts/make_save.py prints for its arguments, written into the open save.
+void PrepareSave(const std::string& arguments) {
+    const testsupport::ProgramRun printed = testsupport::RunShell(
+        "python3 '" + std::string(SALON_SOURCE_DIR) + "/scripts/make_save.py' " + arguments);
+    ASSERT_EQ(printed.status, 0) << printed.output;
+    const engine::JsonValue keys = engine::JsonValue::Parse(printed.output, "make_save.py");
+    for (const auto& [key, entry] : keys.Members()) {
+        const std::string& type = entry.Find("type")->AsString();
+        const engine::JsonValue& value = *entry.Find("value");
+        if (type == "int") {
+            engine::PlayerPrefs::SetInt(key, static_cast<int>(value.AsInteger()));
+        } else if (type == "float") {
+            engine::PlayerPrefs::SetFloat(key, static_cast<float>(value.AsNumber()));
+        } else {
+            engine::PlayerPrefs::SetString(key, value.AsString());
+        }
+    }
+}
+
+// In the fully built salon the walker steers the stick along the mesh's way to the farthest work
+// spot: it gets there in about the time the way takes at walking speed (no stalls, no
+// overshooting round the corners) and keeps to the walkable floor.
+TEST(Autoplay, TheWalkerReachesTheFarthestWorkSpotAlongTheMeshPath) {
+    SalonHarness::Options options;
+    options.prepareSave = [] { PrepareSave("--all"); };
+    SalonHarness salon(options);
+    ASSERT_TRUE(salon.RunToBattle());
+    salon.Step(60);
+    const engine::Vector3 from = salon.Player()->Position();
+    engine::Vector3 goal;
+    float length = 0.f;
+    for (const WorkModuleBind* station : BotSight{}.WorldComponents<WorkModuleBind>()) {
+        if (station->TouchWork == nullptr) continue;
+        const engine::Vector3 spot =
+            BotSight{}.Floor(station->TouchWork->GetTransform()->Position());
+        std::vector<engine::Vector3> corners;
+        if (!engine::Pathfinder::FindPath(from, spot, engine::NavTagPenalties{}, corners)) continue;
+        float along = 0.f;
+        for (std::size_t i = 1; i < corners.size(); ++i)
+            along += (corners[i] - corners[i - 1]).Magnitude();
+        if (along > length) {
+            length = along;
+            goal = spot;
+        }
+    }
+    ASSERT_GT(length, 20.f);
+
+    BotWalker walker;
+    const double began = engine::Time::UnscaledTime();
+    float offMesh = 0.f;
+    EXPECT_TRUE(salon.RunUntil(
+        [&] {
+            const engine::Vector3 at = salon.Player()->Position();
+            offMesh = std::max(
+                offMesh, (BotSight{}.Floor(at) - engine::Vector3{at.x, 0.f, at.z}).Magnitude());
+            salon.Pointer().Steer(
+                walker.Stick(salon.Player()->Position(), goal, engine::Time::UnscaledTime()));
+            if (walker.Arrived()) salon.Pointer().Release();
+            return walker.Arrived();
+        },
+        30.0));
+    // At 10 units a second along the path, with a little for the turns.
+    const double took = engine::Time::UnscaledTime() - began;
+    EXPECT_LT(took, length / 10.f * 1.2 + 0.5);
+    EXPECT_LT(offMesh, 0.5f) << "the walker kept to the walkable floor";
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 namespace testsupport {
 
 ProgramRun RunProgram(const std::string& program, const std::string& arguments) {
-    const std::string command =
-        std::string(SALON_BIN_DIR) + "/" + program + " " + arguments + " 2>&1";
+    return RunShell(std::string(SALON_BIN_DIR) + "/" + program + " " + arguments + " 2>&1");
+}
+
+ProgramRun RunShell(const std::string& command) {
     ProgramRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;

@@ -11,5 +11,7 @@ struct ProgramRun {
 };
 
 ProgramRun RunProgram(const std::string& program, const std::string& arguments);
+// A shell command line, run the same way (stderr kept apart: it is not part of the output).
+ProgramRun RunShell(const std::string& command);
 
 }  // namespace testsupport
