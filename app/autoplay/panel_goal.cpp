@@ -15,8 +15,8 @@ struct PanelAnswer {
 };
 
 // Panels with a choice; any other panel with a close button is closed.
-const std::array<PanelAnswer, 7>& Answers() {
-    static const std::array<PanelAnswer, 7> answers = {{
+const std::array<PanelAnswer, 8>& Answers() {
+    static const std::array<PanelAnswer, 8> answers = {{
         {"UIConsent", {"btnAccept"}},
         {"UIUpgrade", {"btn_ad", "btn_free"}},
         {"UIAdReward", {"btn_ad", "btnClose"}},
@@ -24,6 +24,8 @@ const std::array<PanelAnswer, 7>& Answers() {
         {"UINewWorld", {"btn_Free", "btnClose"}},
         {"UIRobot", {"btn_Free", "btn_Ad", "btnClose"}},
         {"UIRate", {"btnLater", "btnNo"}},
+        // The HR office: a level for gold, else for an ad, then away.
+        {"UIHire", {"btn_Level", "btn_Ad", "btnClose"}},
     }};
     return answers;
 }

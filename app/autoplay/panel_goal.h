@@ -5,7 +5,8 @@
 #include "app/autoplay/bot_goal.h"
 
 // Answers an open panel the way a player would: accepts the consent, takes the level reward
-// (doubled by an ad when one is offered), confirms, closes what only informs. A panel that is
+// (doubled by an ad when one is offered), hires in the HR office, confirms, closes what only
+// informs. A panel that is
 // still open after a tap gets the next answer of its row.
 class PanelGoal final : public BotGoal {
 public:
