@@ -15,12 +15,16 @@
 #include "engine/nav/pathfinder.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/time/time.h"
+#include "framework/runtime/saved/bindable_int_save.h"
 #include "scene/money_kuang_child.h"
 #include "scene/station_binds.h"
 #include "scene/trigger_component.h"
 #include "scene/world_entity.h"
 #include "support/program_run.h"
 #include "support/salon_harness.h"
+#include "world/data_world.h"
+#include "world/level_info.h"
+#include "world/world_info.h"
 
 namespace {
 
@@ -63,6 +67,22 @@ TEST(Autoplay, AnswersTheConsentDialogByTappingAccept) {
         [] { return engine::PlayerPrefs::GetInt("KivSDK_CONSENT_CHOICE", 0) != 0; }, 10.0));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("KivSDK_CONSENT_CHOICE", 0), 1) << "accepted";
     EXPECT_EQ(BotSight{}.OpenForm("UIConsent"), nullptr);
+}
+
+// A level-up opens the level reward; the bot takes it, doubled by the ad the headless network
+// plays at once, and the panel closes with the reward in the purse.
+TEST(Autoplay, TakesTheLevelRewardDoubledByAnAd) {
+    SalonHarness salon;
+    ASSERT_TRUE(salon.RunToBattle());
+    salon.Step(120);  // the ads load
+    ASSERT_TRUE(AutoplayBot::Attach());
+    LevelInfo* level = Lauch::World->WorldInfo()->LevelInfo();
+    const double gold = BotSight{}.Gold();
+    while (level->Level().Value() < 2) level->AddBuildExp();
+    ASSERT_TRUE(salon.RunUntil([] { return BotSight{}.OpenForm("UIUpgrade") != nullptr; }, 10.0));
+    EXPECT_TRUE(salon.RunUntil([] { return BotSight{}.OpenForm("UIUpgrade") == nullptr; }, 10.0));
+    EXPECT_GT(BotSight{}.Gold(), gold);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PLAYER_AD_COUNT", 0), 1) << "the reward came by an ad";
 }
 
 // The keys scripts/make_save.py prints for its arguments, written into the open save.
