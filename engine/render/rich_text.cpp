@@ -76,6 +76,11 @@ bool RichText::ParseHexColor(std::string_view hex, RenderColor& color) {
 std::u32string RichText::Decode(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
+    DecodeInto(utf8, out);
+    return out;
+}
+
+void RichText::DecodeInto(std::string_view utf8, std::u32string& out) {
     for (std::size_t i = 0; i < utf8.size();) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         if (c < 0x80) {
@@ -102,36 +107,51 @@ std::u32string RichText::Decode(std::string_view utf8) {
         out.push_back(code);
         i += extra + 1;
     }
-    return out;
 }
 
 std::vector<TextRun> RichText::Parse(std::string_view utf8, RenderColor color, int size, bool bold,
                                      bool richText) {
     std::vector<TextRun> runs;
-    std::vector<Style> stack{{color, bold, size, 0}};
-    std::string pending;
+    Parse(utf8, color, size, bold, richText, runs);
+    return runs;
+}
+
+void RichText::Parse(std::string_view utf8, RenderColor color, int size, bool bold, bool richText,
+                     std::vector<TextRun>& runs) {
+    // Scratch kept between parses, so that a warm parse allocates nothing.
+    thread_local std::vector<Style> stack;
+    thread_local std::vector<Style> trial;
+    stack.assign(1, Style{color, bold, size, 0});
+    std::size_t used = 0;
+    std::size_t pendingFrom = 0, pendingTo = 0;  // the plain text since the last tag
     auto flush = [&] {
-        if (pending.empty()) return;
+        if (pendingTo == pendingFrom) return;
         const Style& s = stack.back();
-        runs.push_back({Decode(pending), s.color, s.bold, s.size});
-        pending.clear();
+        if (used == runs.size()) runs.emplace_back();
+        TextRun& run = runs[used++];
+        run.text.clear();
+        DecodeInto(utf8.substr(pendingFrom, pendingTo - pendingFrom), run.text);
+        run.color = s.color;
+        run.bold = s.bold;
+        run.size = s.size;
     };
     for (std::size_t i = 0; i < utf8.size();) {
         if (richText && utf8[i] == '<') {
-            std::vector<Style> trial = stack;
+            trial = stack;
             const std::size_t length = ReadTag(utf8.substr(i), trial);
             if (length > 0) {
                 flush();
-                stack = std::move(trial);
+                stack.swap(trial);
                 i += length;
+                pendingFrom = pendingTo = i;
                 continue;
             }
         }
-        pending.push_back(utf8[i]);
         ++i;
+        pendingTo = i;
     }
     flush();
-    return runs;
+    runs.resize(used);
 }
 
 }  // namespace engine

@@ -35,8 +35,9 @@ float Width(const std::vector<Item>& items, std::size_t begin, std::size_t end) 
     return w;
 }
 
-std::vector<Line> BreakLines(const std::vector<Item>& items, const TextSettings& s, bool wrap) {
-    std::vector<Line> lines;
+void BreakLines(const std::vector<Item>& items, const TextSettings& s, bool wrap,
+                std::vector<Line>& lines) {
+    lines.clear();
     Line line;
     float pen = 0;
     std::size_t lastBreak = 0;  // index after which a wrap may happen (0: none yet)
@@ -67,26 +68,53 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const TextSettings&
     }
     line.end = items.size();
     lines.push_back(line);
-    return lines;
+}
+
+// Scratch kept between layouts, so that a warm layout allocates nothing.
+struct Scratch {
+    std::vector<TextRun> runs;
+    std::vector<Item> items;
+    std::vector<Line> lines;
+};
+
+Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
 }
 
 }  // namespace
 
 TextLayout TextLayout::Build(std::string_view text, const TextSettings& s, bool withGlyphs) {
     TextLayout layout;
+    layout.Rebuild(text, s, withGlyphs);
+    return layout;
+}
+
+void TextLayout::Rebuild(std::string_view text, const TextSettings& s, bool withGlyphs) {
+    TextLayout& layout = *this;
+    layout.m_PreferredWidth = 0;
+    layout.m_PreferredHeight = 0;
+    layout.m_LineCount = 0;
+    layout.m_Glyphs.clear();
+    layout.m_AtlasGeneration = 0;
     FontLibrary& fonts = FontLibrary::Instance();
-    std::vector<Item> items;
-    for (const TextRun& run : RichText::Parse(text, s.color, s.fontSize, s.bold, s.richText))
+    Scratch& scratch = ThreadScratch();
+    std::vector<Item>& items = scratch.items;
+    items.clear();
+    RichText::Parse(text, s.color, s.fontSize, s.bold, s.richText, scratch.runs);
+    for (const TextRun& run : scratch.runs)
         for (char32_t c : run.text) {
             if (c == U'\r') continue;
             const float advance = c == U'\n' ? 0.0f : fonts.Advance(c, run.size, run.bold);
             items.push_back({c, run.size, run.bold, run.color, advance});
         }
 
-    for (const Line& l : BreakLines(items, s, false))
+    std::vector<Line>& lines = scratch.lines;
+    BreakLines(items, s, false, lines);
+    for (const Line& l : lines)
         layout.m_PreferredWidth = std::max(layout.m_PreferredWidth, Width(items, l.begin, l.end));
 
-    std::vector<Line> lines = BreakLines(items, s, s.wrap);
+    BreakLines(items, s, s.wrap, lines);
     float total = 0;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         Line& l = lines[n];
@@ -103,7 +131,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& s, bool 
     }
     layout.m_PreferredHeight = total;
     layout.m_LineCount = static_cast<int>(lines.size());
-    if (!withGlyphs) return layout;
+    if (!withGlyphs) return;
 
     const int column = static_cast<int>(s.alignment) % 3;
     const int row = static_cast<int>(s.alignment) / 3;
@@ -135,7 +163,6 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& s, bool 
         top -= l.height * s.lineSpacing;
     }
     layout.m_AtlasGeneration = atlas.Generation();
-    return layout;
 }
 
 }  // namespace engine

@@ -37,6 +37,9 @@ struct LaidGlyph {
 class TextLayout {
 public:
     static TextLayout Build(std::string_view text, const TextSettings& settings, bool withGlyphs);
+    // Lays the text out again in this layout, keeping its memory: once warm, a layout of a
+    // text no longer than before allocates nothing.
+    void Rebuild(std::string_view text, const TextSettings& settings, bool withGlyphs);
 
     float PreferredWidth() const { return m_PreferredWidth; }
     float PreferredHeight() const { return m_PreferredHeight; }

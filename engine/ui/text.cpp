@@ -54,14 +54,16 @@ void Text::PopulateMesh(std::vector<UiVertex>& out, Color color) const {
     if (m_Text.empty()) return;
     const TextSettings settings = Settings();
     const std::uint64_t generation = GlyphAtlas::Instance().Generation();
-    if (!m_Cache || m_Cache->generation != generation || m_Cache->text != m_Text ||
-        !Same(m_Cache->settings, settings)) {
-        TextLayout layout = TextLayout::Build(m_Text, settings, true);
-        if (GlyphAtlas::Instance().Generation() != layout.AtlasGeneration() ||
-            layout.AtlasGeneration() != generation)
-            layout = TextLayout::Build(m_Text, settings,
-                                       true);  // the atlas started over while laying out
-        m_Cache = Cache{m_Text, settings, GlyphAtlas::Instance().Generation(), std::move(layout)};
+    if (!m_Cache.valid || m_Cache.generation != generation || m_Cache.text != m_Text ||
+        !Same(m_Cache.settings, settings)) {
+        m_Cache.layout.Rebuild(m_Text, settings, true);
+        if (GlyphAtlas::Instance().Generation() != m_Cache.layout.AtlasGeneration() ||
+            m_Cache.layout.AtlasGeneration() != generation)
+            m_Cache.layout.Rebuild(m_Text, settings, true);  // the atlas started over meanwhile
+        m_Cache.text.assign(m_Text);
+        m_Cache.settings = settings;
+        m_Cache.generation = GlyphAtlas::Instance().Generation();
+        m_Cache.valid = true;
     }
     const Rect r = GetRectTransform()->GetRect();
     const Vector2 origin(r.XMin(), r.YMax());
@@ -69,7 +71,7 @@ void Text::PopulateMesh(std::vector<UiVertex>& out, Color color) const {
     const Color own = GetColor();
     const float alpha = own.a > 0.0f ? color.a / own.a : 0.0f;
     const Color tint = Tint();
-    for (const LaidGlyph& g : m_Cache->layout.Glyphs()) {
+    for (const LaidGlyph& g : m_Cache.layout.Glyphs()) {
         const Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b,
                       g.color.a * alpha};
         if (m_VerticalOverflow == VerticalWrapMode::Truncate &&

@@ -58,13 +58,15 @@ private:
     float m_LineSpacing = 1.0f;
     bool m_RichText = true;
 
+    // The last layout, rebuilt in place when the text, its settings or the atlas change.
     struct Cache {
+        bool valid = false;
         std::string text;
         TextSettings settings;
         std::uint64_t generation = 0;
         TextLayout layout;
     };
-    mutable std::optional<Cache> m_Cache;
+    mutable Cache m_Cache;
 };
 
 }  // namespace engine
