@@ -27,6 +27,8 @@ void ProcedureMain::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedure
         WorldSceneHooks::VipCustomerTemplates = Lauch::App->VipCustomerList;
         WorldSceneHooks::CashierTemplate = Lauch::App->CashCharacter;
         WorldSceneHooks::MoneyTemplate = Lauch::App->moneyObj;
+        WorldSceneHooks::AdRewardTemplates = Lauch::App->AdRewardObjs;
+        WorldSceneHooks::AdRewardTime = Lauch::App->AdRewardTime;
     }
     entity.Reset();
     if (Lauch::Entity != nullptr) {

@@ -10,6 +10,8 @@
 #include "scene/effects/effect_entity.h"
 #include "scene/effects/show_effect_component.h"
 #include "scene/effects/show_obj_animation_state.h"
+#include "scene/guide_ui_bind.h"
+#include "scene/guide_ui_entity.h"
 #include "scene/random_point_component.h"
 #include "scene/service_binds.h"
 #include "scene/static_obstacle.h"
@@ -67,4 +69,7 @@ void SceneTypes::Register() {
     RegisterBind<AnimatorShowObjComponent>("AnimatorShowObjComponent");
     engine::TypeRegistry::Register<ShowObjAnimationState, engine::AnimatorStateBehaviour>(
         "ShowObjAnimationState");
+
+    RegisterPlain<GuideUIEntity>("GuideUIEntity");
+    RegisterBind<GuideUIBind>("GuideUIBind");
 }

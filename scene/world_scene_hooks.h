@@ -61,4 +61,8 @@ struct WorldSceneHooks {
     // Build experience flying from a world point to the main screen's experience icon; empty
     // while no main screen can show it.
     static inline std::function<void(engine::Vector3 worldPoint)> FlyBuildExp;
+    // One ad-reward pickup a template.
+    static inline std::vector<std::string> AdRewardTemplates;
+    // Seconds of the world's money rate a money pickup offers.
+    static inline float AdRewardTime = 300.f;
 };

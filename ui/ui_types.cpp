@@ -18,6 +18,7 @@
 #include "ui/camera/scene_cameras.h"
 #include "ui/hire_off_card_bind.h"
 #include "ui/loading_background.h"
+#include "ui/scene_guide_markers.h"
 #include "ui/scene_tip_targets.h"
 #include "ui/ui_ad_reward.h"
 #include "ui/ui_confirm_message.h"
@@ -131,6 +132,7 @@ void RegisterPlayForms() {
     UIComponent::RegisterForm<UINewWorld>();
     UIComponent::RegisterForm<UIMove>();
     SceneTipTargets::Install();
+    SceneGuideMarkers::Install();
 }
 
 void RegisterUpgradeBinds() {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "world/const_class_value.h"
+
+namespace engine {
+class Transform;
+}
+namespace LoomkitRuntime {
+class EntityLogic;
+}
+
+// Sends one customer into the salon at a point: a random template of the customer list (the
+// VIP list for a VIP customer) shown with the characters' customer logic and a CustomData of
+// the kind. nullptr when there is no point, no template or no customer logic registered.
+class CustomerEntrance {
+public:
+    static constexpr const char* LogicTypeName = "CustomEntity";
+
+    static LoomkitRuntime::EntityLogic* Show(ConstClassValue::CustomerType type,
+                                             const engine::Transform* point);
+};
