@@ -5,6 +5,8 @@
 #include "engine/assets/template_fields.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/type_registry.h"
+#include "scene/ad_reward_bind.h"
+#include "scene/ad_reward_entity.h"
 #include "scene/change_graph_size.h"
 #include "scene/effects/animator_show_obj_component.h"
 #include "scene/effects/effect_entity.h"
@@ -72,4 +74,6 @@ void SceneTypes::Register() {
 
     RegisterPlain<GuideUIEntity>("GuideUIEntity");
     RegisterBind<GuideUIBind>("GuideUIBind");
+    RegisterPlain<AdRewardEntity>("AdRewardEntity");
+    RegisterBind<AdRewardBind>("AdRewardBind");
 }

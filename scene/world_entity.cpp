@@ -18,6 +18,7 @@
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/saved/bindable_bool_save.h"
 #include "framework/runtime/saved/bindable_int_save.h"
+#include "scene/ad_reward_spawner.h"
 #include "scene/create_customer_child.h"
 #include "scene/create_customer_data.h"
 #include "scene/guide_marker_spawner.h"
@@ -67,6 +68,7 @@ void WorldEntity::OnShow(const std::any& userData) {
     InitialCapital();
     InitModule();
     InitGuide();
+    AdRewardSpawner::ShowAll(m_World);
     InitClientCharater();
 }
 
