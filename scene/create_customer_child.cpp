@@ -3,8 +3,6 @@
 #include <string>
 
 #include "economy/time_keep_data.h"
-#include "engine/assets/resources.h"
-#include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "framework/core/base/loomkit_entry.h"
@@ -16,9 +14,9 @@
 #include "framework/runtime/entity/entity.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "scene/create_customer_data.h"
+#include "scene/customer_entrance.h"
 #include "scene/i_custom_kind_interface.h"
 #include "scene/line_up_child.h"
-#include "scene/spawn_data.h"
 #include "scene/world_entity.h"
 #include "scene/world_scene_hooks.h"
 #include "world/game_event_finish_event_arg.h"
@@ -118,19 +116,8 @@ void CreateCustomerChild::GM_AddVipCustom() {
     SpawnCustomer(CustomerType::Vip);
 }
 
-const std::vector<std::string>* CreateCustomerChild::TemplatesOf(CustomerType type) {
-    switch (type) {
-        case CustomerType::WashHair:
-        case CustomerType::Mask:
-            return &WorldSceneHooks::CustomerTemplates;
-        case CustomerType::Vip:
-            return &WorldSceneHooks::VipCustomerTemplates;
-    }
-    return nullptr;
-}
-
 void CreateCustomerChild::SpawnCustomer(CustomerType type) {
-    const std::vector<std::string>* templates = TemplatesOf(type);
+    const std::vector<std::string>* templates = CustomerEntrance::TemplatesOf(type);
     if (templates == nullptr) {
         LoomkitRuntime::Log::Error(Loomkit::Utility::Text::Format(
             "Data.CustomerType:{0} is not create customer", static_cast<int>(type)));
@@ -146,19 +133,7 @@ void CreateCustomerChild::SpawnCustomer(CustomerType type) {
         m_ReportedMissingLogic = true;
         return;
     }
-    const std::string& path = (*templates)[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(templates->size())))];
-    engine::GameObject* templateObject = engine::Resources::LoadTemplate(path);
-    engine::Transform* spawn = Bind() != nullptr ? Bind()->CustomSpawn : nullptr;
-    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
-    if (templateObject == nullptr || spawn == nullptr || entities == nullptr) return;
-    auto* data =
-        SpawnData::Create<CustomData>(TransformStruct(spawn->Position(), spawn->EulerAngles()));
-    data->CustomType = type;
-    data->IsQuarel = false;
-    if (entities->ShowEntityOfType(CustomLogicName, path, nullptr, templateObject,
-                                   std::any(data)) == nullptr)
-        Loomkit::ReferencePool::Release(data);
+    CustomerEntrance::Show(type, Bind() != nullptr ? Bind()->CustomSpawn : nullptr);
 }
 
 void CreateCustomerChild::WatchOpeningEvent() {

@@ -46,8 +46,6 @@ private:
     void WatchOpeningEvent();
     int CountShownCustomers(ConstClassValue::CustomerType type) const;
     void SpawnCustomer(ConstClassValue::CustomerType type);
-    // The customer templates of the kind, nullptr for a kind no spawner sends.
-    static const std::vector<std::string>* TemplatesOf(ConstClassValue::CustomerType type);
 
     WorldEntity* m_World = nullptr;
     // The missing customer logic is reported once per show.

@@ -19,7 +19,7 @@
 #include "framework/runtime/entity/entity_handle.h"
 #include "framework/runtime/localization/localization_component.h"
 #include "framework/runtime/ui/ui_component.h"
-#include "scene/customer_entrance.h"
+#include "scene/create_customer_child.h"
 #include "scene/guide_marker_spawner.h"
 #include "scene/guide_ui_entity.h"
 #include "scene/spawn_data.h"
@@ -100,13 +100,13 @@ public:
 class StandInRegistration {
 public:
     StandInRegistration() {
-        if (engine::TypeRegistry::IsRegistered(CustomerEntrance::LogicTypeName)) return;
+        if (engine::TypeRegistry::IsRegistered(CreateCustomerChild::CustomLogicName)) return;
         engine::TypeRegistry::Register<StandInCustomer, engine::Behaviour>(
-            CustomerEntrance::LogicTypeName, "GuideUIEntityTest::StandInCustomer");
+            CreateCustomerChild::CustomLogicName, "GuideUIEntityTest::StandInCustomer");
         m_Registered = true;
     }
     ~StandInRegistration() {
-        if (m_Registered) engine::TypeRegistry::Unregister(CustomerEntrance::LogicTypeName);
+        if (m_Registered) engine::TypeRegistry::Unregister(CreateCustomerChild::CustomLogicName);
     }
     StandInRegistration(const StandInRegistration&) = delete;
     StandInRegistration& operator=(const StandInRegistration&) = delete;
@@ -166,7 +166,7 @@ protected:
     static std::vector<ShownCustomer> Customers() {
         std::vector<ShownCustomer> customers;
         Loomkit::IEntityGroup* group =
-            Lauch::Entity->Manager().GetEntityGroup(CustomerEntrance::LogicTypeName);
+            Lauch::Entity->Manager().GetEntityGroup(CreateCustomerChild::CustomLogicName);
         if (group == nullptr) return customers;
         for (Loomkit::IEntity* entity : group->GetAllEntities()) {
             auto* logic = static_cast<LoomkitRuntime::Entity*>(entity)->Logic();

@@ -35,10 +35,12 @@ public:
     }
     void OnClose() override {
         UIFormLogicBindBehaviour<TBind>::OnClose();
-        if (m_Data != nullptr) {
-            Loomkit::ReferencePool::Release(m_Data);
-            m_Data = nullptr;
-        }
+        ReleaseData();
+    }
+    // A form still open when the game ends is destroyed without closing: its data goes back too.
+    void OnDestroy() override {
+        ReleaseData();
+        UIFormLogicBindBehaviour<TBind>::OnDestroy();
     }
 
 protected:
@@ -46,6 +48,12 @@ protected:
     UIFormLoginBindAndDataBehaviour(const UIFormLoginBindAndDataBehaviour& other) = default;
 
 private:
+    void ReleaseData() {
+        if (m_Data == nullptr) return;
+        Loomkit::ReferencePool::Release(m_Data);
+        m_Data = nullptr;
+    }
+
     TData* m_Data = nullptr;
 };
 
