@@ -10,6 +10,7 @@
 #include "scene/change_graph_size.h"
 #include "scene/effects/animator_show_obj_component.h"
 #include "scene/effects/effect_entity.h"
+#include "scene/effects/mesh_renderer_material_change.h"
 #include "scene/effects/show_effect_component.h"
 #include "scene/effects/show_obj_animation_state.h"
 #include "scene/guide_ui_bind.h"
@@ -69,6 +70,7 @@ void SceneTypes::Register() {
     RegisterPlain<EffectEntity>("EffectEntity");
     RegisterBind<ShowEffectComponent>("ShowEffectComponent");
     RegisterBind<AnimatorShowObjComponent>("AnimatorShowObjComponent");
+    RegisterBind<MeshRendererMaterialChange>("MeshRendererMaterialChange");
     engine::TypeRegistry::Register<ShowObjAnimationState, engine::AnimatorStateBehaviour>(
         "ShowObjAnimationState");
 

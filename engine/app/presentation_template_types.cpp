@@ -272,6 +272,9 @@ void PresentationTemplateTypes::Register() {
                                                          {"Quad", PrimitiveType::Quad}});
             r.Property<MeshRenderer, Color>("color", m, &MeshRenderer::GetColor,
                                             &MeshRenderer::SetColor);
+            std::string material;
+            r.Field("material", material);
+            if (!material.empty()) m.SharedMaterial(Material::Load(material));
         },
         FullName("MeshRenderer"));
 

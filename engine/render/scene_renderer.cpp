@@ -127,7 +127,7 @@ void DrawCamera(Renderer& renderer, const Camera& camera, const FrameItems& item
     for (const MeshRenderer* mesh : items.meshes)
         if (camera.Culls(mesh->GetGameObject()->Layer()))
             renderer.DrawMesh(mesh->Mesh(), mesh->GetTransform()->LocalToWorldMatrix().m,
-                              ToRender(mesh->GetColor()), mesh->GetTexture().get());
+                              ToRender(mesh->DrawColor()), mesh->DrawTexture());
     for (const BlobShadow* shadow : items.shadows) {
         if (!camera.Culls(shadow->GetGameObject()->Layer())) continue;
         const Vector3 at = shadow->GetTransform()->Position();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "framework/runtime/entity/entity.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/support/log_capture.h"
 #include "scene/effects/animator_show_obj_component.h"
 #include "scene/effects/effect_entity.h"
+#include "scene/effects/mesh_renderer_material_change.h"
 #include "scene/effects/show_effect_component.h"
 #include "support/salon_harness.h"
 
@@ -198,6 +202,63 @@ TEST_F(AnimatorShowObjTest, AClonesListsPointAtItsOwnObjects) {
               second->GetTransform()->Find("Scissors")->GetGameObject());
     EXPECT_EQ(info.StateHideObjList[0], second->GetTransform()->Find("Hat")->GetGameObject());
     engine::Object::DestroyImmediate(second);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MeshRendererMaterialChangeTest, SetsOneThroughFourGoOnTheRendererCopiedOrShared) {
+    engine::Scene scene("materials");
+    auto red = std::make_shared<engine::Material>("Red", engine::Color(1, 0, 0, 1));
+    auto green = std::make_shared<engine::Material>("Green", engine::Color(0, 1, 0, 1));
+    auto blue = std::make_shared<engine::Material>("Blue", engine::Color(0, 0, 1, 1));
+    auto gold = std::make_shared<engine::Material>("Gold", engine::Color(1, 0.8f, 0, 1));
+    engine::GameObject* chair = engine::GameObject::Create("chair");
+    auto* renderer = chair->AddComponent<engine::MeshRenderer>();
+    auto* change = chair->AddComponent<MeshRendererMaterialChange>();
+    change->materials1 = {red};
+    change->materials2 = {green, blue};
+    change->materials3 = {blue};
+    change->materials4 = {gold};
+
+    struct Case {
+        int index;
+        engine::Color drawn;
+    };
+    const Case cases[] = {{0, red->GetColor()},  {1, green->GetColor()}, {2, blue->GetColor()},
+                          {3, gold->GetColor()}, {4, red->GetColor()},   {-1, red->GetColor()}};
+    for (const Case& c : cases) {
+        change->SetMaterial(c.index);
+        EXPECT_EQ(renderer->DrawColor(), c.drawn) << c.index;
+        EXPECT_EQ(renderer->SharedMaterial(), nullptr) << "an own copy";
+    }
+    change->SetMaterial(3);
+    gold->SetColor({0.5f, 0.5f, 0.5f, 1});
+    EXPECT_EQ(renderer->DrawColor(), engine::Color(1, 0.8f, 0, 1)) << "a copy keeps its colour";
+
+    change->SetSharedMaterial(1);
+    EXPECT_EQ(renderer->SharedMaterial(), green);
+    green->SetColor({0.2f, 0.9f, 0.2f, 1});
+    EXPECT_EQ(renderer->DrawColor(), engine::Color(0.2f, 0.9f, 0.2f, 1)) << "shared follows";
+    change->SetMaterial(0);
+    EXPECT_EQ(renderer->DrawColor(), red->GetColor());
+
+    engine::GameObject* copy = engine::Object::Instantiate(chair);
+    auto* copied = copy->GetComponent<MeshRendererMaterialChange>();
+    copied->SetMaterial(2);
+    EXPECT_EQ(copy->GetComponent<engine::MeshRenderer>()->DrawColor(), blue->GetColor());
+    EXPECT_EQ(renderer->DrawColor(), red->GetColor()) << "the clone's own renderer";
+}
+
+TEST(MeshRendererMaterialChangeTest, AMissingMaterialAssetIsNamed) {
+    try {
+        engine::Material::Load("Materials/NoSuchMaterial");
+        ADD_FAILURE() << "a missing material loaded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("Materials/NoSuchMaterial"), std::string::npos)
+            << error.what();
+    }
 }
 
 }  // namespace
