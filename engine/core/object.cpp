@@ -18,9 +18,11 @@ struct Registry {
     Registry() { live.reserve(4096); }
 };
 
+// Never destroyed: statics that own objects (the template store) are destroyed at exit in
+// any order, and their objects still unregister here.
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry();
+    return *registry;
 }
 
 int Register(Object* object) {

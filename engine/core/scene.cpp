@@ -42,8 +42,21 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return roots;
 }
 
+// Each pass destroys the roots present at its start, by id since one root's OnDestroy may
+// destroy another; roots made meanwhile go in the next pass. A pass that destroys none ends
+// it: the roots left are being destroyed further up the stack (Clear from their OnDestroy).
 void Scene::Clear() {
-    while (!m_Roots.empty()) Object::DestroyImmediate(m_Roots.front()->GetGameObject());
+    std::vector<int> ids;
+    for (;;) {
+        ids.clear();
+        for (Transform* root : m_Roots) ids.push_back(root->GetGameObject()->GetInstanceID());
+        std::size_t destroyed = 0;
+        for (int id : ids) {
+            Object::DestroyImmediate(Object::FindById(id));
+            if (Object::FindById(id) == nullptr) ++destroyed;
+        }
+        if (destroyed == 0 || m_Roots.empty()) return;
+    }
 }
 
 Scene* Scene::Active() { return TheScenes().active; }

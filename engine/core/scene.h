@@ -27,7 +27,8 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     const std::vector<Transform*>& Roots() const { return m_Roots; }
     std::size_t ObjectCount() const { return m_Objects.size(); }
-    // Destroys every object now, roots in order.
+    // Destroys every object now, roots in order; called from a root's OnDestroy, it leaves
+    // that root to the destruction already under way.
     void Clear();
 
     static Scene* Active();
