@@ -11,7 +11,9 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
+#include "framework/core/pool/reference_pool.h"
 #include "framework/support/log_capture.h"
+#include "scene/world_data.h"
 #include "support/salon_harness.h"
 
 namespace {
@@ -50,6 +52,12 @@ private:
     }
 };
 
+int InUse(const Loomkit::Type& type) {
+    for (const auto& info : Loomkit::ReferencePool::GetAllReferencePoolInfos())
+        if (info.Type() == &type) return info.UsingReferenceCount();
+    return 0;
+}
+
 TEST(SalonHarness, ReachesBattleAndEveryNewSalonStartsFromAFreshProcess) {
     testsupport::LogCapture log;
     for (int run = 0; run < 2; ++run) {
@@ -63,6 +71,8 @@ TEST(SalonHarness, ReachesBattleAndEveryNewSalonStartsFromAFreshProcess) {
         ASSERT_TRUE(salon.RunToBattle());
         EXPECT_TRUE(salon.InBattle());
         EXPECT_NE(Lauch::World, nullptr);
+        EXPECT_EQ(InUse(Loomkit::Type::Of<WorldData>()), 1)
+            << "the shown world's data, counted from this run only";
         engine::PlayerPrefs::SetInt("harness.probe", 1);
     }
     EXPECT_EQ(Lauch::App, nullptr);

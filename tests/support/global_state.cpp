@@ -1,6 +1,5 @@
 #include "support/global_state.h"
 
-#include "sdk/sdk_types.h"
 
 #include "engine/app/app_settings.h"
 #include "engine/app/application.h"
@@ -17,6 +16,7 @@
 #include "engine/routine/routine_scheduler.h"
 #include "engine/time/time.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/utc_ticks.h"
 #include "framework/runtime/utility/game_utc_clock.h"
 #include "sdk/sdk_types.h"
@@ -29,6 +29,9 @@ void GlobalState::Reset(Save save) {
     engine::RoutineScheduler::Clear();
     engine::DestroyQueue::Clear();
     Loomkit::LoomkitEntry::Shutdown();
+    // Counts start from zero: what the last run released after the game's end cleared the
+    // pool went into fresh collections, where it read as minus one in use.
+    Loomkit::ReferencePool::ClearAll();
     engine::Pathfinder::Clear();
     engine::Resources::UnloadAll();
     engine::FrameLoop::ClearHooks();

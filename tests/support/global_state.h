@@ -3,7 +3,7 @@
 namespace testsupport {
 
 // The process-wide state a test may leave behind: the clock, the destroy queue, routines,
-// the path graph, loaded assets, the framework modules, input, audio, settings,
+// the path graph, loaded assets, the framework modules and reference pools, input, audio, settings,
 // language, the UTC clock, frame hooks and the active scene. Tests call Reset between runs instead
 // of clearing each piece by hand.
 class GlobalState {
