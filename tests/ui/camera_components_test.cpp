@@ -83,6 +83,8 @@ TEST_F(CameraComponentsTest, TheCameraAssistOnlyKeepsItsYawWithTheMainCamera) {
     EXPECT_EQ(assist->Controller()->Target(), nullptr);
     ASSERT_NE(assist->Controller()->MoveNode(), nullptr);
     EXPECT_EQ(assist->Controller()->MoveNode()->Name(), "moveNode");
+    engine::Object::DestroyImmediate(assist->Controller()->MoveNode()->GetGameObject());
+    EXPECT_EQ(assist->Controller()->MoveNode(), nullptr) << "a destroyed node reads as none";
     bool reported = false;
     for (const std::string& line : log.Lines())
         reported = reported || line.find("Event component is invalid.") != std::string::npos;

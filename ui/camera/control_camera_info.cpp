@@ -12,7 +12,7 @@
 ControlCameraInfo::ControlCameraInfo(engine::Transform* owner, engine::Camera* camera)
     : m_Camera(camera), m_Orthographic(camera == nullptr || camera->Orthographic()) {
     m_EventComponent = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EventComponent>();
-    if (m_EventComponent == nullptr) {
+    if (!m_EventComponent) {
         try {
             LoomkitRuntime::Log::Fatal("Event component is invalid.");
         } catch (const std::exception&) {}
@@ -26,12 +26,13 @@ ControlCameraInfo::ControlCameraInfo(engine::Transform* owner, engine::Camera* c
 }
 
 ControlCameraInfo::~ControlCameraInfo() {
-    if (m_EventComponent != nullptr &&
-        LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EventComponent>() ==
-            m_EventComponent)
-        m_EventComponent->Unsubscribe(
-            ShowTouchEventArg::EventId(),
-            Loomkit::GameEventHandler::Bind<&ControlCameraInfo::OnTouch>(this));
+    // At the game's end the framework may have shut down (and left the registry) while the
+    // event component still stands: its manager is gone then.
+    LoomkitRuntime::EventComponent* events = m_EventComponent.Get();
+    if (events != nullptr &&
+        LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EventComponent>() == events)
+        events->Unsubscribe(ShowTouchEventArg::EventId(),
+                            Loomkit::GameEventHandler::Bind<&ControlCameraInfo::OnTouch>(this));
 }
 
 // Panning needs a target to show; without one touches and late frames change nothing.

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/core/object_ref.h"
+#include "engine/core/transform.h"
 #include "engine/render/camera.h"
 
-namespace engine {
-class Transform;
-}
 namespace LoomkitRuntime {
 class EventComponent;
 }
@@ -22,8 +20,8 @@ public:
 
     engine::Camera* GetCamera() const { return m_Camera.Get(); }
     bool Orthographic() const { return m_Orthographic; }
-    engine::Transform* MoveNode() const { return m_MoveNode; }
-    engine::Transform* Target() const { return m_Target; }
+    engine::Transform* MoveNode() const { return m_MoveNode.Get(); }
+    engine::Transform* Target() const { return m_Target.Get(); }
 
     void LateUpdate();
 
@@ -32,7 +30,8 @@ private:
 
     engine::ObjectRef<engine::Camera> m_Camera;
     bool m_Orthographic = true;
-    engine::Transform* m_MoveNode = nullptr;
-    engine::Transform* m_Target = nullptr;
-    LoomkitRuntime::EventComponent* m_EventComponent = nullptr;
+    // The controller outlives none of these for sure: each reads as none once destroyed.
+    engine::ObjectRef<engine::Transform> m_MoveNode;
+    engine::ObjectRef<engine::Transform> m_Target;
+    engine::ObjectRef<LoomkitRuntime::EventComponent> m_EventComponent;
 };
