@@ -15,6 +15,7 @@
 #include "framework/runtime/data/data_table_component.h"
 #include "framework/runtime/saved/bindable_int_save.h"
 #include "framework/runtime/ui/ui_component.h"
+#include "ui/exp_flight.h"
 #include "ui/form_point.h"
 #include "ui/main_tip_target.h"
 #include "ui/ui_new_world.h"
@@ -62,6 +63,7 @@ void UIMain::OnOpen(const std::any& userData) {
               Loomkit::GameEventHandler::Bind<&UIMain::OnAddBuildExp>(this));
     oldLevel = CurrentLevel();
     ShowLevelInfo();
+    ExpFlight::Attach(this, Bind()->ExpIcon);
 }
 
 void UIMain::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -73,6 +75,7 @@ void UIMain::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 }
 
 void UIMain::OnClose() {
+    ExpFlight::Detach();
     UIFormLogicBindBehaviour::OnClose();
     m_VipTarget = nullptr;
     m_QuarrelTarget = nullptr;

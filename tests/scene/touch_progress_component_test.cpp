@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/lauch.h"
 #include "economy/good_info.h"
 #include "economy/grow_up_progress_good.h"
+#include "economy/show_fly_good_effect_event_arg.h"
 #include "economy/unlock_data_progress_good.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/text.h"
+#include "framework/core/base/loomkit_entry.h"
+#include "framework/core/events/i_event_manager.h"
 #include "framework/core/pool/reference_pool.h"
 #include "framework/runtime/entity/entity_child_view.h"
 #include "framework/runtime/saved/bindable_double_save.h"
@@ -200,15 +205,24 @@ TEST_F(TouchProgressComponentTest, APartialPaymentSurvivesARestartAndUnlocksExac
     EXPECT_DOUBLE_EQ(Purse().Count(), 430.0);
 }
 
-TEST_F(TouchProgressComponentTest, UnlockingGrantsBuildExperienceOnce) {
+TEST_F(TouchProgressComponentTest, UnlockingGrantsBuildExperienceOnceFlyingToTheMainScreen) {
     SetPurse(100);
     MakeUnlock(20);
     ShowUnlockPoint();
     const int exp = World().LevelInfo()->Exp().Value();
+    std::vector<GoodType> flights;
+    auto* events = Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
+    const auto handler =
+        Loomkit::GameEventHandler::Bind(this, [&flights](void*, Loomkit::GameEventArgs& e) {
+            flights.push_back(static_cast<ShowFlyGoodEffectEventArg&>(e).GetGoodType());
+        });
+    events->Subscribe(ShowFlyGoodEffectEventArg::EventId(), handler);
     StepOn();
     Frames(90);
+    events->Unsubscribe(ShowFlyGoodEffectEventArg::EventId(), handler);
     ASSERT_TRUE(unlock->Unlocked());
     EXPECT_EQ(World().LevelInfo()->Exp().Value(), exp + 10);
+    EXPECT_EQ(std::count(flights.begin(), flights.end(), GoodType::Exp), 1);
 }
 
 TEST_F(TouchProgressComponentTest,
