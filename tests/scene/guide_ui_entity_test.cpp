@@ -19,6 +19,7 @@
 #include "framework/runtime/entity/entity_handle.h"
 #include "framework/runtime/localization/localization_component.h"
 #include "framework/runtime/ui/ui_component.h"
+#include "scene/area_entity_child.h"
 #include "scene/create_customer_child.h"
 #include "scene/guide_marker_spawner.h"
 #include "scene/guide_ui_entity.h"
@@ -409,6 +410,23 @@ TEST_F(GuideUIEntityTest, TheGuideTipReadsTheShownMarkersAndShowsTheFirstStepsTe
 
     Lauch::Entity->HideEntity(shown.front());
     EXPECT_FALSE(markers.front().Read(e, t)) << "a hidden marker reads as gone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuideUIEntityTest, AResumedUnlockAreaStepShowsItsMarkerAtOnceWithoutTheLevelPanel) {
+    auto* area = ShownWorld()->GetStationByID<AreaEntityChild>(1);
+    ASSERT_NE(area, nullptr);
+    World().LevelInfo()->Level().Value(area->UnlockLevel());
+    salon.Step();
+    ASSERT_FALSE(area->isCloseUI) << "no level-up panel was closed";
+
+    GameEventInfo* resumed = NewEvent("UnlockArea", false);
+    area->AddUnlockGameEvent(resumed);
+    salon.Step();
+    EXPECT_TRUE(Shown(MarkerOf(resumed)));
 }
 
 }  // namespace
