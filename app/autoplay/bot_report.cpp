@@ -38,7 +38,7 @@ void BotReport::Observe(const BotSight& sight, double gameSeconds, double wallSe
         m_Level = 0;
         m_GuideSeen.clear();
     }
-    ObserveCustomers(sight, gameSeconds, wallSeconds);
+    ObserveCustomers(gameSeconds, wallSeconds);
     ObservePurchases(sight, gameSeconds);
     if (sight.WorldID() == world) {
         if (sight.Level() > m_Level) {
@@ -55,7 +55,7 @@ void BotReport::Observe(const BotSight& sight, double gameSeconds, double wallSe
     }
 }
 
-void BotReport::ObserveCustomers(const BotSight& sight, double gameSeconds, double wallSeconds) {
+void BotReport::ObserveCustomers(double gameSeconds, double wallSeconds) {
     if (m_SawCustomer || WorldSceneHooks::Customers == nullptr ||
         WorldSceneHooks::Customers->FirstCustomer(false) == nullptr)
         return;

@@ -28,7 +28,7 @@ public:
     const std::vector<Milestone>& Milestones() const { return m_Milestones; }
 
 private:
-    void ObserveCustomers(const BotSight& sight, double gameSeconds, double wallSeconds);
+    void ObserveCustomers(double gameSeconds, double wallSeconds);
     void ObservePurchases(const BotSight& sight, double gameSeconds);
     void ObserveGuide(const BotSight& sight, double gameSeconds, double wallSeconds);
     void Reach(std::string what, double gameSeconds, double wallSeconds);
