@@ -11,6 +11,7 @@
 #include "scene/effects/animator_show_obj_component.h"
 #include "scene/effects/effect_entity.h"
 #include "scene/effects/mesh_renderer_material_change.h"
+#include "scene/effects/projection_component.h"
 #include "scene/effects/show_effect_component.h"
 #include "scene/effects/show_obj_animation_state.h"
 #include "scene/guide_ui_bind.h"
@@ -71,6 +72,7 @@ void SceneTypes::Register() {
     RegisterBind<ShowEffectComponent>("ShowEffectComponent");
     RegisterBind<AnimatorShowObjComponent>("AnimatorShowObjComponent");
     RegisterBind<MeshRendererMaterialChange>("MeshRendererMaterialChange");
+    RegisterBind<ProjectionComponent>("ProjectionComponent");
     engine::TypeRegistry::Register<ShowObjAnimationState, engine::AnimatorStateBehaviour>(
         "ShowObjAnimationState");
 

@@ -10,6 +10,7 @@
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/projector.h"
 #include "engine/render/sprite.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
@@ -277,6 +278,24 @@ void PresentationTemplateTypes::Register() {
             if (!material.empty()) m.SharedMaterial(Material::Load(material));
         },
         FullName("MeshRenderer"));
+
+    TemplateFields::Register<Projector>(
+        "Projector",
+        [](FieldReader& r, Projector& p) {
+            r.Property<Projector, bool>("enabled", p, &Projector::Enabled, &Projector::Enabled);
+            r.Property<Projector, bool>("orthographic", p, &Projector::Orthographic,
+                                        &Projector::Orthographic);
+            r.Property<Projector, float>("orthographicSize", p, &Projector::OrthographicSize,
+                                         &Projector::OrthographicSize);
+            r.Property<Projector, float>("fieldOfView", p, &Projector::FieldOfView,
+                                         &Projector::FieldOfView);
+            r.Property<Projector, float>("nearClipPlane", p, &Projector::NearClipPlane,
+                                         &Projector::NearClipPlane);
+            r.Property<Projector, float>("farClipPlane", p, &Projector::FarClipPlane,
+                                         &Projector::FarClipPlane);
+            r.Property<Projector, float>("strength", p, &Projector::Strength, &Projector::Strength);
+        },
+        FullName("Projector"));
 
     TemplateFields::Register<BlobShadow>(
         "BlobShadow",

@@ -7,6 +7,7 @@
 #include "engine/app/screen.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/render_texture.h"
 
 namespace engine {
 
@@ -35,7 +36,10 @@ Camera::Camera(const Camera& other)
       m_CullingMask(other.m_CullingMask),
       m_ClearFlags(other.m_ClearFlags),
       m_BackgroundColor(other.m_BackgroundColor),
-      m_Rect(other.m_Rect) {
+      m_Rect(other.m_Rect),
+      m_TargetTexture(other.m_TargetTexture),
+      m_ReplacementShader(other.m_ReplacementShader),
+      m_ReplacementTag(other.m_ReplacementTag) {
     Registry().push_back(this);
 }
 
@@ -65,7 +69,9 @@ void Camera::AllCameras(std::vector<Camera*>& out) {
 }
 
 Rect Camera::PixelRect() const {
-    const auto w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    const auto w = static_cast<float>(m_TargetTexture ? m_TargetTexture->Width() : Screen::Width());
+    const auto h =
+        static_cast<float>(m_TargetTexture ? m_TargetTexture->Height() : Screen::Height());
     const float x0 = std::clamp(m_Rect.XMin(), 0.0f, 1.0f),
                 x1 = std::clamp(m_Rect.XMax(), 0.0f, 1.0f);
     const float y0 = std::clamp(m_Rect.YMin(), 0.0f, 1.0f),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -9,6 +11,8 @@
 #include "engine/math/vector3.h"
 
 namespace engine {
+
+class RenderTexture;
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
@@ -50,6 +54,20 @@ public:
     void BackgroundColor(Color color) { m_BackgroundColor = color; }
     Rect ViewportRect() const { return m_Rect; }
     void ViewportRect(Rect rect) { m_Rect = rect; }
+    // Draws into this texture instead of the screen while set (its size is the viewport).
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return m_TargetTexture; }
+    void TargetTexture(std::shared_ptr<RenderTexture> texture) {
+        m_TargetTexture = std::move(texture);
+    }
+    // Draws every mesh with the replacement shader: the built-in one draws each shape in flat
+    // white (a silhouette), whatever the name; the tag is kept for what asks.
+    void SetReplacementShader(std::string shader, std::string tag) {
+        m_ReplacementShader = std::move(shader);
+        m_ReplacementTag = std::move(tag);
+    }
+    void ResetReplacementShader() { m_ReplacementShader.clear(), m_ReplacementTag.clear(); }
+    const std::string& ReplacementShader() const { return m_ReplacementShader; }
+    const std::string& ReplacementTag() const { return m_ReplacementTag; }
 
     // The camera's part of the screen, in pixels.
     Rect PixelRect() const;
@@ -79,6 +97,9 @@ private:
     CameraClearFlags m_ClearFlags = CameraClearFlags::SolidColor;
     Color m_BackgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     Rect m_Rect{0, 0, 1, 1};
+    std::shared_ptr<RenderTexture> m_TargetTexture;
+    std::string m_ReplacementShader;
+    std::string m_ReplacementTag;
 };
 
 }  // namespace engine

@@ -11,6 +11,21 @@
 
 namespace engine {
 
+void Material::SetTexture(const std::string& name, std::shared_ptr<RenderTexture> texture) {
+    for (auto& [key, value] : m_RenderTextures)
+        if (key == name) {
+            value = std::move(texture);
+            return;
+        }
+    m_RenderTextures.emplace_back(name, std::move(texture));
+}
+
+const RenderTexture* Material::GetRenderTexture(const std::string& name) const {
+    for (const auto& [key, value] : m_RenderTextures)
+        if (key == name) return value.get();
+    return nullptr;
+}
+
 std::shared_ptr<Material> Material::Load(std::string_view resourcePath) {
     static std::map<std::string, std::shared_ptr<Material>, std::less<>> cache;
     const std::string key = Resources::Root() + "|" + std::string(resourcePath);

@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/math/color.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -23,6 +26,9 @@ public:
     void SetColor(Color color) { m_Color = color; }
     const std::shared_ptr<Texture>& GetTexture() const { return m_Texture; }
     void SetTexture(std::shared_ptr<Texture> texture) { m_Texture = std::move(texture); }
+    // Named render textures a shader reads ("_ShadowTex" of a projector).
+    void SetTexture(const std::string& name, std::shared_ptr<RenderTexture> texture);
+    const RenderTexture* GetRenderTexture(const std::string& name) const;
 
     // A material asset of the assets folder by resource path ("Materials/VipGold", a JSON file
     // {"color": "#RRGGBB[AA]"}), loaded once and shared. Throws std::runtime_error naming the
@@ -33,6 +39,7 @@ private:
     std::string m_Name;
     Color m_Color = Color::white();
     std::shared_ptr<Texture> m_Texture;
+    std::vector<std::pair<std::string, std::shared_ptr<RenderTexture>>> m_RenderTextures;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/logger.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -70,6 +71,34 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     fragColor = vColor * texture(uTexture, vUv);
+})";
+
+// A projector's pass over a receiver: where its texture is lit (red > 0) inside its box, the
+// mesh is darkened.
+const char* kProjectorVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat4 uProjector;
+out vec4 vProjected;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vProjected = uProjector * world;
+    gl_Position = uProjection * uView * world;
+})";
+
+const char* kProjectorFragment = R"(#version 330 core
+in vec4 vProjected;
+uniform sampler2D uShadow;
+uniform float uStrength;
+out vec4 fragColor;
+void main() {
+    vec3 ndc = vProjected.xyz / vProjected.w;
+    if (any(greaterThan(abs(ndc), vec3(1.0)))) discard;
+    float lit = texture(uShadow, ndc.xy * 0.5 + 0.5).r;
+    if (lit <= 0.0) discard;
+    fragColor = vec4(0.05, 0.05, 0.1, lit * uStrength);
 })";
 
 struct GpuMesh {
@@ -177,6 +206,7 @@ std::vector<std::uint8_t> BlobPixels(int size) {
 struct Renderer::Impl {
     GLuint meshProgram = 0;
     GLuint uiProgram = 0;
+    GLuint projectorProgram = 0;
     GpuMesh meshes[6];
     GLuint uiVao = 0, uiVbo = 0;
     Texture white{1, 1, {255, 255, 255, 255}};
@@ -227,6 +257,7 @@ Renderer::~Renderer() {
         glDeleteBuffers(1, &m_Impl->uiVbo);
         glDeleteProgram(m_Impl->meshProgram);
         glDeleteProgram(m_Impl->uiProgram);
+        glDeleteProgram(m_Impl->projectorProgram);
         for (const Texture* t : {&m_Impl->white, &m_Impl->blob}) {
             const GLuint handle = t->GpuHandle();
             if (handle != 0) glDeleteTextures(1, &handle);
@@ -241,7 +272,9 @@ Renderer* Renderer::Current() { return g_current; }
 bool Renderer::Initialize() {
     m_Impl->meshProgram = LinkProgram(kMeshVertex, kMeshFragment);
     m_Impl->uiProgram = LinkProgram(kUiVertex, kUiFragment);
-    if (m_Impl->meshProgram == 0 || m_Impl->uiProgram == 0) return false;
+    m_Impl->projectorProgram = LinkProgram(kProjectorVertex, kProjectorFragment);
+    if (m_Impl->meshProgram == 0 || m_Impl->uiProgram == 0 || m_Impl->projectorProgram == 0)
+        return false;
     const PrimitiveType types[] = {PrimitiveType::Cube,     PrimitiveType::Sphere,
                                    PrimitiveType::Cylinder, PrimitiveType::Capsule,
                                    PrimitiveType::Plane,    PrimitiveType::Quad};
@@ -394,6 +427,72 @@ void Renderer::DrawUi(const std::vector<UiVertex>& triangles, const Texture* tex
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+}
+
+void Renderer::BeginTarget(const RenderTexture& target) {
+    if (target.FramebufferHandle() == 0) {
+        GLuint framebuffer = 0, texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        const bool single = target.Format() == RenderTextureFormat::R8;
+        glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, target.Width(), target.Height(),
+                     0, single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const GLint filter = target.Filter() == FilterMode::Bilinear ? GL_LINEAR : GL_NEAREST;
+        const GLint wrap = target.Wrap() == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        target.GpuHandles(framebuffer, texture);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.FramebufferHandle());
+    // No depth buffer: every caster draws the same flat value, so order does not matter.
+    glDisable(GL_DEPTH_TEST);
+    glViewport(0, 0, target.Width(), target.Height());
+    glScissor(0, 0, target.Width(), target.Height());
+}
+
+void Renderer::EndTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SetViewport(0, 0, m_Impl->width, m_Impl->height);
+}
+
+void Renderer::DrawProjected(PrimitiveType type, const RenderMatrix& model,
+                             const RenderMatrix& projectorViewProjection,
+                             const RenderTexture& shadow, float strength) {
+    if (shadow.TextureHandle() == 0) return;
+    const GLuint p = m_Impl->projectorProgram;
+    glUseProgram(p);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    glUniformMatrix4fv(m_Impl->Uniform(p, "uModel"), 1, GL_FALSE, model.data());
+    glUniformMatrix4fv(m_Impl->Uniform(p, "uView"), 1, GL_FALSE, m_Impl->view.data());
+    glUniformMatrix4fv(m_Impl->Uniform(p, "uProjection"), 1, GL_FALSE, m_Impl->projection.data());
+    glUniformMatrix4fv(m_Impl->Uniform(p, "uProjector"), 1, GL_FALSE,
+                       projectorViewProjection.data());
+    glUniform1f(m_Impl->Uniform(p, "uStrength"), strength);
+    glUniform1i(m_Impl->Uniform(p, "uShadow"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadow.TextureHandle());
+    const GpuMesh& mesh = m_Impl->meshes[static_cast<int>(type)];
+    glBindVertexArray(mesh.vao);
+    glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::ReleaseRenderTexture(const RenderTexture& texture) {
+    const GLuint framebuffer = texture.FramebufferHandle(), handle = texture.TextureHandle();
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &handle);
+    texture.GpuHandles(0, 0);
 }
 
 void Renderer::ReleaseTexture(unsigned handle) {

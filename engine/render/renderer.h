@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class RenderTexture;
 class Texture;
 
 // Column-major 4 x 4 matrix as OpenGL reads it.
@@ -57,7 +58,17 @@ public:
     void DrawBlobShadow(const RenderMatrix& model, float opacity);
     void DrawUi(const std::vector<UiVertex>& triangles, const Texture* texture, bool depthTest);
 
+    // Draws into the texture (made on first use) until EndTarget; the viewport is its size.
+    void BeginTarget(const RenderTexture& target);
+    void EndTarget();
+    // Darkens the mesh where the projector (world to its clip space) throws the lit texels of
+    // `shadow`, by strength at most; nothing outside the projector's box.
+    void DrawProjected(PrimitiveType type, const RenderMatrix& model,
+                       const RenderMatrix& projectorViewProjection, const RenderTexture& shadow,
+                       float strength);
+
     void ReleaseTexture(unsigned handle);
+    void ReleaseRenderTexture(const RenderTexture& texture);
     // The framebuffer as top-down RGBA rows.
     std::vector<std::uint8_t> ReadPixels(int& width, int& height) const;
 

@@ -12,6 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -37,6 +39,7 @@ struct FrameItems {
     std::vector<const MeshRenderer*> meshes;
     std::vector<const BlobShadow*> shadows;
     std::vector<const ParticleSystem*> particles;
+    std::vector<const Projector*> projectors;
     std::vector<Canvas*> worldCanvases;
     std::vector<Canvas*> roots, screenCanvases, overlays;
     std::vector<Camera*> cameras;
@@ -47,6 +50,7 @@ struct FrameItems {
         meshes.clear();
         shadows.clear();
         particles.clear();
+        projectors.clear();
         worldCanvases.clear();
         screenCanvases.clear();
         overlays.clear();
@@ -73,6 +77,9 @@ void Gather(const Transform* t, FrameItems& items) {
         else if (const auto* particles = ComponentCast::As<ParticleSystem>(component.get());
                  particles != nullptr && particles->IsActiveAndEnabled())
             items.particles.push_back(particles);
+        else if (const auto* projector = ComponentCast::As<Projector>(component.get());
+                 projector != nullptr && projector->Enabled() && projector->SharedMaterial())
+            items.projectors.push_back(projector);
         else if (auto* canvas = ComponentCast::As<Canvas>(component.get());
                  canvas != nullptr && canvas->IsActiveAndEnabled() &&
                  canvas->GetRenderMode() == RenderMode::WorldSpace && canvas->IsRootCanvas())
@@ -111,6 +118,41 @@ void DrawParticles(Renderer& renderer, const ParticleSystem& system) {
     }
 }
 
+void DrawProjectors(Renderer& renderer, const Camera& camera, const FrameItems& items) {
+    for (const Projector* projector : items.projectors) {
+        const RenderTexture* shadow =
+            projector->SharedMaterial()->GetRenderTexture(Projector::ShadowTextureName);
+        if (shadow == nullptr) continue;
+        const RenderMatrix throwTo = projector->ViewProjection().m;
+        for (const MeshRenderer* mesh : items.meshes) {
+            const int layer = mesh->GetGameObject()->Layer();
+            if (camera.Culls(layer) && projector->Receives(layer))
+                renderer.DrawProjected(mesh->Mesh(), mesh->GetTransform()->LocalToWorldMatrix().m,
+                                       throwTo, *shadow, projector->Strength());
+        }
+    }
+}
+
+// A camera that draws into a texture: its culled meshes only, flat white with a replacement
+// shader (the silhouettes a projector throws as shadows).
+void DrawIntoTarget(Renderer& renderer, const Camera& camera, const FrameItems& items) {
+    renderer.BeginTarget(*camera.TargetTexture());
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor)
+        renderer.ClearColorAndDepth(ToRender(camera.BackgroundColor()));
+    renderer.SetViewProjection(camera.WorldToCameraMatrix().m, camera.ProjectionMatrix().m);
+    const bool silhouette = !camera.ReplacementShader().empty();
+    if (silhouette)
+        renderer.SetLight(Light().direction, {0, 0, 0, 1}, {1, 1, 1, 1});
+    else
+        renderer.SetLight(Light().direction, ToRender(Light().light), ToRender(Light().ambient));
+    for (const MeshRenderer* mesh : items.meshes)
+        if (camera.Culls(mesh->GetGameObject()->Layer()))
+            renderer.DrawMesh(mesh->Mesh(), mesh->GetTransform()->LocalToWorldMatrix().m,
+                              silhouette ? RenderColor{1, 1, 1, 1} : ToRender(mesh->DrawColor()),
+                              silhouette ? nullptr : mesh->DrawTexture());
+    renderer.EndTarget();
+}
+
 void DrawCamera(Renderer& renderer, const Camera& camera, const FrameItems& items,
                 const std::vector<Canvas*>& screenCanvases) {
     const Rect pixels = camera.PixelRect();
@@ -128,6 +170,7 @@ void DrawCamera(Renderer& renderer, const Camera& camera, const FrameItems& item
         if (camera.Culls(mesh->GetGameObject()->Layer()))
             renderer.DrawMesh(mesh->Mesh(), mesh->GetTransform()->LocalToWorldMatrix().m,
                               ToRender(mesh->DrawColor()), mesh->DrawTexture());
+    DrawProjectors(renderer, camera, items);
     for (const BlobShadow* shadow : items.shadows) {
         if (!camera.Culls(shadow->GetGameObject()->Layer())) continue;
         const Vector3 at = shadow->GetTransform()->Position();
@@ -172,7 +215,10 @@ void SceneRenderer::Render(Renderer& renderer) {
     Camera::AllCameras(items.cameras);
     const std::vector<Camera*>& cameras = items.cameras;
     if (cameras.empty()) renderer.ClearColorAndDepth({0.1f, 0.1f, 0.12f, 1.0f});
-    for (const Camera* camera : cameras) DrawCamera(renderer, *camera, items, screenCanvases);
+    for (const Camera* camera : cameras)
+        if (camera->TargetTexture()) DrawIntoTarget(renderer, *camera, items);
+    for (const Camera* camera : cameras)
+        if (!camera->TargetTexture()) DrawCamera(renderer, *camera, items, screenCanvases);
 
     if (overlays.empty()) return;
     const auto w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());

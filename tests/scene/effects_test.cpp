@@ -16,15 +16,19 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
+#include "engine/render/render_texture.h"
 #include "framework/runtime/entity/entity.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/support/log_capture.h"
 #include "scene/effects/animator_show_obj_component.h"
 #include "scene/effects/effect_entity.h"
 #include "scene/effects/mesh_renderer_material_change.h"
+#include "scene/effects/projection_component.h"
 #include "scene/effects/show_effect_component.h"
 #include "support/salon_harness.h"
 
@@ -259,6 +263,55 @@ TEST(MeshRendererMaterialChangeTest, AMissingMaterialAssetIsNamed) {
         EXPECT_NE(std::string(error.what()).find("Materials/NoSuchMaterial"), std::string::npos)
             << error.what();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EffectsTest, ProjectedShadowsSetUpACameraDrawingCastersIntoTheProjectorsTexture) {
+    engine::GameObject* light = engine::GameObject::Create("shadow light");
+    light->GetTransform()->Position({0, 60, 0});
+    light->GetTransform()->EulerAngles({90, 0, 0});
+    auto* projection = light->AddComponent<ProjectionComponent>();
+    projection->mRenderTexSize = 512;
+    projection->mLayerCaster = 1 << 8;
+    projection->mLayerIgnoreReceiver = 1 << 8;
+    projection->replaceshader = "Hidden/ShadowCaster";
+    salon.Step();
+
+    const std::shared_ptr<engine::RenderTexture>& texture = projection->ShadowTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Name(), "ShadowRT");
+    EXPECT_EQ(texture->Width(), 512);
+    EXPECT_EQ(texture->Height(), 512);
+    EXPECT_EQ(texture->DepthBits(), 0);
+    EXPECT_EQ(texture->Format(), engine::RenderTextureFormat::R8);
+    EXPECT_EQ(texture->Filter(), engine::FilterMode::Bilinear);
+    EXPECT_EQ(texture->Wrap(), engine::TextureWrapMode::Clamp);
+
+    engine::Projector* projector = projection->Projector();
+    ASSERT_NE(projector, nullptr);
+    EXPECT_TRUE(projector->Orthographic());
+    EXPECT_FLOAT_EQ(projector->OrthographicSize(), 23.f);
+    EXPECT_FALSE(projector->Receives(8));
+    EXPECT_TRUE(projector->Receives(0));
+    EXPECT_EQ(projector->SharedMaterial()->GetRenderTexture("_ShadowTex"), texture.get());
+
+    engine::Camera* camera = projection->ShadowCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->TargetTexture(), texture);
+    EXPECT_EQ(camera->BackgroundColor(), engine::Color(0, 0, 0, 1));
+    EXPECT_TRUE(camera->Orthographic());
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 23.f);
+    EXPECT_FLOAT_EQ(camera->Depth(), -100.f);
+    EXPECT_FLOAT_EQ(camera->NearClipPlane(), projector->NearClipPlane());
+    EXPECT_FLOAT_EQ(camera->FarClipPlane(), projector->FarClipPlane());
+    EXPECT_EQ(camera->CullingMask(), 1 << 8);
+    EXPECT_EQ(camera->ReplacementShader(), "Hidden/ShadowCaster");
+    EXPECT_EQ(camera->ReplacementTag(), "RenderType");
+    EXPECT_FLOAT_EQ(camera->Aspect(), 1.f) << "the texture's shape, not the screen's";
+    EXPECT_NE(engine::Camera::Main(), camera) << "the game's camera stays the main one";
 }
 
 }  // namespace
