@@ -15,7 +15,9 @@
 #include "engine/nav/pathfinder.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/time/time.h"
+#include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/saved/bindable_int_save.h"
+#include "scene/guide_ui_entity.h"
 #include "scene/money_kuang_child.h"
 #include "scene/station_binds.h"
 #include "scene/trigger_component.h"
@@ -23,6 +25,8 @@
 #include "support/program_run.h"
 #include "support/salon_harness.h"
 #include "world/data_world.h"
+#include "world/game_event_info.h"
+#include "world/i_guide_set_interface.h"
 #include "world/level_info.h"
 #include "world/world_info.h"
 
@@ -150,6 +154,31 @@ TEST(Autoplay, TheWalkerReachesTheFarthestWorkSpotAlongTheMeshPath) {
     const double took = engine::Time::UnscaledTime() - began;
     EXPECT_LT(took, length / 10.f * 1.2 + 0.5);
     EXPECT_LT(offMesh, 0.5f) << "the walker kept to the walkable floor";
+}
+
+// With the door's unlock step started, the bot walks to the place the step's marker points at.
+TEST(Autoplay, WalksToWhereTheGuideMarkerPoints) {
+    SalonHarness::Options options;
+    options.prepareSave = [] { PrepareSave("--world 1 --row 2 --take-start-money --gold 0"); };
+    SalonHarness salon(options);
+    ASSERT_TRUE(salon.RunToBattle());
+    GameEventInfo* step = SalonHarness::FindGuideEvent("UnlockDoor");
+    ASSERT_NE(step, nullptr);
+    const GuideUIEntity* marker = Lauch::Entity->GetEntity<GuideUIEntity>(
+        [step](GuideUIEntity* m) { return m->GameEvent() == step; });
+    ASSERT_NE(marker, nullptr);
+    ASSERT_NE(marker->GuideTarget(), nullptr);
+    const engine::Vector3 place =
+        BotSight{}.Floor(marker->GuideTarget()->GetGuideUIPosition(step, true));
+    ASSERT_GT((place - salon.Player()->Position()).Magnitude(), 1.f);
+    ASSERT_TRUE(AutoplayBot::Attach());
+    EXPECT_TRUE(salon.RunUntil(
+        [&] {
+            const engine::Vector3 at = salon.Player()->Position();
+            return (engine::Vector3{at.x, 0.f, at.z} - engine::Vector3{place.x, 0.f, place.z})
+                       .Magnitude() <= BotWalker::ArriveDistance;
+        },
+        20.0));
 }
 
 }  // namespace
