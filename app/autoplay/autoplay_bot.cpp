@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/autoplay/ad_pickup_goal.h"
 #include "app/autoplay/guide_goal.h"
 #include "app/autoplay/new_world_goal.h"
 #include "app/autoplay/panel_goal.h"
@@ -40,6 +41,7 @@ void AutoplayBot::MakeGoals() {
     m_Goals.push_back(std::make_unique<PileGoal>(true));
     m_Goals.push_back(std::make_unique<GuideGoal>());
     m_Goals.push_back(std::make_unique<ServeGoal>());
+    m_Goals.push_back(std::make_unique<AdPickupGoal>());
     m_Goals.push_back(std::make_unique<RingGoal>());
     m_Goals.push_back(std::make_unique<PileGoal>());
 }

@@ -24,6 +24,9 @@ bool GuideGoal::Choose(const BotSight& sight, BotAction& action) {
         if (gameEvent->Progress() != GameEventProgress::Start ||
             dynamic_cast<WorldEntity*>(target) != nullptr || !target->CanStartGuide(gameEvent))
             continue;
+        // A player follows what is shown: the marker, or the tip's arrow.
+        if (!target->CanShowGuideWorldUI(gameEvent) && !target->CanShowGuideTip(gameEvent))
+            continue;
         if (chosen == nullptr || gameEvent->GameEventID() < chosen->GameEventID()) {
             chosen = gameEvent;
             chosenTarget = target;

@@ -181,4 +181,16 @@ TEST(Autoplay, WalksToWhereTheGuideMarkerPoints) {
         20.0));
 }
 
+// Once staff recruitment is done, ad-reward pickups pop up; the bot steps on one and watches the
+// ad its offer asks for.
+TEST(Autoplay, StepsOnAnAdRewardPickupAndWatchesItsAd) {
+    SalonHarness::Options options;
+    options.prepareSave = [] { PrepareSave("--world 1 --row 18 --take-start-money --gold 0"); };
+    SalonHarness salon(options);
+    ASSERT_TRUE(salon.RunToBattle());
+    ASSERT_TRUE(AutoplayBot::Attach());
+    EXPECT_TRUE(salon.RunUntil(
+        [] { return engine::PlayerPrefs::GetInt("PLAYER_AD_COUNT", 0) >= 1; }, 120.0));
+}
+
 }  // namespace
