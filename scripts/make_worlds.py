@@ -202,12 +202,17 @@ def work_bar(pos):
     ])
 
 
+def show_effect(name):
+    """A spot that plays assets/Templates/Effects/<name> (its children are the editor's stand-ins)."""
+    return {"type": "ShowEffectComponent", "fields": {"ShowEffect": {"template": "Templates/Effects/" + name}}}
+
+
 def effects():
     sparkle = [ball("Spark%d" % i, (math.cos(i * 1.3) * 2.5, 4 + i * 0.7, math.sin(i * 1.3) * 2.5), 0.6, "#FFE27A")
                for i in range(5)]
     return node("Effects", children=[
-        node("Show", active=False, children=sparkle),
-        node("Level", active=False, children=[ball("Star%d" % i, (i * 1.5 - 3, 7, 0), 0.8, "#FFD23F") for i in range(5)]),
+        node("Show", active=False, comps=[show_effect("Sparkle")], children=sparkle),
+        node("Level", active=False, comps=[show_effect("LevelUp")], children=[ball("Star%d" % i, (i * 1.5 - 3, 7, 0), 0.8, "#FFD23F") for i in range(5)]),
         node("Working", active=False, children=[ball("Bubble%d" % i, (i - 1.5, 5.5 + (i % 2), -1), 0.7, "#BFE9FF") for i in range(4)]),
     ])
 
