@@ -29,6 +29,7 @@ void ProcedureMain::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedure
         WorldSceneHooks::MoneyTemplate = Lauch::App->moneyObj;
         WorldSceneHooks::AdRewardTemplates = Lauch::App->AdRewardObjs;
         WorldSceneHooks::AdRewardTime = Lauch::App->AdRewardTime;
+        WorldSceneHooks::SharmpooTemplate = Lauch::App->Sharmpoo;
     }
     entity.Reset();
     if (Lauch::Entity != nullptr) {

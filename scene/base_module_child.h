@@ -8,78 +8,106 @@
 #include "economy/unlock_data_progress_good.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
 #include "framework/core/data/bindable_property.h"
 #include "framework/runtime/entity/entity_child_view_bind_behaviour.h"
 #include "scene/change_graph_size.h"
 #include "scene/guide_marker_spawner.h"
 #include "scene/guide_target_answers.h"
 #include "scene/service_binds.h"
+#include "scene/station_points.h"
 #include "scene/trigger_component.h"
 #include "world/base_module.h"
 #include "world/const_class_value.h"
 #include "world/game_event_info.h"
 #include "world/i_guide_set_interface.h"
 
-// The scene half of anything that can be bought: shows it locked or unlocked, keeps its work
-// state and answers the guide events attached to it. TData is the station record.
+// The scene half of anything that can be bought: shows it locked or unlocked, hosts its
+// unlock point, keeps its work state and answers the guide events attached to it. TData is
+// the station record.
 template <class TBind, class TData>
 class BaseModuleChild : public LoomkitRuntime::EntityChildViewBindBehaviour<TBind>,
                         public IGuideSetInterface,
                         public ITriggerTarget {
 public:
     using WorkTypeValue = ConstClassValue::ModuleWorkType;
+    // The unlock grow-in: from half size to full size, elastic.
+    static constexpr float UnlockStartScale = 0.5f;
+    static constexpr float UnlockGrowSeconds = 0.5f;
 
     TData* Data = nullptr;
-    Loomkit::BindableProperty<WorkTypeValue> WorkType;
+    LoomkitRuntime::EntityChildView* unlockProgressUIChild = nullptr;
     GameEventInfo* UnlockGameEventInfo = nullptr;
     std::unordered_map<std::string, GameEventInfo*> gameEventInfoDict;
     std::vector<ChangeGraphSize*> graphUpdateScenes;
+
+    // The station state; Lock until the record is unlocked.
+    Loomkit::BindableProperty<WorkTypeValue>& WorkType() { return m_WorkType; }
+    const Loomkit::BindableProperty<WorkTypeValue>& WorkType() const { return m_WorkType; }
 
     void OnShow(const std::any& userData) override {
         LoomkitRuntime::EntityChildViewBindBehaviour<TBind>::OnShow(userData);
         if (this->Root() != nullptr)
             this->Root()->GetGameObject()->GetComponentsInChildren(graphUpdateScenes, true);
-        WorkType.Value(WorkTypeValue::Lock);
+        m_WorkType.Value(WorkTypeValue::Lock);
         const auto* record = std::any_cast<TData*>(&userData);
         Data = record != nullptr ? *record : nullptr;
         gameEventInfoDict.clear();
         if (Data == nullptr) return;
         if (Data->Unlocked()) {
-            SetUnlockUIActive(false);
+            SetSpotActive(UnlockSpot(), false);
             ShowUnlockInfo();
         } else {
             AddUnlockPoint();
+            this->Register(Data->UnlockInfo()->IsUnlock(),
+                           [this](const bool&) { OnValueChange_UnlockInfo(); });
         }
     }
 
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override {
+        LoomkitRuntime::EntityChildViewBindBehaviour<TBind>::OnUpdate(elapseSeconds,
+                                                                      realElapseSeconds);
+        if (m_PlainRing && Data != nullptr && !Data->Unlocked())
+            SetSpotActive(UnlockSpot(), ShowCanUnlock());
+    }
+
     void Clear() override {
+        if (this->Root() != nullptr) engine::Tweens::Kill(this->Root());
         Data = nullptr;
-        WorkType.SetValue(WorkTypeValue::Lock);
-        WorkType.Clear();
+        unlockProgressUIChild = nullptr;
+        m_PlainRing = false;
+        m_WorkType.SetValue(WorkTypeValue::Lock);
+        m_WorkType.Clear();
         UnlockGameEventInfo = nullptr;
         gameEventInfoDict.clear();
         graphUpdateScenes.clear();
         LoomkitRuntime::EntityChildViewBindBehaviour<TBind>::Clear();
     }
 
+    bool Unlocked() const { return Data != nullptr && Data->Unlocked(); }
+
     virtual void ShowLockInfo() {
         SetObjectActive(this->Bind() != nullptr ? this->Bind()->Unlock : nullptr, false);
-        WorkType.Value(WorkTypeValue::Lock);
+        m_WorkType.Value(WorkTypeValue::Lock);
     }
     virtual void ShowUnlockInfo() {
         SetObjectActive(this->Bind() != nullptr ? this->Bind()->Unlock : nullptr, true);
         SetUnlockWorkState();
     }
-    virtual void SetUnlockWorkState() { WorkType.Value(WorkTypeValue::Leisure); }
-    // Whether the unlock point may show now.
-    virtual bool ShowCanUnlock() { return true; }
+    virtual void SetUnlockWorkState() { m_WorkType.Value(WorkTypeValue::Leisure); }
+    // May the unlock point show: by default once the unlock guide event has started.
+    virtual bool ShowCanUnlock() { return HasStarted(UnlockGameEventInfo); }
 
-    // Puts every footprint of the station into the walkable graph again.
+    // Puts every active footprint of the station into the walkable graph again.
     void ApplyGraphRegions() {
-        for (ChangeGraphSize* region : graphUpdateScenes) region->Apply();
+        for (ChangeGraphSize* region : graphUpdateScenes) {
+            if (region != nullptr && region->GetGameObject()->ActiveInHierarchy()) region->Apply();
+        }
     }
 
-    // Guide events attached by the world (while the station is locked, for the unlock one).
+    // Guide events attached by the world (the unlock one only while the station is locked).
     virtual void AddUnlockGameEvent(GameEventInfo* gameEvent) {
         if (Data == nullptr || Data->Unlocked()) return;
         UnlockGameEventInfo = gameEvent;
@@ -96,64 +124,125 @@ public:
 
     // Where the unlock and level points stand.
     engine::Transform* UnlockPoint() const {
-        const ProgressUIBind* spot = this->Bind() != nullptr ? this->Bind()->UnlockUIBind : nullptr;
+        const ProgressUIBind* spot = UnlockSpot();
         return spot != nullptr ? spot->GetTransform() : this->Root();
     }
 
+    // The answer to one guide event; the six guide operations read it.
+    virtual void AnswerGuide(GameEventInfo* gameEvent, GuideAnswer& answer) {
+        if (gameEvent != nullptr && gameEvent == UnlockGameEventInfo)
+            GuideTargetAnswers::Unlock(answer, NothingPaidIn(), Unlocked(), UnlockPoint());
+    }
+
     bool CanStartGuide(GameEventInfo* gameEvent) override {
-        if (WaitsForGuideDelay() && GuideTargetAnswers::IsDelayRunning(gameEvent)) return false;
-        if (gameEvent == UnlockGameEventInfo) return true;
-        return GuideTargetAnswers::NotDealt(gameEvent, "CanStartGuide");
+        return GuideTargetAnswers::CanStartGuide(gameEvent, GuideAnswerFor(gameEvent));
     }
     bool CanShowGuideWorldUI(GameEventInfo* gameEvent) override {
-        if (gameEvent == UnlockGameEventInfo) return NothingPaidIn();
-        return GuideTargetAnswers::NotDealt(gameEvent, "CanShowGuideUI");
+        return GuideTargetAnswers::CanShowGuideWorldUI(gameEvent, GuideAnswerFor(gameEvent));
     }
     bool CanShowGuideTip(GameEventInfo* gameEvent) override {
-        return GuideTargetAnswers::TipVisible(gameEvent, CanShowGuideWorldUI(gameEvent));
+        return GuideTargetAnswers::CanShowGuideTip(gameEvent, GuideAnswerFor(gameEvent));
     }
     engine::Vector3 GetGuideUIPosition(GameEventInfo* gameEvent, bool isWalk) override {
-        if (gameEvent != UnlockGameEventInfo)
-            GuideTargetAnswers::NotDealt(gameEvent, "GetGuideUIPosition");
-        return GuideTargetAnswers::Above(UnlockPoint(), isWalk ? 0.f : 10.f);
+        return GuideTargetAnswers::GetGuideUIPosition(gameEvent, GuideAnswerFor(gameEvent), isWalk,
+                                                      this->Root());
     }
     float GetCameraMoveNode(GameEventInfo* gameEvent, engine::Transform*& follow) override {
-        follow = nullptr;
-        if (gameEvent != UnlockGameEventInfo) GuideTargetAnswers::CameraNotDealt(gameEvent);
-        return 0.f;
+        return GuideTargetAnswers::GetCameraMoveNode(gameEvent, GuideAnswerFor(gameEvent), follow);
     }
     bool CanFinishGuide(GameEventInfo* gameEvent) override {
-        if (gameEvent == UnlockGameEventInfo) return Data != nullptr && Data->Unlocked();
-        return GuideTargetAnswers::NotDealt(gameEvent, "CanFinishGuide");
+        return GuideTargetAnswers::CanFinishGuide(gameEvent, GuideAnswerFor(gameEvent));
+    }
+
+    static bool HasStarted(const GameEventInfo* gameEvent) {
+        return gameEvent != nullptr && gameEvent->Progress() != GameEventProgress::Init;
+    }
+    static bool IsStart(const GameEventInfo* gameEvent) {
+        return gameEvent != nullptr && gameEvent->Progress() == GameEventProgress::Start;
     }
 
 protected:
     // Stations wait out a guide event's delay; the HR room and the areas do not.
     virtual bool WaitsForGuideDelay() const { return true; }
 
+    GuideAnswer GuideAnswerFor(GameEventInfo* gameEvent) {
+        GuideAnswer answer;
+        answer.WaitsForDelay = WaitsForGuideDelay();
+        AnswerGuide(gameEvent, answer);
+        return answer;
+    }
+
     bool NothingPaidIn() const {
         return Data == nullptr || Data->UnlockInfo() == nullptr ||
                Data->UnlockInfo()->GetGold().Value() <= 0;
     }
 
-    // Until the unlock points exist as their own views: the ring shows while the station is
-    // locked, and the station opens when its unlock flag turns.
+    // The unlock point on UnlockUIBind; a plain ring while no point views are registered.
     virtual void AddUnlockPoint() {
-        SetUnlockUIActive(ShowCanUnlock());
+        ProgressUIBind* spot = UnlockSpot();
+        if (StationPoints::MakeUnlockPoint != nullptr && spot != nullptr) {
+            UnlockPointSetup setup;
+            setup.UnlockInfo = Data->UnlockInfo();
+            setup.ShowUnlockInfo = [this] { ShowUnlockInfo(); };
+            setup.ShowLockInfo = [this] { ShowLockInfo(); };
+            setup.CanShow = [this] { return ShowCanUnlock(); };
+            setup.CanShowAd = Data->UnlockNeedAd();
+            unlockProgressUIChild =
+                StationPoints::MakeUnlockPoint(*this, spot->GetTransform(), setup);
+            return;
+        }
+        m_PlainRing = true;
+        SetSpotActive(spot, ShowCanUnlock());
         ShowLockInfo();
-        this->Register(Data->UnlockInfo()->IsUnlock(), [this](const bool& unlocked) {
-            if (!unlocked) return;
-            SetUnlockUIActive(false);
-            ShowUnlockInfo();
-            ApplyGraphRegions();
-        });
     }
 
-    void SetUnlockUIActive(bool active) {
-        const ProgressUIBind* spot = this->Bind() != nullptr ? this->Bind()->UnlockUIBind : nullptr;
+    // The record turned unlocked (after the unlock point's own reaction).
+    virtual void OnValueChange_UnlockInfo() {
+        if (Data == nullptr || !Data->Unlocked()) return;
+        if (m_PlainRing) {
+            m_PlainRing = false;
+            SetSpotActive(UnlockSpot(), false);
+            ShowUnlockInfo();
+        } else if (unlockProgressUIChild != nullptr) {
+            this->RemoveChildEntity(unlockProgressUIChild);
+            unlockProgressUIChild = nullptr;
+        } else {
+            return;
+        }
+        GrowIn();
+        PlayEffect(this->Bind() != nullptr ? this->Bind()->ShowEffect : nullptr);
+        OnUnlocked();
+    }
+    // After the grow-in started: levelled stations add their level point here.
+    virtual void OnUnlocked() {}
+
+    void GrowIn() {
+        engine::Transform* root = this->Root();
+        if (root == nullptr) return;
+        engine::Tweens::Kill(root);
+        root->LocalScale(engine::Vector3::one() * UnlockStartScale);
+        engine::Tweens::Scale(*root, 1.f, UnlockGrowSeconds)
+            .SetEase(engine::Ease::OutElastic)
+            .OnComplete([this] { ApplyGraphRegions(); });
+    }
+
+    ProgressUIBind* UnlockSpot() const {
+        return this->Bind() != nullptr ? this->Bind()->UnlockUIBind : nullptr;
+    }
+    static void SetSpotActive(ProgressUIBind* spot, bool active) {
         SetObjectActive(spot != nullptr ? spot->UI : nullptr, active);
     }
     static void SetObjectActive(engine::GameObject* object, bool active) {
         if (object != nullptr) object->SetActive(active);
     }
+    // Plays an effect object from its start.
+    static void PlayEffect(engine::GameObject* effect) {
+        if (effect == nullptr) return;
+        effect->SetActive(false);
+        effect->SetActive(true);
+    }
+
+private:
+    Loomkit::BindableProperty<WorkTypeValue> m_WorkType;
+    bool m_PlainRing = false;
 };

@@ -1,29 +1,33 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "economy/grow_up_progress_good.h"
 #include "framework/runtime/saved/bindable_int_save.h"
 #include "scene/base_module_child.h"
 
-// A station with levels: shows the look of its current level and answers its level-up guide
-// event.
+// A station with levels: shows the look of its current level, hosts its level point once
+// unlocked and answers its level-up guide event.
 template <class TBind, class TData>
 class CanLevelUpModuleChild : public BaseModuleChild<TBind, TData> {
 public:
+    LoomkitRuntime::EntityChildView* levelProgressUIChild = nullptr;
     GameEventInfo* LevelUpGameEventInfo = nullptr;
 
     void OnShow(const std::any& userData) override {
         BaseModuleChild<TBind, TData>::OnShow(userData);
-        if (this->Data == nullptr || this->Data->LevelInfo() == nullptr) return;
-        this->Register(this->Data->LevelInfo()->CurrentLevel(), [this](const int&) {
-            if (!this->Data->Unlocked()) return;
-            ShowLevelObject();
-            this->ApplyGraphRegions();
-        });
+        if (this->Unlocked()) AddLevelPoint();
+    }
+
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override {
+        BaseModuleChild<TBind, TData>::OnUpdate(elapseSeconds, realElapseSeconds);
+        if (m_PlainLevelRing) this->SetSpotActive(this->UnlockSpot(), CanShowLevelUI());
     }
 
     void Clear() override {
+        levelProgressUIChild = nullptr;
+        m_PlainLevelRing = false;
         LevelUpGameEventInfo = nullptr;
         BaseModuleChild<TBind, TData>::Clear();
     }
@@ -39,12 +43,21 @@ public:
     void ShowLevelObject() {
         if (this->Bind() == nullptr) return;
         const auto& looks = this->Bind()->UpObjectList;
-        if (looks.empty()) return;
-        const std::size_t last = looks.size() - 1;
-        std::size_t current = static_cast<std::size_t>(Level() < 0 ? 0 : Level());
-        if (current > last) current = last;
         for (std::size_t i = 0; i < looks.size(); ++i)
-            this->SetObjectActive(looks[i], i == current);
+            this->SetObjectActive(looks[i], static_cast<int>(i) == Level());
+    }
+
+    // After a level-up: the level effect, the new look, the footprints again.
+    virtual void ShowLevelUpInfo() {
+        this->PlayEffect(this->Bind() != nullptr ? this->Bind()->LevelEffect : nullptr);
+        ShowLevelObject();
+        this->ApplyGraphRegions();
+    }
+
+    // May the level point show: by default while the level-up guide event has started and the
+    // station is still at level 0.
+    virtual bool CanShowLevelUI() {
+        return BaseModuleChild<TBind, TData>::HasStarted(LevelUpGameEventInfo) && Level() == 0;
     }
 
     virtual void AddLevelUpGameEvent(GameEventInfo* gameEvent) {
@@ -52,27 +65,51 @@ public:
         GuideMarkerSpawner::Show(gameEvent, this);
     }
 
-    bool CanStartGuide(GameEventInfo* gameEvent) override {
-        if (gameEvent != nullptr && gameEvent == LevelUpGameEventInfo)
-            return !GuideTargetAnswers::IsDelayRunning(gameEvent);
-        return BaseModuleChild<TBind, TData>::CanStartGuide(gameEvent);
+    void AnswerGuide(GameEventInfo* gameEvent, GuideAnswer& answer) override {
+        if (gameEvent != nullptr && gameEvent == LevelUpGameEventInfo) {
+            GuideTargetAnswers::LevelUp(answer, Level(), this->UnlockPoint());
+            return;
+        }
+        BaseModuleChild<TBind, TData>::AnswerGuide(gameEvent, answer);
     }
-    bool CanShowGuideWorldUI(GameEventInfo* gameEvent) override {
-        if (gameEvent != nullptr && gameEvent == LevelUpGameEventInfo) return false;
-        return BaseModuleChild<TBind, TData>::CanShowGuideWorldUI(gameEvent);
+
+protected:
+    // The first registered guide event of the names that gates the level point, if any: the
+    // level point then shows while that event is exactly Start and the level is 0.
+    bool GatedLevelUI(std::initializer_list<const char*> names, bool& canShow) const {
+        for (const char* name : names) {
+            if (GameEventInfo* gate = this->GetOtherGameEvent(name)) {
+                canShow = BaseModuleChild<TBind, TData>::IsStart(gate) && Level() == 0;
+                return true;
+            }
+        }
+        return false;
     }
-    engine::Vector3 GetGuideUIPosition(GameEventInfo* gameEvent, bool isWalk) override {
-        if (gameEvent != nullptr && gameEvent == LevelUpGameEventInfo)
-            return GuideTargetAnswers::Above(this->UnlockPoint(), isWalk ? 0.f : 10.f);
-        return BaseModuleChild<TBind, TData>::GetGuideUIPosition(gameEvent, isWalk);
+
+    void OnUnlocked() override { AddLevelPoint(); }
+
+    // The level point on UnlockUIBind; a plain ring while no point views are registered.
+    void AddLevelPoint() {
+        if (this->Data == nullptr || this->Data->LevelInfo() == nullptr ||
+            levelProgressUIChild != nullptr || m_PlainLevelRing)
+            return;
+        ProgressUIBind* spot = this->UnlockSpot();
+        if (StationPoints::MakeLevelPoint != nullptr && spot != nullptr) {
+            LevelPointSetup setup;
+            setup.LevelInfo = this->Data->LevelInfo();
+            setup.ShowLevelUpInfo = [this] { ShowLevelUpInfo(); };
+            setup.CanShow = [this] { return CanShowLevelUI(); };
+            setup.CanShowAd = this->Data->LevelUpNeedAd();
+            levelProgressUIChild =
+                StationPoints::MakeLevelPoint(*this, spot->GetTransform(), setup);
+            return;
+        }
+        m_PlainLevelRing = true;
+        this->SetSpotActive(spot, CanShowLevelUI());
+        this->Register(this->Data->LevelInfo()->CurrentLevel(),
+                       [this](const int&) { ShowLevelUpInfo(); });
     }
-    float GetCameraMoveNode(GameEventInfo* gameEvent, engine::Transform*& follow) override {
-        follow = nullptr;
-        if (gameEvent != nullptr && gameEvent == LevelUpGameEventInfo) return 0.f;
-        return BaseModuleChild<TBind, TData>::GetCameraMoveNode(gameEvent, follow);
-    }
-    bool CanFinishGuide(GameEventInfo* gameEvent) override {
-        if (gameEvent != nullptr && gameEvent == LevelUpGameEventInfo) return Level() > 0;
-        return BaseModuleChild<TBind, TData>::CanFinishGuide(gameEvent);
-    }
+
+private:
+    bool m_PlainLevelRing = false;
 };

@@ -6,12 +6,17 @@
 
 class IReceiveTaskerInterface;
 
-// A station a worker (the player, a staff member) can work at while standing on its work spot.
+// A station a worker (the player, a staff member, a robot) can work at while standing on its
+// work spot.
 class ICanWorkModuleInterface {
 public:
     virtual ~ICanWorkModuleInterface() = default;
 
     virtual Loomkit::BindableProperty<ConstClassValue::ModuleWorkType>& WorkType() = 0;
+    // The least worker level the work needs (1; 2 for the VIP room).
+    virtual int WorkLevel() = 0;
+    // Seconds of work done on the current job.
+    virtual Loomkit::BindableProperty<float>& ReadyWorkTime() = 0;
     // Hands the station's pending work order to receiver; whoever held it drops it.
     virtual void ChangeReceiver(IReceiveTaskerInterface* receiver) = 0;
     // Adds addSeconds of work; the station is Working from the first call on.

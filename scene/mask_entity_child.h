@@ -4,14 +4,12 @@
 #include "scene/work_module_child.h"
 #include "world/mask_info.h"
 
-// A mask station: a bed where the customer lies with a face mask.
+// A mask station: a bed where the customer lies with a face mask. It leaves no rubbish and
+// tells nobody when it finishes.
 class MaskEntityChild final : public WorkModuleChild<MaskBind, MaskInfo> {
 public:
-    // A service was finished here.
-    bool CompleteWork = false;
-    int WorkLevel() const override { return 1; }
-    double MoneyValue() const override { return 10.0; }
-    int GetWorkAnimationParameters() const override { return ConstClassValue::Animation_IsMask; }
+    int ID() const { return Data != nullptr ? Data->ID() : 0; }
+    int GetWorkAnimationParameters() override { return ConstClassValue::Animation_IsMask; }
 
-    void Clear() override;
+    void AnswerGuide(GameEventInfo* gameEvent, GuideAnswer& answer) override;
 };

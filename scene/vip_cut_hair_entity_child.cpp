@@ -1,6 +1,39 @@
 #include "scene/vip_cut_hair_entity_child.h"
 
+#include "scene/rubbish_work_child.h"
+
+void VipCutHairEntityChild::OnShow(const std::any& userData) {
+    WorkModuleChild::OnShow(userData);
+    if (Bind() != nullptr && Bind()->RubbishWork != nullptr)
+        rubbishWorkChild =
+            AddChildEntity<RubbishWorkChild>(Bind()->RubbishWork->GetTransform(),
+                                             std::any(static_cast<ICreateRubbishInterface*>(this)));
+}
+
 void VipCutHairEntityChild::Clear() {
-    CompleteWork = false;
+    rubbishWorkChild = nullptr;
     WorkModuleChild::Clear();
+}
+
+float VipCutHairEntityChild::GetClearRubbishTime() {
+    return Data != nullptr ? Data->GetClearRubbishTime() : 0.f;
+}
+
+void VipCutHairEntityChild::ClearRubbishOver() { WorkType().Value(WorkTypeValue::Leisure); }
+
+void VipCutHairEntityChild::SetCustomerLeaveState() {
+    if (rubbishWorkChild == nullptr) {
+        WorkModuleChild::SetCustomerLeaveState();
+        return;
+    }
+    rubbishWorkChild->AddRublish();
+    WorkType().Value(WorkTypeValue::CanNotWork);
+}
+
+void VipCutHairEntityChild::AnswerGuide(GameEventInfo* gameEvent, GuideAnswer& answer) {
+    WorkModuleChild::AnswerGuide(gameEvent, answer);
+    if (GuideTargetAnswers::Is(gameEvent, ConstClassValue::GameEventName_ManagerCutTip)) {
+        AnswerFirstService(answer, CompleteWork);
+        answer.Start = true;
+    }
 }

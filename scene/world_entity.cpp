@@ -26,6 +26,7 @@
 #include "scene/line_up_child.h"
 #include "scene/line_up_data.h"
 #include "scene/money_kuang_child.h"
+#include "scene/money_kuang_data.h"
 #include "scene/robot_entity_child.h"
 #include "scene/spawn_data.h"
 #include "scene/world_data.h"
@@ -116,11 +117,10 @@ void WorldEntity::InitLineUp() {
 void WorldEntity::InitialCapital() {
     if (m_World->IsGetInitialCapital().Value() || Bind()->InitMoney == nullptr) return;
     const double money = m_World->GetInitialCapital();
+    // The pile marks the starting money as taken once it is empty.
     InitMoneyChild =
         AddChildEntity<MoneyKuangChild>(Bind()->InitMoney->GetTransform(),
-                                        MoneyKuangChild::Setup{money / InitialCapitalItems, money});
-    WorldInfo* world = m_World;
-    InitMoneyChild->OnEmptied([world]() { world->IsGetInitialCapital().Value(true); });
+                                        MoneyKuangData::Create(money / InitialCapitalItems, money));
 }
 
 Loomkit::Variable* WorldEntity::RecordOf(const char* nodeFormat, int id) const {
@@ -273,7 +273,7 @@ void WorldEntity::AttachGameEvent(GameEventInfo* gameEvent) {
             desk->AddOtherGameEvent(gameEvent, true);
     } else if (Is(gameEvent, Names::GameEventName_GoGetShampoo)) {
         if (auto* shelf = GetEntityChild<SharmpooProvideChild>())
-            shelf->GoSetShampooGameEventInfo = gameEvent;
+            shelf->AddOtherGameEvent(gameEvent);
         for (WashHairEntityChild* station : GetEntitiesChild<WashHairEntityChild>())
             station->AddOtherGameEvent(gameEvent, false);
     } else if (Is(gameEvent, Names::GameEventName_UnlockArea)) {

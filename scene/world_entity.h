@@ -123,7 +123,7 @@ T* WorldEntity::GetLeiSureModule() const {
     if constexpr (std::is_same_v<T, WashHairEntityChild> || std::is_same_v<T, CutHairEntityChild> ||
                   std::is_same_v<T, MaskEntityChild>) {
         return GetEntityChild<T>([](T* child) {
-            return child->WorkType.Value() == ConstClassValue::ModuleWorkType::Leisure;
+            return child->WorkType().Value() == ConstClassValue::ModuleWorkType::Leisure;
         });
     } else if constexpr (std::is_same_v<T, CashierDeskEntityChild> ||
                          std::is_same_v<T, SharmpooProvideChild> ||

@@ -43,10 +43,19 @@ public:
                            bool keepZoom) = 0;
 };
 
+// The player's character.
+class IPlayerLookup {
+public:
+    virtual ~IPlayerLookup() = default;
+    // The player carries something (a shampoo bottle).
+    virtual bool CarriesSomething() const = 0;
+};
+
 struct WorldSceneHooks {
     static inline ICustomerLookup* Customers = nullptr;
     static inline IStaffLookup* Staff = nullptr;
     static inline ICameraDirector* Camera = nullptr;
+    static inline IPlayerLookup* Player = nullptr;
 
     // Templates of the entities the scene shows, from the entry behaviour's settings
     // (resource paths such as "Templates/Player").
@@ -58,6 +67,8 @@ struct WorldSceneHooks {
     // The cashier hired at the desk and the money item (coins flying into the rings).
     static inline std::string CashierTemplate;
     static inline std::string MoneyTemplate;
+    // The shampoo bottle standing at the washing stations.
+    static inline std::string SharmpooTemplate;
     // Build experience flying from a world point to the main screen's experience icon; empty
     // while no main screen can show it.
     static inline std::function<void(engine::Vector3 worldPoint)> FlyBuildExp;

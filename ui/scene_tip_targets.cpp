@@ -17,7 +17,7 @@ class VipChairTarget final : public IMainTipTarget {
 public:
     VipCutHairEntityChild* chair = nullptr;
 
-    ConstClassValue::ModuleWorkType WorkType() const override { return chair->WorkType.Value(); }
+    ConstClassValue::ModuleWorkType WorkType() const override { return chair->WorkType().Value(); }
     GameEventInfo* GuideEvent(const std::string& key) const override {
         return chair->GetOtherGameEvent(key);
     }

@@ -101,6 +101,7 @@ void ClientCharacterEntity::OnShow(const std::any& userData) {
     if (bind != nullptr && bind->CharacterModel != nullptr)
         bind->CharacterModel->LocalPosition({0.f, 0.f, 0.f});
     s_Current = this;
+    WorldSceneHooks::Player = this;
 }
 
 void ClientCharacterEntity::OnHide(bool isShutdown, const std::any& userData) {
@@ -114,6 +115,7 @@ void ClientCharacterEntity::OnHide(bool isShutdown, const std::any& userData) {
         relay != nullptr && relay->Target() == this)
         relay->Target(nullptr);
     if (s_Current == this) s_Current = nullptr;
+    if (WorldSceneHooks::Player == this) WorldSceneHooks::Player = nullptr;
     EntiyLogicBindBehaviour::OnHide(isShutdown, userData);
 }
 
@@ -123,6 +125,7 @@ void ClientCharacterEntity::OnDestroy() {
         LoomkitRuntime::Log::Info("Player at " + PositionText() + " when the game ended.");
         s_Current = nullptr;
     }
+    if (WorldSceneHooks::Player == this) WorldSceneHooks::Player = nullptr;
     ReleaseSpawnRecord(Data);
     EntiyLogicBindBehaviour::OnDestroy();
 }

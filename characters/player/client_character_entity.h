@@ -11,6 +11,7 @@
 #include "framework/runtime/entity/entity_handle.h"
 #include "framework/runtime/entity/entiy_logic_bind_behaviour.h"
 #include "scene/i_pick_up_interface.h"
+#include "scene/world_scene_hooks.h"
 #include "world/i_receive_tasker_interface.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ class TriggerComponent;
 class ClientCharacterEntity final : public LoomkitRuntime::EntiyLogicBindBehaviour<CharacterBind>,
                                     public IPickUpInterface,
                                     public IReceiveTaskerInterface,
+                                    public IPlayerLookup,
                                     public engine::AnimationEventTarget {
 public:
     static constexpr float kControllerRadius = 1.1f;
@@ -72,6 +74,8 @@ public:
     engine::Transform* GetPickTransform() const override;
     // "(x, y, z)" of the character's position, three decimals.
     std::string PositionText() const;
+
+    bool CarriesSomething() const override { return !takeItemList.empty(); }
 
     void ChangeReceiver() override {}
     void CompleteMission(MissionInfo*) override {}

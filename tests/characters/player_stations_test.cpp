@@ -39,7 +39,11 @@ public:
     IReceiveTaskerInterface* receiver = nullptr;
     TransformStruct stand;
 
+    Loomkit::BindableProperty<float> readyWorkTime;
+
     Loomkit::BindableProperty<ModuleWorkType>& WorkType() override { return workType; }
+    int WorkLevel() override { return 1; }
+    Loomkit::BindableProperty<float>& ReadyWorkTime() override { return readyWorkTime; }
     void ChangeReceiver(IReceiveTaskerInterface* r) override { receiver = r; }
     void StartWork(float addSeconds) override {
         workType.Value(ModuleWorkType::Working);

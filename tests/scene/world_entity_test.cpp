@@ -9,6 +9,7 @@
 #include "app/lauch.h"
 #include "app/procedure_battle.h"
 #include "app/procedure_main.h"
+#include "economy/good_info.h"
 #include "economy/grow_updata_with_good.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
@@ -32,6 +33,7 @@
 #include "framework/runtime/saved/bindable_int_save.h"
 #include "framework/support/log_capture.h"
 #include "scene/create_customer_child.h"
+#include "scene/i_pick_up_interface.h"
 #include "scene/line_up_child.h"
 #include "scene/line_up_data.h"
 #include "scene/money_kuang_child.h"
@@ -152,9 +154,9 @@ TEST_F(WorldEntityTest, ShowingHangsAViewOnEveryStationAndServicePointInTheirOrd
     for (WashHairEntityChild* wash : world->GetEntitiesChild<WashHairEntityChild>()) {
         ASSERT_NE(wash->Data, nullptr);
         EXPECT_EQ(wash->Data, world->World()->WashHairInfoList()[wash->Bind()->ID - 1]);
-        EXPECT_EQ(wash->WorkType.Value(), ConstClassValue::ModuleWorkType::Lock);
+        EXPECT_EQ(wash->WorkType().Value(), ConstClassValue::ModuleWorkType::Lock);
         EXPECT_FALSE(wash->Bind()->Unlock->ActiveSelf());
-        EXPECT_TRUE(wash->Bind()->UnlockUIBind->UI->ActiveSelf());
+        EXPECT_EQ(wash->Bind()->UnlockUIBind->UI->ActiveSelf(), wash->ShowCanUnlock());
     }
     for (const std::string& line : log.Lines())
         EXPECT_EQ(line.rfind("Error", 0), std::string::npos) << line;
@@ -165,10 +167,25 @@ TEST_F(WorldEntityTest, TheStartingMoneyIsAPileOf400ItemsUntilItIsTakenAndThenNo
     MoneyKuangChild* pile = world->InitMoneyChild;
     ASSERT_NE(pile, nullptr);
     EXPECT_EQ(pile->Count(), 400);
-    EXPECT_DOUBLE_EQ(pile->ItemValue(), world->World()->GetInitialCapital() / 400);
-    double taken = 0;
-    while (pile->Count() > 0) taken += pile->TakeOne();
-    EXPECT_DOUBLE_EQ(taken, world->World()->GetInitialCapital());
+    EXPECT_DOUBLE_EQ(pile->OneMoneyValue(), world->World()->GetInitialCapital() / 400);
+    // Picked up by someone standing beside it: every item flies over and is credited.
+    engine::GameObject* picker = engine::GameObject::Create("Picker");
+    struct Picker final : IPickUpInterface {
+        engine::Transform* at = nullptr;
+        engine::Vector3 GetPickToPos(Space) const override { return {0.f, 6.f, 0.f}; }
+        engine::Transform* GetPickTransform() const override { return at; }
+    } standing;
+    standing.at = picker->GetTransform();
+    const double before = world->World()->GoldData()->Count();
+    for (int frame = 0; frame < 600 && pile->Count() > 0; ++frame) {
+        pile->RefreshProgress(1.f, &standing);
+        engine::FrameLoop::RunFrame(platform);
+    }
+    EXPECT_EQ(pile->Count(), 0);
+    // The last notes land within one refill period and one jump.
+    for (int frame = 0; frame < 90; ++frame) engine::FrameLoop::RunFrame(platform);
+    EXPECT_DOUBLE_EQ(world->World()->GoldData()->Count() - before,
+                     world->World()->GetInitialCapital());
     EXPECT_TRUE(world->World()->IsGetInitialCapital().Value());
 
     world = ShowAgain();
@@ -202,11 +219,11 @@ TEST_F(WorldEntityTest, FreeStationsAreHandedOutInChildOrderAndUnknownKindsAreAn
     WorldEntity* world = World();
     EXPECT_EQ(world->GetLeiSureModule<WashHairEntityChild>(), nullptr) << "all locked";
     std::vector<WashHairEntityChild*> washes = world->GetEntitiesChild<WashHairEntityChild>();
-    washes[2]->WorkType.Value(ConstClassValue::ModuleWorkType::Leisure);
+    washes[2]->WorkType().Value(ConstClassValue::ModuleWorkType::Leisure);
     EXPECT_EQ(world->GetLeiSureModule<WashHairEntityChild>(), washes[2]);
-    washes[1]->WorkType.Value(ConstClassValue::ModuleWorkType::Leisure);
+    washes[1]->WorkType().Value(ConstClassValue::ModuleWorkType::Leisure);
     EXPECT_EQ(world->GetLeiSureModule<WashHairEntityChild>(), washes[1]);
-    washes[1]->WorkType.Value(ConstClassValue::ModuleWorkType::Working);
+    washes[1]->WorkType().Value(ConstClassValue::ModuleWorkType::Working);
     EXPECT_EQ(world->GetLeiSureModule<WashHairEntityChild>(), washes[2]);
     EXPECT_EQ(world->GetLeiSureModule<CashierDeskEntityChild>(),
               world->GetEntityChild<CashierDeskEntityChild>())

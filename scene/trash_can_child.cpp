@@ -1,0 +1,32 @@
+#include "scene/trash_can_child.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/object_ref.h"
+#include "engine/core/transform.h"
+#include "framework/runtime/components/game_entry.h"
+#include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/entity/entity_handle.h"
+
+void TrashCanChild::AddSharmpoo(LoomkitRuntime::EntityLogic* bottle) {
+    if (bottle == nullptr) return;
+    bottle->CachedTransform()->SetParent(Root(), true);
+    engine::Transform* end =
+        Bind() != nullptr && Bind()->RubbishEnd != nullptr ? Bind()->RubbishEnd : Root();
+    engine::ObjectRef<engine::GameObject> effect(Bind() != nullptr ? Bind()->ShowEffet : nullptr);
+    LoomkitRuntime::EntityHandle<LoomkitRuntime::EntityLogic> thrown(bottle);
+    auto landed = [effect, thrown] {
+        if (engine::GameObject* shown = effect.Get()) {
+            shown->SetActive(false);
+            shown->SetActive(true);
+        }
+        auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+        if (LoomkitRuntime::EntityLogic* logic = thrown.Get(); logic != nullptr && entities)
+            entities->HideEntity(logic);
+    };
+    auto* jumping = dynamic_cast<ISharmpooItemInterface*>(bottle);
+    if (jumping == nullptr || end == nullptr) {
+        landed();
+        return;
+    }
+    jumping->JumpToPlace(TransformStruct(*end), IPickUpInterface::Space::World, landed);
+}
