@@ -17,8 +17,9 @@
 #include "scene/guide_marker_spawner.h"
 #include "scene/guide_target_answers.h"
 #include "scene/service_binds.h"
-#include "scene/station_points.h"
 #include "scene/trigger_component.h"
+#include "scene/unlock_progress_data.h"
+#include "scene/unlock_progress_ui_child.h"
 #include "world/base_module.h"
 #include "world/const_class_value.h"
 #include "world/game_event_info.h"
@@ -66,18 +67,10 @@ public:
         }
     }
 
-    void OnUpdate(float elapseSeconds, float realElapseSeconds) override {
-        LoomkitRuntime::EntityChildViewBindBehaviour<TBind>::OnUpdate(elapseSeconds,
-                                                                      realElapseSeconds);
-        if (m_PlainRing && Data != nullptr && !Data->Unlocked())
-            SetSpotActive(UnlockSpot(), ShowCanUnlock());
-    }
-
     void Clear() override {
         if (this->Root() != nullptr) engine::Tweens::Kill(this->Root());
         Data = nullptr;
         unlockProgressUIChild = nullptr;
-        m_PlainRing = false;
         m_WorkType.SetValue(WorkTypeValue::Lock);
         m_WorkType.Clear();
         UnlockGameEventInfo = nullptr;
@@ -177,38 +170,25 @@ protected:
                Data->UnlockInfo()->GetGold().Value() <= 0;
     }
 
-    // The unlock point on UnlockUIBind; a plain ring while no point views are registered.
+    // The unlock point on UnlockUIBind; it pays into the unlock record and calls back.
     virtual void AddUnlockPoint() {
         ProgressUIBind* spot = UnlockSpot();
-        if (StationPoints::MakeUnlockPoint != nullptr && spot != nullptr) {
-            UnlockPointSetup setup;
-            setup.UnlockInfo = Data->UnlockInfo();
-            setup.ShowUnlockInfo = [this] { ShowUnlockInfo(); };
-            setup.ShowLockInfo = [this] { ShowLockInfo(); };
-            setup.CanShow = [this] { return ShowCanUnlock(); };
-            setup.CanShowAd = Data->UnlockNeedAd();
-            unlockProgressUIChild =
-                StationPoints::MakeUnlockPoint(*this, spot->GetTransform(), setup);
+        if (spot == nullptr) {
+            ShowLockInfo();
             return;
         }
-        m_PlainRing = true;
-        SetSpotActive(spot, ShowCanUnlock());
-        ShowLockInfo();
+        unlockProgressUIChild = this->template AddChildEntity<UnlockProgressUIChild>(
+            spot->GetTransform(),
+            UnlockProgressData::Create(
+                Data->UnlockInfo(), [this] { ShowUnlockInfo(); }, [this] { ShowLockInfo(); },
+                [this] { return ShowCanUnlock(); }, Data->UnlockNeedAd()));
     }
 
     // The record turned unlocked (after the unlock point's own reaction).
     virtual void OnValueChange_UnlockInfo() {
-        if (Data == nullptr || !Data->Unlocked()) return;
-        if (m_PlainRing) {
-            m_PlainRing = false;
-            SetSpotActive(UnlockSpot(), false);
-            ShowUnlockInfo();
-        } else if (unlockProgressUIChild != nullptr) {
-            this->RemoveChildEntity(unlockProgressUIChild);
-            unlockProgressUIChild = nullptr;
-        } else {
-            return;
-        }
+        if (Data == nullptr || !Data->Unlocked() || unlockProgressUIChild == nullptr) return;
+        this->RemoveChildEntity(unlockProgressUIChild);
+        unlockProgressUIChild = nullptr;
         GrowIn();
         PlayEffect(this->Bind() != nullptr ? this->Bind()->ShowEffect : nullptr);
         OnUnlocked();
@@ -229,6 +209,7 @@ protected:
     ProgressUIBind* UnlockSpot() const {
         return this->Bind() != nullptr ? this->Bind()->UnlockUIBind : nullptr;
     }
+    void SetUnlockUIActive(bool active) { SetSpotActive(UnlockSpot(), active); }
     static void SetSpotActive(ProgressUIBind* spot, bool active) {
         SetObjectActive(spot != nullptr ? spot->UI : nullptr, active);
     }
@@ -244,5 +225,4 @@ protected:
 
 private:
     Loomkit::BindableProperty<WorkTypeValue> m_WorkType;
-    bool m_PlainRing = false;
 };

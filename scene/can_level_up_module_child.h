@@ -6,6 +6,8 @@
 #include "economy/grow_up_progress_good.h"
 #include "framework/runtime/saved/bindable_int_save.h"
 #include "scene/base_module_child.h"
+#include "scene/level_progress_data.h"
+#include "scene/level_progress_ui_child.h"
 
 // A station with levels: shows the look of its current level, hosts its level point once
 // unlocked and answers its level-up guide event.
@@ -20,14 +22,8 @@ public:
         if (this->Unlocked()) AddLevelPoint();
     }
 
-    void OnUpdate(float elapseSeconds, float realElapseSeconds) override {
-        BaseModuleChild<TBind, TData>::OnUpdate(elapseSeconds, realElapseSeconds);
-        if (m_PlainLevelRing) this->SetSpotActive(this->UnlockSpot(), CanShowLevelUI());
-    }
-
     void Clear() override {
         levelProgressUIChild = nullptr;
-        m_PlainLevelRing = false;
         LevelUpGameEventInfo = nullptr;
         BaseModuleChild<TBind, TData>::Clear();
     }
@@ -88,28 +84,17 @@ protected:
 
     void OnUnlocked() override { AddLevelPoint(); }
 
-    // The level point on UnlockUIBind; a plain ring while no point views are registered.
+    // The level point on UnlockUIBind; it pays into the level record and calls back.
     void AddLevelPoint() {
         if (this->Data == nullptr || this->Data->LevelInfo() == nullptr ||
-            levelProgressUIChild != nullptr || m_PlainLevelRing)
+            levelProgressUIChild != nullptr)
             return;
         ProgressUIBind* spot = this->UnlockSpot();
-        if (StationPoints::MakeLevelPoint != nullptr && spot != nullptr) {
-            LevelPointSetup setup;
-            setup.LevelInfo = this->Data->LevelInfo();
-            setup.ShowLevelUpInfo = [this] { ShowLevelUpInfo(); };
-            setup.CanShow = [this] { return CanShowLevelUI(); };
-            setup.CanShowAd = this->Data->LevelUpNeedAd();
-            levelProgressUIChild =
-                StationPoints::MakeLevelPoint(*this, spot->GetTransform(), setup);
-            return;
-        }
-        m_PlainLevelRing = true;
-        this->SetSpotActive(spot, CanShowLevelUI());
-        this->Register(this->Data->LevelInfo()->CurrentLevel(),
-                       [this](const int&) { ShowLevelUpInfo(); });
+        if (spot == nullptr) return;
+        levelProgressUIChild = this->template AddChildEntity<LevelProgressUIChild>(
+            spot->GetTransform(),
+            LevelProgressData::Create(
+                this->Data->LevelInfo(), [this] { ShowLevelUpInfo(); },
+                [this] { return CanShowLevelUI(); }, this->Data->LevelUpNeedAd()));
     }
-
-private:
-    bool m_PlainLevelRing = false;
 };

@@ -18,6 +18,7 @@
 #include "scene/i_pick_up_interface.h"
 #include "scene/money_kuang_data.h"
 #include "scene/spawn_data.h"
+#include "scene/touch_progress_component.h"
 #include "scene/world_scene_hooks.h"
 #include "world/world_info.h"
 
@@ -73,6 +74,11 @@ void MoneyKuangChild::LayOut() {
     box->IsTrigger(true);
     box->Size({width * columns, 1.f, length * rows});
     box->Center({0.f, 0.5f, 0.f});
+    auto* spot = Root()->GetGameObject()->GetComponent<TouchProgressComponent>();
+    touchProgressComponent.Reset(spot);
+    if (spot == nullptr) return;
+    spot->SendTarget(this);
+    PickSpeed(spot->speed);
     SetSpotProgress(1.f);
 }
 
@@ -97,6 +103,10 @@ void MoneyKuangChild::Clear() {
         }
     }
     usingMoneyObjList.clear();
+    if (TouchProgressComponent* spot = touchProgressComponent.Get();
+        spot != nullptr && spot->SendTarget() == this)
+        spot->SendTarget(nullptr);
+    touchProgressComponent.Reset();
     allcount = 0;
     m_OneMoneyValue = 10.0;
     m_InitialCapital = 0.0;
@@ -207,7 +217,10 @@ void MoneyKuangChild::RefreshProgress(float currentProgress, IPickUpInterface* p
     }
 }
 
-void MoneyKuangChild::SetSpotProgress(float) {}
+void MoneyKuangChild::SetSpotProgress(float progress) {
+    if (TouchProgressComponent* spot = touchProgressComponent.Get())
+        spot->currentProgress = progress;
+}
 
 bool MoneyKuangChild::CanStartGuide(GameEventInfo*) { return true; }
 

@@ -3,6 +3,7 @@
 #include <any>
 #include <vector>
 
+#include "engine/core/object_ref.h"
 #include "engine/math/vector3.h"
 #include "framework/runtime/entity/entity_child_view_bind_behaviour.h"
 #include "framework/runtime/entity/entity_handle.h"
@@ -19,6 +20,7 @@ class EntityComponent;
 }
 class IMoneyItemInterface;
 class MoneyKuangData;
+class TouchProgressComponent;
 
 // A money pile: money items stacked in layers of the bind's grid beside a station (or the
 // starting money of a world). Services add money flying in; the player standing on the pile
@@ -48,6 +50,8 @@ public:
     float initPosY = 0.f;
     float initPosZ = 0.f;
     int allcount = 0;
+    // The pick-up spot on the pile's root.
+    engine::ObjectRef<TouchProgressComponent> touchProgressComponent;
 
     void OnShow(const std::any& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
