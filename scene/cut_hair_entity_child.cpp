@@ -1,6 +1,6 @@
 #include "scene/cut_hair_entity_child.h"
 
-#include "scene/rubbish_work_child.h"
+#include "scene/rubbish_station.h"
 #include "scene/work_finish_event_arg.h"
 
 namespace {
@@ -17,10 +17,7 @@ constexpr int kLastCameraID = 5;
 
 void CutHairEntityChild::OnShow(const std::any& userData) {
     WorkModuleChild::OnShow(userData);
-    if (Bind() != nullptr && Bind()->RubbishWork != nullptr)
-        rubbishWorkChild =
-            AddChildEntity<RubbishWorkChild>(Bind()->RubbishWork->GetTransform(),
-                                             std::any(static_cast<ICreateRubbishInterface*>(this)));
+    rubbishWorkChild = RubbishStation::AddRubbishPoint(*this);
     Subscribe(WorkFinishEventArg::EventId(),
               Loomkit::GameEventHandler::Bind<&CutHairEntityChild::OnWorkFinishEvent>(this));
     canUnlock = !WaitsForFinishedCut(ID());
@@ -39,12 +36,8 @@ float CutHairEntityChild::GetClearRubbishTime() {
 void CutHairEntityChild::ClearRubbishOver() { WorkType().Value(WorkTypeValue::Leisure); }
 
 void CutHairEntityChild::SetCustomerLeaveState() {
-    if (rubbishWorkChild == nullptr) {
+    if (!RubbishStation::LeaveHair(rubbishWorkChild, WorkType()))
         WorkModuleChild::SetCustomerLeaveState();
-        return;
-    }
-    rubbishWorkChild->AddRublish();
-    WorkType().Value(WorkTypeValue::CanNotWork);
 }
 
 void CutHairEntityChild::WorkFinish() {

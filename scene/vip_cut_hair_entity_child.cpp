@@ -1,13 +1,10 @@
 #include "scene/vip_cut_hair_entity_child.h"
 
-#include "scene/rubbish_work_child.h"
+#include "scene/rubbish_station.h"
 
 void VipCutHairEntityChild::OnShow(const std::any& userData) {
     WorkModuleChild::OnShow(userData);
-    if (Bind() != nullptr && Bind()->RubbishWork != nullptr)
-        rubbishWorkChild =
-            AddChildEntity<RubbishWorkChild>(Bind()->RubbishWork->GetTransform(),
-                                             std::any(static_cast<ICreateRubbishInterface*>(this)));
+    rubbishWorkChild = RubbishStation::AddRubbishPoint(*this);
 }
 
 void VipCutHairEntityChild::Clear() {
@@ -22,12 +19,8 @@ float VipCutHairEntityChild::GetClearRubbishTime() {
 void VipCutHairEntityChild::ClearRubbishOver() { WorkType().Value(WorkTypeValue::Leisure); }
 
 void VipCutHairEntityChild::SetCustomerLeaveState() {
-    if (rubbishWorkChild == nullptr) {
+    if (!RubbishStation::LeaveHair(rubbishWorkChild, WorkType()))
         WorkModuleChild::SetCustomerLeaveState();
-        return;
-    }
-    rubbishWorkChild->AddRublish();
-    WorkType().Value(WorkTypeValue::CanNotWork);
 }
 
 void VipCutHairEntityChild::AnswerGuide(GameEventInfo* gameEvent, GuideAnswer& answer) {

@@ -230,7 +230,7 @@ def money_spot(pos, lines=3, columns=2):
 
 
 def hair_pile(pos):
-    tufts = [ball("Tuft%d" % i, (math.cos(i * 2.1) * 1.2, 0.15, math.sin(i * 2.1) * 0.9), (1.1, 0.25, 0.8), "#4A3426")
+    tufts = [ball("Tuft%d" % i, (math.cos(i * 2.1) * 1.3, 0.15, math.sin(i * 2.1) * 1.0), (1.6, 0.3, 1.2), "#4A3426")
              for i in range(6)]
     return node("Rubbish", pos, comps=[{"type": "RubbishWorkBind", "fields": {
         "TouchWork": ref("Touch"), "HairRubbish": ref("Hair"), "WorkPos": ref("WorkPos"),
@@ -400,7 +400,7 @@ def wash_station(ident, pos):
 
 def cut_station(ident, pos, bind="CutHairBind"):
     return work_station("cut" if bind == "CutHairBind" else "vip", bind, ident, pos,
-                        {"RubbishWork": ref("Rubbish")}, [hair_pile((0, 0, -1.0))])
+                        {"RubbishWork": ref("Rubbish")}, [hair_pile((0, 0, -(KIND["cut" if bind == "CutHairBind" else "vip"]["d"] / 2) + 0.2))])
 
 
 def facing(pts, i, first_towards=None):

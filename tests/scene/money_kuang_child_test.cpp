@@ -13,7 +13,10 @@
 
 namespace {
 
+using stationtest::Open;
+using stationtest::Record;
 using stationtest::StationTest;
+using stationtest::World;
 
 // Someone the items fly to, standing at the origin.
 struct Picker final : IPickUpInterface {

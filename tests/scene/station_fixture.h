@@ -31,34 +31,33 @@ public:
     }
 };
 
-// The game on a new save, in battle, with helpers to open stations and seat test customers.
-class StationTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(salon.RunToBattle());
-        ASSERT_NE(World(), nullptr);
+inline WorldEntity* World() {
+    return Lauch::Procedure->GetProcedure<ProcedureMain>()->entity.Get();
+}
+inline WorldInfo* Record() { return World()->World(); }
+
+// The station of kind T with the ID, unlocked.
+template <class T>
+T* Open(int id) {
+    T* station = World()->GetStationByID<T>(id);
+    EXPECT_NE(station, nullptr);
+    if (station != nullptr && !station->Unlocked()) station->Data->UnlockInfo()->Unlock();
+    return station;
+}
+
+// Shows test customers in a running salon.
+class CustomerHooks {
+public:
+    CustomerHooks() {
         if (Lauch::Entity->GetEntityGroup<TestCustomerHook>() == nullptr)
             Lauch::Entity->AddEntityGroup<TestCustomerHook>();
-        customerTemplate = engine::GameObject::Create("TestCustomerTemplate");
-        customerTemplate->SetActive(false);
-    }
-
-    static WorldEntity* World() {
-        return Lauch::Procedure->GetProcedure<ProcedureMain>()->entity.Get();
-    }
-    static WorldInfo* Record() { return World()->World(); }
-
-    template <class T>
-    T* Open(int id) {
-        T* station = World()->GetStationByID<T>(id);
-        EXPECT_NE(station, nullptr);
-        if (station != nullptr && !station->Unlocked()) station->Data->UnlockInfo()->Unlock();
-        return station;
+        m_Template = engine::GameObject::Create("TestCustomerTemplate");
+        m_Template->SetActive(false);
     }
 
     TestCustomerHook* NewCustomer(engine::Vector3 at = engine::Vector3::zero()) {
         auto* customer =
-            Lauch::Entity->ShowEntity<TestCustomerHook>("TestCustomerHook", customerTemplate, {});
+            Lauch::Entity->ShowEntity<TestCustomerHook>("TestCustomerHook", m_Template, {});
         if (customer != nullptr) customer->CachedTransform()->Position(at);
         return customer;
     }
@@ -72,11 +71,32 @@ protected:
         return customer;
     }
 
+private:
+    engine::GameObject* m_Template = nullptr;
+};
+
+// The game on a new save, in battle, with test customers at hand.
+class StationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(salon.RunToBattle());
+        ASSERT_NE(World(), nullptr);
+        hooks = std::make_unique<CustomerHooks>();
+    }
+
+    TestCustomerHook* NewCustomer(engine::Vector3 at = engine::Vector3::zero()) {
+        return hooks->NewCustomer(at);
+    }
+    template <class T>
+    TestCustomerHook* Seat(T* station) {
+        return hooks->Seat(station);
+    }
+
     // Lets the items flying into piles and to the player land.
     void Settle() { salon.Step(90); }
 
     testsupport::SalonHarness salon;
-    engine::GameObject* customerTemplate = nullptr;
+    std::unique_ptr<CustomerHooks> hooks;
 };
 
 }  // namespace stationtest

@@ -25,8 +25,11 @@
 
 namespace {
 
+using stationtest::Open;
+using stationtest::Record;
 using stationtest::StationTest;
 using stationtest::TestCustomerHook;
+using stationtest::World;
 using ModuleWorkType = ConstClassValue::ModuleWorkType;
 
 class WorkModuleChildTest : public StationTest {
