@@ -11,6 +11,7 @@
 #include "app/procedure_main.h"
 #include "economy/good_info.h"
 #include "economy/grow_updata_with_good.h"
+#include "economy/unlock_data_progress_good.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/null_platform.h"
 #include "engine/assets/resources.h"
@@ -30,6 +31,7 @@
 #include "framework/runtime/components/procedure_component.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/saved/bindable_bool_save.h"
+#include "framework/runtime/saved/bindable_double_save.h"
 #include "framework/runtime/saved/bindable_int_save.h"
 #include "framework/support/log_capture.h"
 #include "scene/create_customer_child.h"
@@ -43,6 +45,7 @@
 #include "scene/world_entity.h"
 #include "scene/world_scene_hooks.h"
 #include "world/data_world.h"
+#include "world/door_info.h"
 #include "world/game_event_finish_event_arg.h"
 #include "world/game_event_info.h"
 #include "world/hr_room_info.h"
@@ -184,7 +187,9 @@ TEST_F(WorldEntityTest, TheStartingMoneyIsAPileOf400ItemsUntilItIsTakenAndThenNo
     EXPECT_EQ(pile->Count(), 0);
     // The last notes land within one refill period and one jump.
     for (int frame = 0; frame < 90; ++frame) engine::FrameLoop::RunFrame(platform);
-    EXPECT_DOUBLE_EQ(world->World()->GoldData()->Count() - before,
+    // The player, standing by the closed door, may have paid some of it into the door's ring.
+    const double paidIntoDoor = world->World()->RoomInfo()->UnlockInfo()->GetGold().Value();
+    EXPECT_DOUBLE_EQ(world->World()->GoldData()->Count() - before + paidIntoDoor,
                      world->World()->GetInitialCapital());
     EXPECT_TRUE(world->World()->IsGetInitialCapital().Value());
 
