@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +88,9 @@ protected:
             line = line.substr(line.find(' ') + 1);
             if (const auto at = line.find(save); at != std::string::npos)
                 line.replace(at, save.size(), "<save>");
+            // The bot's progress lines tell the real time taken, which the machine decides.
+            static const std::regex wall(R"(\(wall [0-9.]+ s\))");
+            line = std::regex_replace(line, wall, "(wall <s>)");
             result.log.push_back(line);
         }
         return result;
