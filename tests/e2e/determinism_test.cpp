@@ -133,4 +133,21 @@ TEST_F(Determinism, SameSeedAndInputGiveTheSameSaveAndLog) {
     }
 }
 
+// The bot acts only through the input: its recorded input, replayed without the bot, plays the
+// same game to the same save and the same player's end place.
+TEST_F(Determinism, TheBotsRecordedInputReplaysToTheSameSave) {
+    const std::string recording = m_Folder.File("bot-input.txt");
+    const Outcome bot = Play("bot", "2026-12-30T08:00:00Z", "--autoplay --record " + recording);
+    const Outcome replay = Play("replayed", "2026-12-30T08:00:00Z", "--replay " + recording);
+    ASSERT_FALSE(bot.save.empty());
+    EXPECT_EQ(bot.save, replay.save);
+    const auto endPlace = [](const Outcome& run) {
+        for (const std::string& line : run.log)
+            if (line.find("Player at") != std::string::npos) return line;
+        return std::string();
+    };
+    EXPECT_FALSE(endPlace(bot).empty());
+    EXPECT_EQ(endPlace(bot), endPlace(replay));
+}
+
 }  // namespace
