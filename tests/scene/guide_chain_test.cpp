@@ -85,8 +85,8 @@ protected:
         GuideUIEntity* marker = MarkerOf(&e);
         if (marker == nullptr || marker->GuideTarget() == nullptr || salon.Player() == nullptr)
             return -1.f;
-        engine::Vector3 apart = marker->GuideTarget()->GetGuideUIPosition(&e, true) -
-                                salon.Player()->Position();
+        engine::Vector3 apart =
+            marker->GuideTarget()->GetGuideUIPosition(&e, true) - salon.Player()->Position();
         apart.y = 0.f;
         return apart.Magnitude();
     }
@@ -157,6 +157,8 @@ TEST_F(GuideChainTest, APlayerFollowingTheArrowsGoesThroughTheStepsInRowOrder) {
         EXPECT_EQ(MarkerOf(e), nullptr) << "the marker goes with its step";
     }
     log.Stop();
+    EXPECT_GE(finished, 5) << "from the starting pile through the door and the first stations to "
+                              "the cashier desk";
     RecordProperty("StepsFinished", finished);
     RecordProperty("StoppedAt", stoppedAt);
     std::cout << "guide chain: " << finished << " steps finished, stopped at "

@@ -21,6 +21,7 @@
 #include "framework/runtime/ui/ui_component.h"
 #include "scene/area_entity_child.h"
 #include "scene/create_customer_child.h"
+#include "scene/cut_hair_entity_child.h"
 #include "scene/guide_marker_spawner.h"
 #include "scene/guide_ui_entity.h"
 #include "scene/spawn_data.h"
@@ -415,6 +416,34 @@ TEST_F(GuideUIEntityTest, TheGuideTipReadsTheShownMarkersAndShowsTheFirstStepsTe
 }  // namespace
 
 namespace {
+
+TEST_F(GuideUIEntityTest, UnlockCutHairShowsMarkersOverCuttingStationsOneToThreeOnly) {
+    GameEventInfo* e = StartedEvent("UnlockCutHair");
+    std::vector<CutHairEntityChild*> stations;
+    for (int id = 1; id <= 5; ++id) {
+        auto* station = ShownWorld()->GetStationByID<CutHairEntityChild>(id);
+        ASSERT_NE(station, nullptr);
+        ASSERT_FALSE(station->Data->Unlocked());
+        station->canUnlock = true;  // as if a cut had been finished: every station may start
+        station->AddUnlockGameEvent(e);
+        stations.push_back(station);
+    }
+    std::vector<GuideUIEntity*> markers;
+    Lauch::Entity->GetEntities<GuideUIEntity>(
+        [e](GuideUIEntity* marker) { return marker->GameEvent() == e; }, markers);
+    ASSERT_EQ(markers.size(), 5u) << "one marker a listed station";
+    std::vector<bool> everShown(markers.size(), false);
+    for (int frame = 0; frame < 120; ++frame) {
+        salon.Step();
+        for (std::size_t i = 0; i < markers.size(); ++i)
+            everShown[i] = everShown[i] || Shown(markers[i]);
+    }
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const auto* station = dynamic_cast<CutHairEntityChild*>(markers[i]->GuideTarget());
+        ASSERT_NE(station, nullptr);
+        EXPECT_EQ(everShown[i], station->Bind()->ID <= 3) << "station " << station->Bind()->ID;
+    }
+}
 
 TEST_F(GuideUIEntityTest, AResumedUnlockAreaStepShowsItsMarkerAtOnceWithoutTheLevelPanel) {
     auto* area = ShownWorld()->GetStationByID<AreaEntityChild>(1);
