@@ -14,6 +14,7 @@
 #include "framework/core/data/bindable_property.h"
 #include "framework/runtime/entity/entity_child_view_bind_behaviour.h"
 #include "scene/change_graph_size.h"
+#include "scene/effects/show_effect_component.h"
 #include "scene/guide_marker_spawner.h"
 #include "scene/guide_target_answers.h"
 #include "scene/service_binds.h"
@@ -217,8 +218,9 @@ protected:
         if (object != nullptr) object->SetActive(active);
     }
     // Plays an effect object from its start.
+    // A spot with a ShowEffectComponent plays its particle effect; a plain one is turned on anew.
     static void PlayEffect(engine::GameObject* effect) {
-        if (effect == nullptr) return;
+        if (effect == nullptr || ShowEffectComponent::PlayAt(effect)) return;
         effect->SetActive(false);
         effect->SetActive(true);
     }

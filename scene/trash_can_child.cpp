@@ -6,6 +6,7 @@
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/entity/entity_handle.h"
+#include "scene/effects/show_effect_component.h"
 
 void TrashCanChild::AddSharmpoo(LoomkitRuntime::EntityLogic* bottle) {
     if (bottle == nullptr) return;
@@ -15,7 +16,8 @@ void TrashCanChild::AddSharmpoo(LoomkitRuntime::EntityLogic* bottle) {
     engine::ObjectRef<engine::GameObject> effect(Bind() != nullptr ? Bind()->ShowEffet : nullptr);
     LoomkitRuntime::EntityHandle<LoomkitRuntime::EntityLogic> thrown(bottle);
     auto landed = [effect, thrown] {
-        if (engine::GameObject* shown = effect.Get()) {
+        if (engine::GameObject* shown = effect.Get();
+            shown != nullptr && !ShowEffectComponent::PlayAt(shown)) {
             shown->SetActive(false);
             shown->SetActive(true);
         }

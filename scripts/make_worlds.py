@@ -531,7 +531,8 @@ def trash(pos):
         cyl("Band", (0, 2.2, 0), 2.7, 0.5, "#7ED957"),
         cyl("Lid", (0, 3.3, 0), 2.9, 0.3, "#5A6470"),
         node("Mouth", (0, 3.6, 0)),
-        node("Puff", (0, 4.5, 0), active=False, children=[ball("Cloud", (0, 0, 0), 1.6, "#EEEEEE")]),
+        node("Puff", (0, 4.5, 0), active=False, comps=[show_effect("Puff")],
+             children=[ball("Cloud", (0, 0, 0), 1.6, "#EEEEEE")]),
         node("Touch", (0, 0, -3.0) if pos[0] > 0 else (2.8, 0, 0), comps=[{"type": "TriggerComponent"}, trigger()],
              children=[cyl("Spot", (0, 0.05, 0), 2.6, 0.08, "#E5E5E5")]),
     ])

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/lauch.h"
+#include "characters/player/sharmpoo_entity.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/assets/resources.h"
@@ -30,6 +31,9 @@
 #include "scene/effects/mesh_renderer_material_change.h"
 #include "scene/effects/projection_component.h"
 #include "scene/effects/show_effect_component.h"
+#include "scene/trash_can_child.h"
+#include "scene/wash_hair_entity_child.h"
+#include "scene/world_entity.h"
 #include "support/salon_harness.h"
 
 namespace {
@@ -312,6 +316,37 @@ TEST_F(EffectsTest, ProjectedShadowsSetUpACameraDrawingCastersIntoTheProjectorsT
     EXPECT_EQ(camera->ReplacementTag(), "RenderType");
     EXPECT_FLOAT_EQ(camera->Aspect(), 1.f) << "the texture's shape, not the screen's";
     EXPECT_NE(engine::Camera::Main(), camera) << "the game's camera stays the main one";
+}
+
+}  // namespace
+
+namespace {
+
+bool Playing(const std::string& effectName) {
+    std::vector<EffectEntity*> effects;
+    Lauch::Entity->GetEntities<EffectEntity>(effects);
+    return std::any_of(effects.begin(), effects.end(), [&](EffectEntity* effect) {
+        return effect->Entity()->EntityAssetName() == effectName;
+    });
+}
+
+TEST_F(EffectsTest, AStationOpeningSparklesAndABottleThrownInTheBinPuffs) {
+    auto* world = Lauch::Entity->GetEntity<WorldEntity>();
+    ASSERT_NE(world, nullptr);
+    auto* wash = world->GetStationByID<WashHairEntityChild>(1);
+    ASSERT_NE(wash, nullptr);
+    ASSERT_FALSE(wash->Unlocked());
+    wash->Data->UnlockInfo()->Unlock();
+    salon.Step();
+    EXPECT_TRUE(Playing("Sparkle"));
+
+    auto* bin = world->GetLeiSureModule<TrashCanChild>();
+    ASSERT_NE(bin, nullptr);
+    auto* bottle = Lauch::Entity->ShowEntityFormConfig<SharmpooEntity>("Sharmpoo", std::any());
+    ASSERT_NE(bottle, nullptr);
+    bin->AddSharmpoo(bottle);
+    EXPECT_FALSE(Playing("Puff")) << "not before the bottle lands";
+    EXPECT_TRUE(salon.RunUntil([] { return Playing("Puff"); }, 2.0));
 }
 
 }  // namespace
