@@ -48,7 +48,9 @@ WORLD1 = {
     "door": (0, -40),
     "spawnManage": (0, -22), "spawnUnmanage": (0, -32),
     "customSpawn": (0, -53), "customLeave": (14, -53),
-    "initMoney": (-9, -30),
+    # Further from the door ring than the player is wide: money picked up on the way is not paid
+    # into the door.
+    "initMoney": (-13.5, -31.5),
     "desk": (-16, -24),
     "deskQueue": [(-16, -31), (-22, -35), (-27, -35), (-32, -35), (-37, -35), (-42, -35)],
     "readyLine": (-7, -31),
@@ -85,7 +87,7 @@ def mirrored(plan):
 
 
 WORLD2 = mirrored(WORLD1)
-WORLD2.update({"customLeave": (-14, -53), "initMoney": (9, -30)})
+WORLD2.update({"customLeave": (-14, -53), "initMoney": (13.5, -31.5)})
 
 # The third salon puts the washing row in the middle and the cutting rows at the back.
 WORLD3 = dict(WORLD1)
@@ -218,9 +220,10 @@ def effects():
 
 
 def pile_trigger(lines, columns, speed=2):
-    """The pick-up spot of a money pile: standing on it takes money every 1/speed seconds."""
+    """The pick-up spot of a money pile, the size of its tray: standing on it takes money every
+    1/speed seconds."""
     return [{"type": "TouchProgressComponent", "fields": {"speed": speed, "triggerType": "GetMoney"}},
-            trigger((round(columns * 2.2 + 2, 2), 2, round(lines * 1.4 + 2, 2)))]
+            trigger((round(columns * 2.2 + 0.6, 2), 2, round(lines * 1.4 + 0.6, 2)))]
 
 
 def money_spot(pos, lines=3, columns=2):
@@ -655,8 +658,29 @@ def footprints(template):
     return out
 
 
+def touch_spots(item, offset=(0.0, 0.0), out=None):
+    """(name, x0, z0, x1, z1) of every floor spot (TouchProgressComponent), in world units."""
+    out = [] if out is None else out
+    pos = item.get("transform", {}).get("position", [0, 0, 0])
+    x, z = offset[0] + pos[0], offset[1] + pos[2]
+    comps = item.get("components", [])
+    if any(c["type"] == "TouchProgressComponent" for c in comps):
+        size = next(c["fields"]["size"] for c in comps if c["type"] == "BoxCollider")
+        out.append((item["name"], x - size[0] / 2, z - size[2] / 2, x + size[0] / 2, z + size[2] / 2))
+    if item.get("transform", {}).get("rotation", [0, 0, 0])[1] % 360 == 0:
+        for child in item.get("children", []):
+            touch_spots(child, (x, z), out)
+    return out
+
+
 def check(template):
     problems = []
+    spots = [spot for child in template["children"] for spot in touch_spots(child)]
+    for i, a in enumerate(spots):
+        for b in spots[i + 1:]:
+            if a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4]:
+                problems.append("%s at (%.1f, %.1f) and %s at (%.1f, %.1f): floor spots overlap"
+                                % (a[0], (a[1] + a[3]) / 2, (a[2] + a[4]) / 2, b[0], (b[1] + b[3]) / 2, (b[2] + b[4]) / 2))
     prints = footprints(template)
     hw, hd = FLOOR_W / 2, FLOOR_D / 2
     for name, x0, z0, x1, z1 in prints:
