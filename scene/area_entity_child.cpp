@@ -45,11 +45,19 @@ void AreaEntityChild::ShowLevelLock(bool show) {
 }
 
 void AreaEntityChild::OnValueChange_WorldLevel() {
+    // The unlock point shows itself from then on: it asks ShowCanUnlock every frame.
     ShowLevelLock(!ShowCanUnlock());
-    // The unlock point shows itself once the area may be unlocked (it asks ShowCanUnlock).
-    if (ShowCanUnlock() && !Data->Unlocked()) SetUnlockUIActive(true);
 }
 
 void AreaEntityChild::OnRecoverShowGameEvent() {
     if (ShowCanUnlock() && Data != nullptr && !Data->Unlocked()) isCloseUI = true;
+}
+
+void AreaEntityChild::AnswerGuide(GameEventInfo* gameEvent, GuideAnswer& answer) {
+    if (gameEvent != nullptr && gameEvent == UnlockGameEventInfo) {
+        GuideTargetAnswers::UnlockArea(answer, gameEvent, ShowCanUnlock(), isCloseUI,
+                                       NothingPaidIn(), Unlocked(), UnlockPoint());
+        return;
+    }
+    BaseModuleChild::AnswerGuide(gameEvent, answer);
 }

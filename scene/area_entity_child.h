@@ -23,6 +23,7 @@ public:
     // The world level reaches the area's unlock level.
     bool ShowCanUnlock() override;
     int UnlockLevel() const { return Data != nullptr ? Data->ShowUnlockLevel() : 0; }
+    void AnswerGuide(GameEventInfo* gameEvent, GuideAnswer& answer) override;
 
 protected:
     bool WaitsForGuideDelay() const override { return false; }

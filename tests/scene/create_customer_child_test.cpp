@@ -51,6 +51,7 @@ public:
     }
     CustomerType GetCustomType() const override { return type; }
     bool IsLeaving() const override { return leaving; }
+    bool IsPaying() const override { return false; }
     bool CanGo() const override { return true; }
 
     static WorldEntity* World() { return Lauch::Entity->GetEntity<WorldEntity>(); }
