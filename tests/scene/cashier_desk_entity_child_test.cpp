@@ -24,6 +24,9 @@
 
 namespace {
 
+using stationtest::Record;
+using stationtest::World;
+
 using WorkType = ConstClassValue::ModuleWorkType;
 
 // Someone in the payment queue: paying once at the till, or still walking up.
