@@ -48,15 +48,19 @@ def label(name, pos, box, key=None, **style):
     return node(name, comps)
 
 
-def button(name, pos, size, color, key=None, listener=None, extra=None, children=None):
+def button(name, pos, size, color, key=None, listener=None, extra=None, children=None, icon=None):
+    """With an icon, the icon sits at the left end and the text is centred in the room beside it."""
     listen = {"type": "AutoAddListenerButton"}
     if listener:
         listen["fields"] = {"listenerType": listener}
     comps = [rect(pos, size), image("ui_button", color, touch=True, sliced=True),
              {"type": "Button"}, extra if extra else listen]
     kids = list(children or [])
+    if icon:
+        kids.append(node("Ad", [rect((-size[0] / 2 + 40, 0), (50, 50)), image(icon)]))
     if key:
-        kids.append(node("Text", [rect(stretch=True), text(36, "#FFFFFF", True),
+        place = rect((35, 0), (size[0] - 80, size[1])) if icon else rect(stretch=True)
+        kids.append(node("Text", [place, text(36, "#FFFFFF", True),
                                   {"type": "LocalizeText", "fields": {"dictionaryKey": key}}]))
     return node(name, comps, kids)
 
@@ -167,8 +171,7 @@ def ui_upgrade():
         label("Rewards", (0, -185), (520, 60), "Upgrade_Reward", size=32, bold=True),
         node("RewardParent", [rect((0, -250), (220, 90))], [reward]),
         button("btn_free", (-150, -360), (260, 100), "#7BC67B", "Upgrade_Take"),
-        button("btn_ad", (150, -360), (260, 100), "#F0A33C", "Upgrade_Double",
-               children=[node("Ad", [rect((-100, 0), (50, 50)), image("ui_ad")])])],
+        button("btn_ad", (150, -360), (260, 100), "#F0A33C", "Upgrade_Double", icon="ui_ad")],
         title_key="Upgrade_Title")
     fields = {"lb_Level": "Panel/LevelBadge/lb_Level", "upGradeUnlockParent": "Panel/upGradeUnlockParent",
               "RewardParent": "Panel/RewardParent",
@@ -213,8 +216,7 @@ def ui_robot():
                  "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 1}}]),
               label("lb_progress", (0, 0), (200, 44), size=30, bold=True)]),
         button("btn_Free", (0, -190), (320, 100), "#7BC67B", "Robot_Free"),
-        button("btn_Ad", (0, -190), (320, 100), "#F0A33C", "Robot_Ad",
-               children=[node("Ad", [rect((-120, 0), (50, 50)), image("ui_ad")])])],
+        button("btn_Ad", (0, -190), (320, 100), "#F0A33C", "Robot_Ad", icon="ui_ad")],
         title_key="Robot_Title")
     fields = {"lb_AllTime": "Panel/lb_AllTime", "lb_progress": "Panel/Bar/lb_progress",
               "progress": "Panel/Bar/progress", "btn_Free": "Panel/btn_Free", "btn_Ad": "Panel/btn_Ad"}
@@ -230,8 +232,7 @@ def ui_ad_reward():
         node("text_time", [rect((0, -10), (300, 56)), time_task],
              [label("lb_Text", (0, 0), (300, 56), size=34, bold=True, color="#F0A33C")]),
         label("lb_Content", (0, -90), (500, 90), size=34),
-        button("btn_ad", (0, -220), (340, 100), "#F0A33C", "AdReward_Watch",
-               children=[node("Ad", [rect((-130, 0), (50, 50)), image("ui_ad")])])])
+        button("btn_ad", (0, -220), (340, 100), "#F0A33C", "AdReward_Watch", icon="ui_ad")])
     fields = {"lb_Title": "Panel/lb_Title", "lb_Content": "Panel/lb_Content", "Icon": "Panel/Icon",
               "text_time": "Panel/text_time"}
     bind = {"type": "UIAdRewardBind", "fields": {k: {"ref": v} for k, v in fields.items()}}

@@ -99,6 +99,23 @@ TBind* UIUpgrade::Row(std::vector<TBind*>& list, std::size_t index, TBind* rowTe
     return index < list.size() ? list[index] : nullptr;
 }
 
+template <class TBind>
+void UIUpgrade::Stack(const std::vector<TBind*>& list, const TBind* rowTemplate,
+                      engine::Vector2 step) {
+    auto* from = rowTemplate != nullptr
+                     ? rowTemplate->GetGameObject()->template GetComponent<engine::RectTransform>()
+                     : nullptr;
+    if (from == nullptr) return;
+    const engine::Vector2 at = from->AnchoredPosition();
+    float n = 0;
+    for (TBind* row : list) {
+        if (!row->GetGameObject()->ActiveSelf()) continue;
+        if (auto* rect = row->GetGameObject()->template GetComponent<engine::RectTransform>())
+            rect->AnchoredPosition({at.x + step.x * n, at.y + step.y * n});
+        ++n;
+    }
+}
+
 void UIUpgrade::ShowUnlocks() {
     std::size_t shown = 0;
     if (configInfo != nullptr) {
@@ -119,6 +136,7 @@ void UIUpgrade::ShowUnlocks() {
     }
     for (std::size_t i = shown; i < upgradeUnlockBindList.size(); ++i)
         SetShown(upgradeUnlockBindList[i], false);
+    Stack(upgradeUnlockBindList, Bind()->upgradeUnlockBind, UnlockRowStep);
 }
 
 void UIUpgrade::ShowRewards() {

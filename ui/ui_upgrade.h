@@ -42,6 +42,10 @@ private:
     void ShowADFinish();
     bool m_Taken = false;
 
+    // Shown rows stand one step apart from the template, in order; hidden ones take no room.
+    template <class TBind>
+    static void Stack(const std::vector<TBind*>& list, const TBind* rowTemplate,
+                      engine::Vector2 step);
     template <class TBind>
     static TBind* Row(std::vector<TBind*>& list, std::size_t index, TBind* rowTemplate,
                       engine::Transform* parent, engine::Vector2 step);

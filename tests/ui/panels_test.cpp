@@ -17,6 +17,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/core/utility/utc_ticks.h"
 #include "framework/runtime/components/event_component.h"
 #include "framework/runtime/data/data_table_component.h"
@@ -149,6 +150,14 @@ TEST_F(PanelsTest, UnlockAndRewardRowsFollowTheRowAndAPanelWithoutARowOnlyCloses
     EXPECT_TRUE(Shown(panel->upgradeUnlockBindList[2]));
     EXPECT_EQ(panel->upgradeUnlockBindList[0]->lb_content->text(), "HR room");
     EXPECT_EQ(panel->upgradeRewardBindList.front()->lb_count->text(), "+400");
+    const auto at = [&](std::size_t row) {
+        return panel->upgradeUnlockBindList[row]
+            ->GetGameObject()
+            ->GetComponent<engine::RectTransform>()
+            ->AnchoredPosition()
+            .y;
+    };
+    EXPECT_FLOAT_EQ(at(2) - at(0), UIUpgrade::UnlockRowStep.y) << "the hidden row takes no room";
 
     panel = OpenUpgrade(LevelRow(4));  // unlocks [7]
     EXPECT_EQ(ShownRows(panel->upgradeUnlockBindList), 1);
@@ -220,12 +229,8 @@ TEST_F(PanelsTest, HireCardsShowCostCooldownAndMaximumAsTheirRecordsStand) {
         EXPECT_EQ(card->btn_Level->m_BtnState, c.levelState);
         EXPECT_EQ(card->btn_Ad->m_BtnState, c.adState);
         EXPECT_EQ(adText(), c.adLabel);
-        if (c.level == max) {
-            EXPECT_EQ(levelText(), "Max level");
-        }
-        if (c.level == 1) {
-            EXPECT_EQ(levelText(), "200");
-        }
+        if (c.level == max) { EXPECT_EQ(levelText(), "Max level"); }
+        if (c.level == 1) { EXPECT_EQ(levelText(), "200"); }
     }
 
     // A free level by ad, then the cooldown of 150 s counts down on the greyed button.
