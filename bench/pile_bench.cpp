@@ -66,7 +66,15 @@ struct Game {
     void Frame() { engine::FrameLoop::RunFrame(platform); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
+        frames += count;
     }
+    // Allocations of a frame of the salon itself, without the pile's work.
+    double FrameBaseline() {
+        const long long before = AllocationCounter::SoFar();
+        for (int i = 0; i < 600; ++i) Frame();
+        return static_cast<double>(AllocationCounter::SoFar() - before) / 600.0;
+    }
+    long long frames = 0;
 
     std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("Main");
     engine::NullPlatform platform;
@@ -119,14 +127,19 @@ void BM_PayAndCollectThreeItems(benchmark::State& state) {
         game.Frames(60);
     };
     for (int warm = 0; warm < 20; ++warm) once();
+    const double perFrame = game.FrameBaseline();
     const long long before = AllocationCounter::SoFar();
+    const long long framesBefore = game.frames;
     long long items = 0;
     for (auto _ : state) {
         once();
         items += 3;
     }
-    state.counters["allocs_per_item"] =
-        static_cast<double>(AllocationCounter::SoFar() - before) / static_cast<double>(items);
+    const double all = static_cast<double>(AllocationCounter::SoFar() - before);
+    const double frames = static_cast<double>(game.frames - framesBefore);
+    state.counters["frame_allocs"] = perFrame;
+    // What the items cost beyond the frames they fly in.
+    state.counters["allocs_per_item"] = (all - frames * perFrame) / static_cast<double>(items);
 }
 BENCHMARK(BM_PayAndCollectThreeItems)->Unit(benchmark::kMillisecond);
 
@@ -144,8 +157,17 @@ void BM_LayOutAndClear(benchmark::State& state) {
         game.Frames(60);
     };
     once();
-    AllocationCounter allocations(state);
-    for (auto _ : state) once();
+    const double perFrame = game.FrameBaseline();
+    const long long before = AllocationCounter::SoFar();
+    const long long framesBefore = game.frames;
+    long long items = 0;
+    for (auto _ : state) {
+        once();
+        items += state.range(0);
+    }
+    const double all = static_cast<double>(AllocationCounter::SoFar() - before);
+    const double frames = static_cast<double>(game.frames - framesBefore);
+    state.counters["allocs_per_item"] = (all - frames * perFrame) / static_cast<double>(items);
 }
 BENCHMARK(BM_LayOutAndClear)->Arg(400)->Unit(benchmark::kMillisecond);
 

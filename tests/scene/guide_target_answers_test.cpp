@@ -19,6 +19,7 @@
 #include "scene/sharmpoo_provide_child.h"
 #include "station_fixture.h"
 #include "world/game_event_info.h"
+#include "world/level_info.h"
 #include "world/wash_hair_info.h"
 
 namespace {
@@ -82,6 +83,14 @@ TEST(GuideTargetAnswersTable, EveryStationRowAnswersAsTheGuideTableSays) {
     auto cut = [](int id) { return [id] { return Station<CutHairEntityChild>(id); }; };
     auto mask = [](int id) { return [id] { return Station<MaskEntityChild>(id); }; };
     auto vip = [] { return World()->GetEntityChild<VipCutHairEntityChild>(); };
+    auto area = [](int id) { return [id] { return Station<AreaEntityChild>(id); }; };
+    auto reachArea = [](bool panelClosed) {
+        return [panelClosed](CustomerHooks&) {
+            AreaEntityChild* first = Station<AreaEntityChild>(1);
+            Record()->LevelInfo()->Level().Value(first->UnlockLevel());
+            first->isCloseUI = panelClosed;
+        };
+    };
     auto unlockPoint = [](auto station) { return [station] { return station()->UnlockPoint(); }; };
     auto workSpot = [](auto station) {
         return [station] { return station()->Bind()->TouchWork->GetTransform(); };
@@ -338,6 +347,27 @@ TEST(GuideTargetAnswersTable, EveryStationRowAnswersAsTheGuideTableSays) {
                  ->triggerComponent->GetTransform();
          },
          8.f},
+        {"area 1, world level too low",
+         20,
+         area(1),
+         nothing,
+         {false, false, false, 1.f, {}},
+         unlockPoint(area(1)),
+         10.f},
+        {"area 1, unlockable, the level panel not closed since",
+         20,
+         area(1),
+         reachArea(false),
+         {false, true, false, 1.f, {}},
+         unlockPoint(area(1)),
+         10.f},
+        {"area 1, unlockable, the level panel closed since",
+         20,
+         area(1),
+         reachArea(true),
+         {true, true, false, 1.f, {}},
+         unlockPoint(area(1)),
+         10.f},
         {"starting pile",
          1,
          [] { return World()->InitMoneyChild; },
