@@ -17,6 +17,7 @@ void DataGood::HasOpenADTick(bool value) { s_HasOpenADTick = value; }
 
 void DataGood::Init() {
     Loomkit::LoomkitLog::Info("Init DataGood");
+    m_Nodes = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>();
     m_CurrentKey.Value(GoodDefaultKey);
     m_PlayerItemTypes.clear();
     SetNewKeyGoodKey(GoodDefaultKey);
@@ -36,8 +37,7 @@ void DataGood::LoadGoodInfo(const std::string& key, double defaultCount) {
 
 GoodInfo* DataGood::GetGoodInfo(GoodType type, const std::string& key) const {
     GoodInfo::WriteKey(m_KeyBuffer, KeyOrCurrent(key), type);
-    Loomkit::DataNode* node =
-        Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>()->GetNode(m_KeyBuffer);
+    Loomkit::DataNode* node = m_Nodes != nullptr ? m_Nodes->GetNode(m_KeyBuffer) : nullptr;
     return node ? node->GetData<GoodInfo>() : nullptr;
 }
 

@@ -9,6 +9,9 @@
 #include "framework/core/data/data.h"
 
 class GoodInfo;
+namespace Loomkit {
+class IDataNodeManager;
+}
 
 // Goods that belong to the player as a whole, under the current good key. Goods created under
 // another node (a world's gold) are held by their owners and not found here.
@@ -49,6 +52,7 @@ private:
 
     Loomkit::BindableProperty<std::string> m_CurrentKey;
     std::vector<GoodType> m_PlayerItemTypes;
+    Loomkit::IDataNodeManager* m_Nodes = nullptr;
     // The node name of the last lookup; kept so that reads do not allocate.
     mutable std::string m_KeyBuffer;
 };

@@ -11,14 +11,14 @@ FlyGoldDatInfo* FlyGoldDatInfo::Create(int rewardID, float leftTime) {
     info->m_RewardID = rewardID;
     info->m_LeftTime = leftTime;
     info->m_State = FlyState::Flying;
+    info->m_Events = Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
     return info;
 }
 
 void FlyGoldDatInfo::State(FlyState state) {
     if (m_State == state) return;
     m_State = state;
-    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(
-        this, ShowFlyGoldStateChangeEvent::Create(this));
+    m_Events->Fire(this, ShowFlyGoldStateChangeEvent::Create(this));
     Loomkit::LoomkitLog::Debug("flygold rewardID:{0} state is change m_State:{1}", m_RewardID,
                                static_cast<int>(m_State));
 }
@@ -27,4 +27,5 @@ void FlyGoldDatInfo::Clear() {
     m_State = FlyState::Init;
     m_RewardID = 0;
     m_LeftTime = 0;
+    m_Events = nullptr;
 }

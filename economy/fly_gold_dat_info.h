@@ -3,6 +3,10 @@
 #include "economy/fly_state.h"
 #include "framework/core/pool/i_reference.h"
 
+namespace Loomkit {
+class IEventManager;
+}
+
 // One flying-gold reward: which reward it grants, where it is in its life, and how long
 // its countdown still runs. Every state change is announced (queued).
 class FlyGoldDatInfo final : public Loomkit::IReference {
@@ -23,4 +27,5 @@ private:
     FlyState m_State = FlyState::Init;
     int m_RewardID = 0;
     float m_LeftTime = 0;
+    Loomkit::IEventManager* m_Events = nullptr;
 };

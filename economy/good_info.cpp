@@ -36,6 +36,7 @@ GoodInfo* GoodInfo::Create(const std::string& key, GoodType type, double default
     info->m_GoodKey = key;
     info->m_GoodType = type;
     info->m_CountInfo = LoomkitRuntime::BindableDoubleSave::Create(saveKey, defaultCount);
+    info->m_Events = Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
     return info;
 }
 
@@ -50,8 +51,8 @@ void GoodInfo::SetCount(double count) {
 }
 
 void GoodInfo::FireChange(double count, const std::string& changeType) {
-    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(
-        this, ShowGoodsChangeEventArgs::Create(m_GoodKey, count, m_GoodType, changeType));
+    m_Events->Fire(this,
+                   ShowGoodsChangeEventArgs::Create(m_GoodKey, count, m_GoodType, changeType));
 }
 
 std::string GoodInfo::CountText() const {
@@ -67,5 +68,6 @@ void GoodInfo::Clear() {
     m_CountInfo = nullptr;
     m_GoodType = GoodType::None;
     m_GoodKey.clear();
+    m_Events = nullptr;
     Loomkit::DataNodeVariable::Clear();
 }

@@ -9,6 +9,7 @@
 
 namespace Loomkit {
 class DataNode;
+class IEventManager;
 }
 
 // A saved amount of one good. Node name and saved key are both "Good_<owner key>_<kind>".
@@ -48,4 +49,5 @@ private:
     GoodType m_GoodType = GoodType::None;
     std::string m_GoodKey;
     LoomkitRuntime::BindableDoubleSave* m_CountInfo = nullptr;
+    Loomkit::IEventManager* m_Events = nullptr;
 };

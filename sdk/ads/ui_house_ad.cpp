@@ -23,6 +23,8 @@ T* Find(engine::GameObject* root, const char* path) {
 
 void UIHouseAd::OnInit(const std::any& userData) {
     UIFormLogic::OnInit(userData);
+    m_Localization =
+        LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::LocalizationComponent>();
     m_CountdownText = Find<engine::Text>(GetGameObject(), "Panel/Countdown");
     m_KindText = Find<engine::Text>(GetGameObject(), "Panel/Kind");
     m_CloseButton = Find<engine::Button>(GetGameObject(), "Panel/btnClose");
@@ -53,11 +55,9 @@ void UIHouseAd::PressClose() {
 }
 
 std::string UIHouseAd::Text(const char* key, float seconds) const {
-    auto* localization =
-        LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::LocalizationComponent>();
     const int whole = static_cast<int>(std::ceil(seconds));
-    if (localization == nullptr) return key;
-    return localization->GetString(key, whole);
+    if (m_Localization == nullptr) return key;
+    return m_Localization->GetString(key, whole);
 }
 
 void UIHouseAd::Refresh() {

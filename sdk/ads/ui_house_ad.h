@@ -9,6 +9,9 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
+namespace LoomkitRuntime {
+class LocalizationComponent;
+}
 
 namespace Kivrano {
 
@@ -36,6 +39,7 @@ private:
     engine::Text* m_CountdownText = nullptr;
     engine::Text* m_KindText = nullptr;
     engine::Button* m_CloseButton = nullptr;
+    LoomkitRuntime::LocalizationComponent* m_Localization = nullptr;
     std::string m_Countdown;
 };
 
