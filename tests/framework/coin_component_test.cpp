@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/global_state.h"
+
 #include <any>
 #include <memory>
 
@@ -40,12 +42,7 @@ protected:
     }
     ~CoinComponentTest() override {
         scene.reset();
-        Loomkit::LoomkitEntry::Shutdown();
-        engine::RoutineScheduler::Clear();
-        engine::FrameLoop::ClearHooks();
-        engine::Time::FixedFrameDelta(0);
-        engine::Time::TimeScale(1);
-        engine::DestroyQueue::Clear();
+        testsupport::GlobalState::Reset();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::FrameLoop::RunFrame(platform);

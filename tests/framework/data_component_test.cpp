@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/global_state.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,9 +74,7 @@ protected:
     }
     void TearDown() override {
         scene.Clear();
-        engine::Scene::SetActive(nullptr);
-        Loomkit::LoomkitEntry::Shutdown();
-        Loomkit::ReferencePool::ClearAll();
+        testsupport::GlobalState::Reset();
     }
 
     LoomkitRuntime::DataComponent* MakeComponent(std::vector<LoomkitRuntime::DataItem> items) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/global_state.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,9 +67,7 @@ protected:
     ~ChildViewTest() override {
         ButtonWiring::ButtonPressCounter() = nullptr;
         scene.reset();
-        Loomkit::LoomkitEntry::Shutdown();
-        engine::FrameLoop::ClearHooks();
-        engine::DestroyQueue::Clear();
+        testsupport::GlobalState::Reset();
         g_Calls = nullptr;
     }
     engine::Button* AddButton(engine::GameObject* parent, const std::string& name,

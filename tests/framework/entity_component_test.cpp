@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/global_state.h"
+
 #include <any>
 #include <memory>
 #include <stdexcept>
@@ -60,9 +62,7 @@ protected:
     }
     ~EntityComponentTest() override {
         scene.reset();
-        Loomkit::LoomkitEntry::Shutdown();
-        engine::FrameLoop::ClearHooks();
-        engine::DestroyQueue::Clear();
+        testsupport::GlobalState::Reset();
     }
     void Step() { Loomkit::LoomkitEntry::Update(0.02f, 0.02f); }
     CustomerLogic* ShowCustomer(int data, const std::string& name = "Customer") {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/global_state.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,10 +48,7 @@ struct FakeProperty {
 
 class EventSubscriberTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Loomkit::LoomkitEntry::Shutdown();
-        Loomkit::ReferencePool::ClearAll();
-    }
+    void TearDown() override { testsupport::GlobalState::Reset(); }
     Loomkit::IEventManager* Events() {
         return Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/global_state.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -68,11 +70,7 @@ protected:
     }
     void TearDown() override {
         scene.reset();  // destroys the base component: modules shut down, pool cleared
-        engine::Scene::SetActive(nullptr);
-        engine::DestroyQueue::Clear();
-        engine::Time::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        engine::AppSettings::Reset();
+        testsupport::GlobalState::Reset();
     }
 
     // The framework object of the start scene.

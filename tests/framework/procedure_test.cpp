@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/global_state.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,10 +58,7 @@ protected:
         fsms = Loomkit::LoomkitEntry::GetModule<Loomkit::IFsmManager>();
         procedures = Loomkit::LoomkitEntry::GetModule<Loomkit::IProcedureManager>();
     }
-    void TearDown() override {
-        Loomkit::LoomkitEntry::Shutdown();
-        Loomkit::ReferencePool::ClearAll();
-    }
+    void TearDown() override { testsupport::GlobalState::Reset(); }
     void StartAtLaunch() {
         procedures->Initialize(fsms, {Loomkit::ReferencePool::Acquire<ProcedureLaunch>(),
                                       Loomkit::ReferencePool::Acquire<ProcedureMain>()});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/global_state.h"
+
 #include <memory>
 
 #include "engine/app/frame_loop.h"
@@ -27,10 +29,7 @@ engine::Routine CountFrames(int* frames) {
 class RoutineStarterTest : public ::testing::Test {
 protected:
     RoutineStarterTest() { engine::Time::Reset(); }
-    ~RoutineStarterTest() override {
-        engine::RoutineScheduler::Clear();
-        engine::DestroyQueue::Clear();
-    }
+    ~RoutineStarterTest() override { testsupport::GlobalState::Reset(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::FrameLoop::RunFrame(platform);
     }

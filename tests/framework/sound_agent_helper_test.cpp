@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/global_state.h"
+
 #include <memory>
 #include <vector>
 
@@ -39,11 +41,7 @@ protected:
             sound.AddSoundAgentHelper("EFF", agent);
         }
     }
-    ~SoundAgentHelperTest() override {
-        engine::FrameLoop::ClearHooks();
-        engine::Time::FixedFrameDelta(0);
-        engine::DestroyQueue::Clear();
-    }
+    ~SoundAgentHelperTest() override { testsupport::GlobalState::Reset(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::FrameLoop::RunFrame(platform);
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/global_state.h"
+
 #include <any>
 #include <filesystem>
 #include <memory>
@@ -128,11 +130,7 @@ protected:
     ~UIComponentTest() override {
         LoomkitRuntime::ButtonWiring::ButtonPressCounter() = nullptr;
         scene.reset();
-        Loomkit::LoomkitEntry::Shutdown();
-        engine::FrameLoop::ClearHooks();
-        engine::DestroyQueue::Clear();
-        engine::Resources::UnloadAll();
-        engine::Time::Reset();
+        testsupport::GlobalState::Reset();
     }
     // One engine frame with the framework's step in it, as the base component runs it.
     void Frame() {

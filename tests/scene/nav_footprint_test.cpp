@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/global_state.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -26,9 +28,7 @@ protected:
     void SetUp() override { engine::Scene::SetActive(scene.get()); }
     void TearDown() override {
         scene.reset();
-        engine::Scene::SetActive(nullptr);
-        engine::DestroyQueue::Clear();
-        engine::Pathfinder::Clear();
+        testsupport::GlobalState::Reset();
     }
     static engine::GameObject* Floor(engine::Vector3 size) {
         engine::GameObject* floor = engine::GameObject::Create("Floor");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/global_state.h"
+
 #include <memory>
 
 #include "engine/core/destroy_queue.h"
@@ -34,9 +36,7 @@ protected:
     void TearDown() override {
         cinema.Shutdown();
         scene.reset();
-        engine::Scene::SetActive(nullptr);
-        engine::DestroyQueue::Clear();
-        engine::Time::Reset();
+        testsupport::GlobalState::Reset();
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
