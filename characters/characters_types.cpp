@@ -1,5 +1,9 @@
 #include "characters/characters_types.h"
 
+#include "characters/custom/custom_bind.h"
+#include "characters/custom/custom_entity.h"
+#include "characters/custom/custom_tip_uibind.h"
+#include "characters/custom/customer_registry.h"
 #include "characters/player/character_bind.h"
 #include "characters/player/client_character_entity.h"
 #include "characters/player/money_entity.h"
@@ -8,6 +12,7 @@
 #include "engine/assets/template_fields.h"
 #include "engine/core/type_registry.h"
 #include "framework/runtime/components/loomkit_component.h"
+#include "scene/world_scene_hooks.h"
 
 void CharactersTypes::Register() {
     using engine::Behaviour;
@@ -18,4 +23,8 @@ void CharactersTypes::Register() {
     TypeRegistry::Register<ClientCharacterEntity, Behaviour>("ClientCharacterEntity");
     TypeRegistry::Register<MoneyEntity, Behaviour>("MoneyEntity");
     TypeRegistry::Register<SharmpooEntity, Behaviour>("SharmpooEntity");
+    TypeRegistry::Register<CustomEntity, Behaviour>("CustomEntity");
+    TypeRegistry::Register<CustomBind, Behaviour>("CustomBind");
+    TypeRegistry::Register<CustomTipUibind, Behaviour>("CustomTipUibind");
+    WorldSceneHooks::Customers = &CustomerRegistry::Instance();
 }

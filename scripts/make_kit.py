@@ -35,6 +35,35 @@ def neat_hair(color):
         box("Part", (0.5, 9.95, 0), (0.15, 0.1, 2.0), "#FFFFFF")])
 
 
+def customer_hair(color):
+    """The customer's hairstyles: shaggy ones before the cut (one is worn), neat ones after (one
+    is drawn), and the wet look between the wash and the cut (a towel with foam)."""
+    before = [
+        shaggy_hair(color),
+        node("HairBefore2", active=False, children=[
+            ball("Mop", (0, 9.5, 0.2), (3.6, 2.4, 3.6), color),
+            ball("Fringe", (0, 8.8, -1.35), (2.8, 1.0, 0.8), color),
+            ball("Back", (0, 8.4, 1.3), (3.0, 2.2, 1.2), color)]),
+        node("HairBefore3", active=False, children=[
+            ball("Spike%d" % i, (math.cos(i * 0.9) * 1.3, 10.0 + (i % 2) * 0.4, math.sin(i * 0.9) * 1.3),
+                 (0.9, 1.8, 0.9), color) for i in range(7)] + [ball("Base", (0, 9.3, 0), (3.0, 1.2, 3.0), color)]),
+    ]
+    after = [
+        neat_hair(color),
+        node("HairAfter2", active=False, children=[
+            ball("Bob", (0, 9.0, 0.25), (3.5, 2.3, 3.4), color),
+            box("Fringe", (0, 9.1, -1.45), (2.8, 0.35, 0.2), color)]),
+        node("HairAfter3", active=False, children=[
+            ball("Top", (0, 9.7, 0.1), (2.6, 1.2, 2.8), color),
+            ball("Quiff", (0, 9.9, -1.0), (1.6, 0.9, 1.0), color)]),
+    ]
+    wet = node("WaitHair", active=False, children=[
+        ball("Towel", (0, 9.4, 0.1), (3.6, 2.0, 3.6), "#FFFFFF"),
+        ball("Foam1", (-0.8, 10.3, 0), 1.0, "#DFF4FF"),
+        ball("Foam2", (0.7, 10.4, 0.4), 0.8, "#DFF4FF")])
+    return [node("CutBeforeHairList", children=before), node("CutAfterHairList", children=after), wet]
+
+
 def face(with_mask):
     parts = [
         node("OpenEye", children=[ball("EyeL", (-0.55, 8.1, -1.45), 0.38, "#2B2B2B"),
@@ -48,7 +77,7 @@ def face(with_mask):
     return parts
 
 
-def body(name, skin, cloth, hair, shaggy=True, extra=None, with_mask=False, apron=None):
+def body(name, skin, cloth, hair, shaggy=True, extra=None, with_mask=False, apron=None, hairstyles=False):
     model = [
         node("Torso", (0, 3.6, 0), scale=(3.0, 2.6, 2.4), children=None),
         ball("Head", (0, 8.1, 0), 3.2, skin),
@@ -60,7 +89,9 @@ def body(name, skin, cloth, hair, shaggy=True, extra=None, with_mask=False, apro
     for arm in model[2:4]:
         arm["children"][0]["components"] = [{"type": "MeshRenderer", "fields": {"mesh": "Capsule", "color": cloth}}]
     model += face(with_mask)
-    if hair is not None:
+    if hairstyles:
+        model += customer_hair(hair)
+    elif hair is not None:
         model.append(shaggy_hair(hair) if shaggy else neat_hair(hair))
         if shaggy:
             model.append(neat_hair(hair))
@@ -70,19 +101,29 @@ def body(name, skin, cloth, hair, shaggy=True, extra=None, with_mask=False, apro
     return model
 
 
-def character(name, controller, model, extra_children=None, comps=None):
-    components = [{"type": "Animator", "fields": {"controller": controller}}, {"type": "AnimationEventRelay"},
+def character(name, controller, model, extra_children=None, comps=None, binds=None):
+    components = (binds or []) + [{"type": "Animator", "fields": {"controller": controller}}, {"type": "AnimationEventRelay"},
                   {"type": "BlobShadow", "fields": {"radius": 2.2, "opacity": 0.25}}]
     return node(name, comps=components + (comps or []), children=[node("Model", children=model)] + (extra_children or []))
 
 
 def bubble():
-    return node("WorkUI", (0, 13.5, 0), active=False, children=[
+    faces = [
+        ball("Happy1", (0, 0, -0.4), 1.4, "#FFD23F"),
+        ball("Happy2", (0, 0, -0.4), 1.4, "#FF8FB8"),
+        ball("Wait1", (0, 0, -0.4), 1.4, "#B8C4CC"),
+        ball("Wait2", (0, 0, -0.4), (1.0, 1.5, 1.0), "#7FB8E6"),
+        ball("Angry1", (0, 0, -0.4), 1.4, "#E84A3C"),
+        ball("Angry2", (0, 0, -0.4), 1.4, "#F58A2A"),
+    ]
+    for face in faces[1:]:
+        face["active"] = False
+    return node("WorkUI", (0, 13.5, 0), active=False, comps=[{"type": "CustomTipUibind"}], children=[
         ball("Bubble", (0, 0, 0), (3.6, 3.0, 0.6), "#FFFFFF"),
         node("WashTip", children=[ball("Foam", (0, 0, -0.4), 1.4, "#BFE9FF")]),
         node("MaskTip", active=False, children=[ball("Leaf", (0, 0, -0.4), (1.6, 1.0, 0.3), "#7CC46B")]),
-        node("FaceTip", active=False, children=[ball("Smile", (0, 0, -0.4), 1.4, "#FFD23F")]),
-        node("Fill", (-1.2, -1.9, -0.3), scale=(0, 1, 1), children=[box("Bar", (1.2, 0, 0), (2.4, 0.3, 0.2), "#7ED957")]),
+        node("FaceTip", active=False, children=faces),
+        node("Progress", (-1.2, -1.9, -0.3), scale=(0, 1, 1), children=[box("Bar", (1.2, 0, 0), (2.4, 0.3, 0.2), "#7ED957")]),
     ])
 
 
@@ -91,12 +132,14 @@ def customer(index, vip=False):
     cloth = ["#7ED0E8", "#FF8FA3", "#FFD23F", "#9FD9A5"][index % 4] if not vip else "#7A3FA0"
     extra = [ball("Crown", (0, 11.0, 0), (1.6, 0.8, 1.6), "#F7C948")] if vip else None
     return character("VipCustomer" if vip else "Customer%d" % (index + 1), "Animators/Customer",
-                     body("Customer", skin, cloth, HAIR[index % len(HAIR)], True, extra, with_mask=True),
+                     body("Customer", skin, cloth, HAIR[index % len(HAIR)], True, extra, with_mask=True,
+                          hairstyles=True),
                      extra_children=[bubble(),
                                      node("FinishEffect", (0, 12, 0), active=False,
                                           children=[ball("Heart", (0, 0, 0), 1.4, "#FF5C8A")]),
                                      node("SleepEffect", (1.5, 11, 0), active=False,
-                                          children=[box("Z", (0, 0, 0), (1.0, 1.0, 0.2), "#A98BE8")])])
+                                          children=[box("Z", (0, 0, 0), (1.0, 1.0, 0.2), "#A98BE8")])],
+                     binds=[{"type": "CharacterBind"}, {"type": "CustomBind"}])
 
 
 def staff(name, cloth, apron, hair):

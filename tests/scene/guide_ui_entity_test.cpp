@@ -85,38 +85,6 @@ struct RecordingCamera final : ICameraDirector {
     }
 };
 
-// Stands in for the characters' customer until that logic is registered: it only stands at
-// its spawn point.
-class StandInCustomer final : public LoomkitRuntime::EntityLogic {
-public:
-    void OnShow(const std::any& userData) override {
-        EntityLogic::OnShow(userData);
-        if (const auto* data = std::any_cast<CustomData*>(&userData); data && *data) {
-            CachedTransform()->Position((*data)->Transform.Position);
-            Loomkit::ReferencePool::Release(*data);
-        }
-    }
-};
-
-// Registers the stand-in for as long as the test's salon lives, when no customer logic is.
-class StandInRegistration {
-public:
-    StandInRegistration() {
-        if (engine::TypeRegistry::IsRegistered(CreateCustomerChild::CustomLogicName)) return;
-        engine::TypeRegistry::Register<StandInCustomer, engine::Behaviour>(
-            CreateCustomerChild::CustomLogicName, "GuideUIEntityTest::StandInCustomer");
-        m_Registered = true;
-    }
-    ~StandInRegistration() {
-        if (m_Registered) engine::TypeRegistry::Unregister(CreateCustomerChild::CustomLogicName);
-    }
-    StandInRegistration(const StandInRegistration&) = delete;
-    StandInRegistration& operator=(const StandInRegistration&) = delete;
-
-private:
-    bool m_Registered = false;
-};
-
 struct ShownCustomer {
     std::string asset;
     engine::Vector3 position;
@@ -177,7 +145,6 @@ protected:
         return customers;
     }
 
-    StandInRegistration standIn;
     testsupport::SalonHarness salon;
     RecordingCamera camera;
     FakeTarget target;
