@@ -17,6 +17,7 @@
 #include "engine/time/time.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/saved/bindable_int_save.h"
+#include "scene/create_customer_child.h"
 #include "scene/guide_ui_entity.h"
 #include "scene/money_kuang_child.h"
 #include "scene/station_binds.h"
@@ -181,13 +182,17 @@ TEST(Autoplay, WalksToWhereTheGuideMarkerPoints) {
         20.0));
 }
 
-// Once staff recruitment is done, ad-reward pickups pop up; the bot steps on one and watches the
-// ad its offer asks for.
+// Once staff recruitment is done, ad-reward pickups pop up; the bot, with no customer to serve
+// (serving comes first), steps on one and watches the ad its offer asks for.
 TEST(Autoplay, StepsOnAnAdRewardPickupAndWatchesItsAd) {
     SalonHarness::Options options;
     options.prepareSave = [] { PrepareSave("--world 1 --row 18 --take-start-money --gold 0"); };
     SalonHarness salon(options);
     ASSERT_TRUE(salon.RunToBattle());
+    WorldEntity* world = Lauch::Entity->GetEntity<WorldEntity>();
+    ASSERT_NE(world, nullptr);
+    for (CreateCustomerChild* spawner : world->GetEntitiesChild<CreateCustomerChild>())
+        spawner->guideIsFinish = false;
     ASSERT_TRUE(AutoplayBot::Attach());
     EXPECT_TRUE(salon.RunUntil(
         [] { return engine::PlayerPrefs::GetInt("PLAYER_AD_COUNT", 0) >= 1; }, 120.0));

@@ -185,7 +185,7 @@ TEST_F(CustomerTest, AWashingCustomerIsServedStationByStationWhileThePlayerWorks
                 return place != nullptr || handle.Get() == nullptr;
             },
             30.0);
-        if (place != nullptr) ASSERT_TRUE(WorkAt(salon, place)) << "round " << round;
+        if (place != nullptr) { ASSERT_TRUE(WorkAt(salon, place)) << "round " << round; }
     }
     ASSERT_EQ(handle.Get(), nullptr) << "still " << Short(customer->StateName());
     EXPECT_GT(wash->moneyChild->Money(), 0.0) << "washes pay into the washing pile";
@@ -316,7 +316,7 @@ TEST_F(CustomerTest, APlaceThreeCustomerDrawnIntoAQuarrelHoldsTheQueueBehindItUn
     salon.Step(2);
     EXPECT_EQ(queue.GetLineupIndex(third), 2);
     EXPECT_EQ(queue.GetLineupIndex(behind), 3);
-    for (const ICanLineInterface* member : queue.lineUpList) EXPECT_NE(member, nullptr);
+    for (const ICanLineInterface* member : queue.lineUpList) { EXPECT_NE(member, nullptr); }
     EXPECT_TRUE(salon.RunUntil(
         [&] {
             return Short(third->StateName()) == "WaitLineState" &&
