@@ -22,7 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <any>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -63,27 +65,43 @@ void Report(benchmark::State& state, const Allocations& before, int customers) {
     state.counters["customers"] = customers;
 }
 
-// The salon in steady play: spawners on, the stand-in worker serving, ~30 customers about.
-void BM_FullSalonFrame(benchmark::State& state) {
-    testsupport::SalonHarness salon(FullSalon());
-    salon.RunToBattle();
-    WorldEntity* world = Shown();
-    if (world == nullptr) {
-        state.SkipWithError("no world shown");
-        return;
+// The fully bought salon with the stand-in worker serving every place.
+struct ServedSalon {
+    testsupport::SalonHarness salon{FullSalon()};
+    WorldEntity* world = nullptr;
+    std::unique_ptr<testsupport::StandInWorker> worker;
+
+    // False (the benchmark skipped) when no world shows.
+    bool Start(benchmark::State& state) {
+        salon.RunToBattle();
+        world = Shown();
+        if (world == nullptr) {
+            state.SkipWithError("no world shown");
+            return false;
+        }
+        worker = std::make_unique<testsupport::StandInWorker>(*world);
+        return true;
     }
-    testsupport::StandInWorker worker(*world);
-    Spawn(*world, 16);
-    // Warm up: a few rounds of every route, so that pools and lists have grown.
-    for (int frame = 0; frame < 60 * 240; ++frame) {
-        worker.Work(engine::Time::DeltaTime());
+    void Frame() {
+        worker->Work(engine::Time::DeltaTime());
         salon.Step();
     }
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) Frame();
+    }
+};
+
+// The salon in steady play: spawners on, the stand-in worker serving, ~30 customers about.
+void BM_FullSalonFrame(benchmark::State& state) {
+    ServedSalon served;
+    if (!served.Start(state)) return;
+    Spawn(*served.world, 16);
+    // Warm up: rounds of every route, so that the pools (of customers too) and lists have grown.
+    served.Frames(60 * 240);
     long long customers = 0;
     const Allocations before;
     for (auto _ : state) {
-        worker.Work(engine::Time::DeltaTime());
-        salon.Step();
+        served.Frame();
         customers += Customers();
     }
     Report(state, before, static_cast<int>(customers / std::max<long long>(1, state.iterations())));
@@ -93,25 +111,13 @@ BENCHMARK(BM_FullSalonFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 // The same salon with its spawners stopped and no customer: the frame the customers' cost is
 // read against.
 void BM_EmptySalonFrame(benchmark::State& state) {
-    testsupport::SalonHarness salon(FullSalon());
-    salon.RunToBattle();
-    WorldEntity* world = Shown();
-    if (world == nullptr) {
-        state.SkipWithError("no world shown");
-        return;
-    }
-    for (CreateCustomerChild* spawner : world->GetEntitiesChild<CreateCustomerChild>())
+    ServedSalon served;
+    if (!served.Start(state)) return;
+    for (CreateCustomerChild* spawner : served.world->GetEntitiesChild<CreateCustomerChild>())
         spawner->guideIsFinish = false;
-    testsupport::StandInWorker worker(*world);
-    for (int frame = 0; frame < 600; ++frame) {
-        worker.Work(engine::Time::DeltaTime());
-        salon.Step();
-    }
+    served.Frames(600);
     const Allocations before;
-    for (auto _ : state) {
-        worker.Work(engine::Time::DeltaTime());
-        salon.Step();
-    }
+    for (auto _ : state) served.Frame();
     Report(state, before, Customers());
 }
 BENCHMARK(BM_EmptySalonFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
