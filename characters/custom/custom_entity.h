@@ -80,7 +80,7 @@ public:
     bool IsLeaving() const override;
     bool IsQuarel() const;
     // It stands at the front of the cashier queue, paying.
-    bool IsPaying() const;
+    bool IsPaying() const override;
 
     template <class TState>
     bool InState() const {

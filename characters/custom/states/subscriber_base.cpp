@@ -16,12 +16,6 @@ namespace {
 
 constexpr float kDefaultWalkSpeed = 10.f;
 
-// The desk's till learns that a customer stands at its front (a desk without a till: nothing).
-template <class TDesk>
-void TellTill(TDesk& desk) {
-    if constexpr (requires { desk.CustomArrive(); }) desk.CustomArrive();
-}
-
 }  // namespace
 
 void SubscriberBase::Clear() {
@@ -54,7 +48,7 @@ CashierDeskEntityChild* SubscriberBase::CashierDesk() const {
 }
 
 void SubscriberBase::ArriveAtDesk() {
-    if (CashierDeskEntityChild* desk = CashierDesk()) TellTill(*desk);
+    if (CashierDeskEntityChild* desk = CashierDesk()) desk->CustomArrive();
 }
 
 void SubscriberBase::SetPlayModule(LoomkitRuntime::EntityChildView* place) {
