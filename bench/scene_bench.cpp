@@ -2,15 +2,18 @@
 // station, the child views, the starting pile, the guide wiring, the player) and the walkable
 // graph built over it. A world change must fit in a frame's budget: target under 20 ms.
 #include "app/lauch.h"
+#include "app/world_change_request.h"
 #include "bench/allocation_counter.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/pathfinder.h"
 #include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/ui/ui_component.h"
 #include "scene/world_data.h"
 #include "scene/world_entity.h"
 #include "support/salon_harness.h"
+#include "ui/ui_transition.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,6 +91,37 @@ void BM_ShowPooledWorld(benchmark::State& state) {
     Report(state, allocations);
 }
 BENCHMARK(BM_ShowPooledWorld)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// A world change as the game makes it: the curtain closes, the scene is cleared, the next
+// world is shown and scanned behind the curtain, the curtain opens. Alternates between the
+// next world (never shown in this process at first, then pooled) and the last one (pooled).
+// The figure that counts is the slowest frame of a change: target under 20 ms.
+void BM_WorldChangeFrames(benchmark::State& state) {
+    testsupport::SalonHarness salon;
+    salon.RunToBattle();
+    double slowest = 0;
+    double frames = 0;
+    bool toNext = true;
+    for (auto _ : state) {
+        if (toNext) {
+            WorldChangeRequest::ToNextWorld();
+        } else {
+            WorldChangeRequest::ToLastWorld();
+        }
+        toNext = !toNext;
+        for (int i = 0; i < 600 && Lauch::UI->GetUIForm<UITransition>() != nullptr; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            salon.Step();
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            slowest = std::max(slowest, took.count());
+            frames += 1;
+        }
+    }
+    state.counters["slowestFrameMs"] = slowest;
+    state.counters["frames/change"] = frames / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WorldChangeFrames)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 // The scan spread over frames, `frameStep` a frame. The figure that counts for a hitch is the
 // worst frame's step.

@@ -55,8 +55,7 @@ class Resolver {
 public:
     // The node with nested templates expanded, every node and component marked with its origin.
     Json Resolve(const Json& node, const std::string& file, const std::string& path) {
-        Expect(node.is_object(), file, path, "an object describing a game object");
-        CheckKeys(node, kNodeKeys, file, path, "a game object");
+        CheckNode(node, file, path);
         Json result;
         if (node.contains("template")) {
             result = Nested(node, file, path);
@@ -65,12 +64,21 @@ public:
             result.erase("children");
             result.erase("overrides");
             Mark(result, file, path);
-            Expect(!node.contains("overrides"), file, path + "/overrides",
-                   "overrides only beside \"template\"");
             result["children"] = Json::array();
             AppendChildren(result, node, file, path);
         }
         return result;
+    }
+
+    // What every node of a file must be; a node without "template" is then built as it stands.
+    static void CheckNode(const Json& node, const std::string& file, const std::string& path) {
+        Expect(node.is_object(), file, path, "an object describing a game object");
+        CheckKeys(node, kNodeKeys, file, path, "a game object");
+        if (node.contains("template")) return;
+        Expect(!node.contains("overrides"), file, path + "/overrides",
+               "overrides only beside \"template\"");
+        if (node.contains("children"))
+            Expect(node["children"].is_array(), file, path + "/children", "a list of game objects");
     }
 
 private:
@@ -260,9 +268,38 @@ class TemplateNodeBuilder {
 public:
     explicit TemplateNodeBuilder(TemplateBuilder& builder) : m_Builder(builder) {}
 
-    GameObject* Build(const Json& node, Transform* parent, Scene& scene,
-                      const std::string& fallbackName) {
+    // Where a node's keys came from. Nodes of a nested template's merged tree carry their own
+    // marks; the nodes of the file being built are read in place (copying and marking a whole
+    // salon's tree cost more than building it).
+    struct Origin {
+        const std::string& file;
+        const std::string& path;
+    };
+
+    // Builds a node of the file: a plain node as it stands, a nested template once expanded.
+    GameObject* BuildNode(const Json& node, Transform* parent, Scene& scene,
+                          const std::string& fallbackName, const Origin& origin) {
+        Resolver::CheckNode(node, origin.file, origin.path);
+        if (!node.contains("template")) return Build(node, parent, scene, fallbackName, origin);
+        const Json merged = m_Resolver.Resolve(node, origin.file, origin.path);
+        return BuildMerged(merged, parent, scene, fallbackName);
+    }
+
+    // The first object built: what must go again when building fails half-way.
+    GameObject* Root() const { return m_Root; }
+
+private:
+    GameObject* BuildMerged(const Json& node, Transform* parent, Scene& scene,
+                            const std::string& fallbackName) {
         const std::string file = FileOf(node), path = PathOf(node);
+        return Build(node, parent, scene, fallbackName, Origin{file, path});
+    }
+
+    GameObject* Build(const Json& node, Transform* parent, Scene& scene,
+                      const std::string& fallbackName, const Origin& origin) {
+        const bool merged = node.contains(kFile);
+        const std::string& file = origin.file;
+        const std::string& path = origin.path;
         std::string name = fallbackName;
         if (node.contains("name")) {
             Resolver::Expect(node["name"].is_string(), file, path + "/name", "a text");
@@ -270,6 +307,7 @@ public:
         }
         GameObject* object =
             parent ? GameObject::Create(name, parent) : GameObject::Create(name, scene);
+        if (m_Root == nullptr) m_Root = object;
         if (parent == nullptr) object->Hold(true);
         if (node.contains("active")) {
             Resolver::Expect(node["active"].is_boolean(), file, path + "/active", "true or false");
@@ -280,16 +318,34 @@ public:
             Resolver::Expect(node["tag"].is_string(), file, path + "/tag", "a text");
             object->Tag(node["tag"].get<std::string>());
         }
-        if (node.contains("transform")) ReadTransform(node["transform"], *object->GetTransform());
+        if (node.contains("transform")) {
+            const Json& t = node["transform"];
+            if (t.is_object() && t.contains(kFile)) {
+                ReadTransform(t, *object->GetTransform(), FileOf(t), PathOf(t));
+            } else {
+                ReadTransform(t, *object->GetTransform(), file, path + "/transform");
+            }
+        }
         if (node.contains("components")) {
             const Json& components = node["components"];
             Resolver::Expect(components.is_array(), file, path + "/components",
                              "a list of components");
-            for (const Json& component : components) AddComponent(component, *object, file, path);
+            for (std::size_t i = 0; i < components.size(); ++i)
+                AddComponent(components[i], *object, file,
+                             path + "/components/" + std::to_string(i));
         }
-        if (node.contains("children"))
-            for (const Json& child : node["children"])
-                Build(child, object->GetTransform(), scene, "GameObject");
+        if (node.contains("children")) {
+            const Json& children = node["children"];
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                if (merged) {
+                    BuildMerged(children[i], object->GetTransform(), scene, "GameObject");
+                } else {
+                    const std::string childPath = path + "/children/" + std::to_string(i);
+                    BuildNode(children[i], object->GetTransform(), scene, "GameObject",
+                              Origin{file, childPath});
+                }
+            }
+        }
         return object;
     }
 
@@ -307,8 +363,8 @@ private:
         return layer;
     }
 
-    static void ReadTransform(const Json& t, Transform& transform) {
-        const std::string file = FileOf(t), path = PathOf(t);
+    static void ReadTransform(const Json& t, Transform& transform, const std::string& file,
+                              const std::string& path) {
         Resolver::Expect(t.is_object(), file, path, "an object with position, rotation, scale");
         Resolver::Keys(t, kTransformKeys, file, path, "a transform");
         if (t.contains("position"))
@@ -319,11 +375,11 @@ private:
             transform.LocalScale(ReadVector(t["scale"], file, path + "/scale", true));
     }
 
+    // `at` is where the component stands in the node's file; a merged component names its own.
     void AddComponent(const Json& c, GameObject& object, const std::string& nodeFile,
-                      const std::string& nodePath) {
+                      const std::string& at) {
         const std::string file = c.is_object() && c.contains(kFile) ? FileOf(c) : nodeFile;
-        const std::string path =
-            c.is_object() && c.contains(kPath) ? PathOf(c) : nodePath + "/components";
+        const std::string path = c.is_object() && c.contains(kPath) ? PathOf(c) : at;
         Resolver::Expect(c.is_object() && c.contains("type") && c["type"].is_string(), file, path,
                          "a component {\"type\": name, \"fields\": {...}}");
         Resolver::Keys(c, kComponentKeys, file, path, "a component");
@@ -358,24 +414,26 @@ private:
     }
 
     TemplateBuilder& m_Builder;
+    Resolver m_Resolver;
+    GameObject* m_Root = nullptr;
 };
 
 GameObject* TemplateBuilder::Build(const TextAsset& asset, Scene& scene,
                                    const std::function<void(GameObject*)>& onRoot) {
-    Resolver resolver;
-    const Json tree = resolver.Resolve(Parse(asset), asset.path, "");
+    const Json tree = Parse(asset);
     TemplateBuilder builder;
     TemplateNodeBuilder nodes(builder);
-    GameObject* root = nullptr;
+    const std::string root = "";
     try {
-        root = nodes.Build(tree, nullptr, scene, Stem(asset.path));
-        onRoot(root);
-        builder.ResolveReferences(*root);
+        GameObject* built = nodes.BuildNode(tree, nullptr, scene, Stem(asset.path),
+                                            TemplateNodeBuilder::Origin{asset.path, root});
+        onRoot(built);
+        builder.ResolveReferences(*built);
+        return built;
     } catch (...) {
-        if (root != nullptr) Object::DestroyImmediate(root);
+        if (nodes.Root() != nullptr) Object::DestroyImmediate(nodes.Root());
         throw;
     }
-    return root;
 }
 
 void TemplateBuilder::ResolveReferences(GameObject& root) {

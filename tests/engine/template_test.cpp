@@ -192,15 +192,30 @@ TEST_F(TemplateTest, MalformedTemplatesNameFileJsonPathAndExpectation) {
          "itself (Templates/Loop.json)"},
         {R"({"name": "x",})",
          "Templates/Bad.json: /: expected valid JSON (syntax error at line 1)"},
+        // Faults deep in the tree, found after part of it was built.
+        {R"({"children": [{"name": "A"}, {"children": [{"components": [{"type": "Missing"}]}]}]})",
+         "Templates/Bad.json: /children/1/children/0/components/0/type: expected a registered "
+         "component type, got \"Missing\""},
+        {R"({"children": [{"name": "A"}, {"name": "B", "overrides": {}}]})",
+         "Templates/Bad.json: /children/1/overrides: expected overrides only beside \"template\""},
+        {R"({"children": [{"name": "A", "children": 5}]})",
+         "Templates/Bad.json: /children/0/children: expected a list of game objects"},
+        {R"({"children": [{"name": "A"}, {"transform": {"scale": "big"}}]})",
+         "Templates/Bad.json: /children/1/transform/scale: expected [x, y, z] or one number"},
+        {R"({"children": [{"template": "Templates/Good", "components": [{"type": "Seat", "fields": {"vip": 3}}]}]})",
+         "Templates/Bad.json: /children/0/components/0/fields/vip: expected true or false, got a "
+         "number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
         Resources::UnloadAll();
         Write("Templates/Bad.json", c.json);
+        const std::size_t objects = Object::LiveCount();
         try {
             Resources::LoadTemplate("Templates/Bad");
             ADD_FAILURE() << "no error";
         } catch (const TemplateError& error) { EXPECT_EQ(c.message, std::string(error.what())); }
+        EXPECT_EQ(Object::LiveCount(), objects) << "what was built before the fault is gone";
     }
 }
 
