@@ -25,8 +25,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A class that does not override these is left out of the frame's passes once the base
+    // has been reached (an override must not call them).
+    virtual void Update() { m_UpdateUnused = true; }
+    virtual void LateUpdate() { m_LateUpdateUnused = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -67,7 +69,11 @@ private:
     bool m_StartQueued = false;
     bool m_Live = false;
     bool m_Destroying = false;
-    int m_RunnerSlot = -1;
+    bool m_UpdateUnused = false;
+    bool m_LateUpdateUnused = false;
+    int m_UpdateSlot = -1;      // place in the runner's Update pass, -1 when not in it
+    int m_LateUpdateSlot = -1;  // place in the runner's LateUpdate pass
+    bool m_Registered = false;
 };
 
 }  // namespace engine

@@ -5,13 +5,46 @@
 #include <cstddef>
 
 namespace engine {
+
+// The behaviours one pass calls, in creation order; removed ones leave holes until the next
+// compaction, so a pass in progress never sees its list move.
+struct BehaviourPassList {
+    std::vector<Behaviour*> behaviours;
+    std::size_t holes = 0;
+
+    void Add(Behaviour* b, int& slot) {
+        if (behaviours.capacity() == 0) behaviours.reserve(1024);
+        slot = static_cast<int>(behaviours.size());
+        behaviours.push_back(b);
+    }
+    void Drop(int& slot) {
+        if (slot < 0) return;
+        behaviours[static_cast<std::size_t>(slot)] = nullptr;
+        slot = -1;
+        ++holes;
+    }
+    template <class Slot>
+    void Compact(Slot slotOf) {
+        if (holes == 0) return;
+        std::size_t kept = 0;
+        for (Behaviour* b : behaviours) {
+            if (b == nullptr) continue;
+            slotOf(*b) = static_cast<int>(kept);
+            behaviours[kept++] = b;
+        }
+        behaviours.resize(kept);
+        holes = 0;
+    }
+};
+
 namespace {
 
 struct RunnerState {
-    std::vector<Behaviour*> behaviours;
+    BehaviourPassList updates;
+    BehaviourPassList lateUpdates;
     std::vector<Behaviour*> starts;
     std::vector<Behaviour*> running;  // the start batch being run, kept to reuse its storage
-    std::size_t holes = 0;
+    std::size_t count = 0;
     int passDepth = 0;
 };
 
@@ -24,17 +57,20 @@ RunnerState& State() {
 
 void BehaviourRunner::Add(Behaviour* behaviour) {
     RunnerState& s = State();
-    if (s.behaviours.capacity() == 0) s.behaviours.reserve(1024);
-    behaviour->m_RunnerSlot = static_cast<int>(s.behaviours.size());
-    s.behaviours.push_back(behaviour);
+    if (behaviour->m_Registered) return;
+    behaviour->m_Registered = true;
+    ++s.count;
+    s.updates.Add(behaviour, behaviour->m_UpdateSlot);
+    s.lateUpdates.Add(behaviour, behaviour->m_LateUpdateSlot);
 }
 
 void BehaviourRunner::Remove(Behaviour* behaviour) {
     RunnerState& s = State();
-    if (behaviour->m_RunnerSlot >= 0) {
-        s.behaviours[static_cast<std::size_t>(behaviour->m_RunnerSlot)] = nullptr;
-        behaviour->m_RunnerSlot = -1;
-        ++s.holes;
+    if (behaviour->m_Registered) {
+        behaviour->m_Registered = false;
+        --s.count;
+        s.updates.Drop(behaviour->m_UpdateSlot);
+        s.lateUpdates.Drop(behaviour->m_LateUpdateSlot);
     }
     if (behaviour->m_StartQueued) {
         for (auto& queued : s.starts)
@@ -75,8 +111,8 @@ void BehaviourRunner::RunStarts() {
     }
 }
 
-template <class Step>
-void BehaviourRunner::Pass(Step step) {
+template <class Step, class Unused, class Slot>
+void BehaviourRunner::Pass(BehaviourPassList& list, Step step, Unused unused, Slot slotOf) {
     RunnerState& s = State();
     // The depth comes back down even when a step throws, or the list would never be compacted.
     struct Depth {
@@ -86,10 +122,13 @@ void BehaviourRunner::Pass(Step step) {
     };
     {
         const Depth depth(s.passDepth);
-        const std::size_t count = s.behaviours.size();
+        const std::size_t count = list.behaviours.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Behaviour* b = s.behaviours[i];
-            if (b != nullptr && b->m_Live && b->m_Started) step(*b);
+            Behaviour* b = list.behaviours[i];
+            if (b == nullptr || !b->m_Live || !b->m_Started) continue;
+            step(*b);
+            // Still in its place means still alive: a destroyed behaviour leaves a hole.
+            if (list.behaviours[i] == b && unused(*b)) list.Drop(slotOf(*b));
         }
     }
     Compact();
@@ -97,26 +136,26 @@ void BehaviourRunner::Pass(Step step) {
 
 void BehaviourRunner::RunUpdate() {
     Compact();
-    Pass([](Behaviour& b) { b.Update(); });
+    Pass(
+        State().updates, [](Behaviour& b) { b.Update(); },
+        [](const Behaviour& b) { return b.m_UpdateUnused; },
+        [](Behaviour& b) -> int& { return b.m_UpdateSlot; });
 }
 
 void BehaviourRunner::RunLateUpdate() {
-    Pass([](Behaviour& b) { b.LateUpdate(); });
+    Pass(
+        State().lateUpdates, [](Behaviour& b) { b.LateUpdate(); },
+        [](const Behaviour& b) { return b.m_LateUpdateUnused; },
+        [](Behaviour& b) -> int& { return b.m_LateUpdateSlot; });
 }
 
-std::size_t BehaviourRunner::Count() { return State().behaviours.size() - State().holes; }
+std::size_t BehaviourRunner::Count() { return State().count; }
 
 void BehaviourRunner::Compact() {
     RunnerState& s = State();
-    if (s.holes == 0 || s.passDepth > 0) return;
-    std::size_t kept = 0;
-    for (Behaviour* b : s.behaviours) {
-        if (b == nullptr) continue;
-        b->m_RunnerSlot = static_cast<int>(kept);
-        s.behaviours[kept++] = b;
-    }
-    s.behaviours.resize(kept);
-    s.holes = 0;
+    if (s.passDepth > 0) return;
+    s.updates.Compact([](Behaviour& b) -> int& { return b.m_UpdateSlot; });
+    s.lateUpdates.Compact([](Behaviour& b) -> int& { return b.m_LateUpdateSlot; });
 }
 
 }  // namespace engine

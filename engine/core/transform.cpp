@@ -19,6 +19,8 @@ void Transform::Recompute() const {
         m_World.rotation = m_LocalRotation;
     }
     m_Dirty = false;
+    static std::uint64_t s_Recomputes = 0;
+    m_WorldVersion = ++s_Recomputes;
 }
 
 // A dirty transform always has dirty descendants, so marking can stop at the first dirty one.

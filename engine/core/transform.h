@@ -5,6 +5,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,13 @@ public:
     }
     Vector3 Up() const { return Rotation() * Vector3::up(); }
     void Up(Vector3 direction) { Rotation(Quaternion::FromToRotation(Vector3::up(), direction)); }
+
+    // Changes whenever the world placement may have changed (this transform's or one above it),
+    // so a caller can tell whether what it derived from the placement is still current.
+    std::uint64_t WorldVersion() const {
+        World();
+        return m_WorldVersion;
+    }
 
     const Matrix4x4& LocalToWorldMatrix() const { return World().localToWorld; }
     Matrix4x4 WorldToLocalMatrix() const { return World().localToWorld.Inverse(); }
@@ -120,6 +128,7 @@ private:
     std::vector<Transform*> m_Children;
     mutable WorldCache m_World;
     mutable bool m_Dirty = true;
+    mutable std::uint64_t m_WorldVersion = 0;
 };
 
 }  // namespace engine

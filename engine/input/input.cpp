@@ -154,7 +154,7 @@ bool Input::GetMouseButton(int button) { return ValidButton(button) && S().held[
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().up[button]; }
 Vector2 Input::MouseScrollDelta() { return {0.0f, S().scroll}; }
 
-float Input::GetAxis(const std::string& name) {
+float Input::GetAxis(std::string_view name) {
     return name == "Mouse ScrollWheel" ? S().scroll * 0.1f : 0.0f;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/input_backend.h"
@@ -35,7 +36,7 @@ public:
     static Vector2 MouseScrollDelta();
     // "Mouse ScrollWheel" (the wheel's steps this frame, 0.1 a step as the phone engine
     // reports it); other axes read 0.
-    static float GetAxis(const std::string& name);
+    static float GetAxis(std::string_view name);
 
     // Keyboard: held now, pressed or released this frame.
     static bool GetKey(KeyCode key);

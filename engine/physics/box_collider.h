@@ -8,7 +8,10 @@ class BoxCollider : public Collider {
 public:
     BoxCollider() = default;
     Vector3 Size() const { return m_Size; }
-    void Size(Vector3 size) { m_Size = size; }
+    void Size(Vector3 size) {
+        m_Size = size;
+        ShapeChanged();
+    }
     ColliderShape WorldShape() const override;
 
 private:

@@ -9,11 +9,20 @@ class CapsuleCollider : public Collider {
 public:
     CapsuleCollider() = default;
     float Radius() const { return m_Radius; }
-    void Radius(float radius) { m_Radius = radius; }
+    void Radius(float radius) {
+        m_Radius = radius;
+        ShapeChanged();
+    }
     float Height() const { return m_Height; }
-    void Height(float height) { m_Height = height; }
+    void Height(float height) {
+        m_Height = height;
+        ShapeChanged();
+    }
     int Direction() const { return m_Direction; }
-    void Direction(int axis) { m_Direction = axis < 0 || axis > 2 ? 1 : axis; }
+    void Direction(int axis) {
+        m_Direction = axis < 0 || axis > 2 ? 1 : axis;
+        ShapeChanged();
+    }
     ColliderShape WorldShape() const override;
 
     // Shared with the character controller: a capsule along the local axis through centre.

@@ -13,9 +13,15 @@ public:
     CharacterController() = default;
 
     float Radius() const { return m_Radius; }
-    void Radius(float radius) { m_Radius = radius; }
+    void Radius(float radius) {
+        m_Radius = radius;
+        ShapeChanged();
+    }
     float Height() const { return m_Height; }
-    void Height(float height) { m_Height = height; }
+    void Height(float height) {
+        m_Height = height;
+        ShapeChanged();
+    }
     float SkinWidth() const { return m_SkinWidth; }
     void SkinWidth(float width) { m_SkinWidth = width; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/physics.h"
 
 namespace engine {
@@ -18,6 +19,16 @@ int Collider::Layer() const { return GetGameObject() ? GetGameObject()->Layer() 
 void Collider::OnEnable() { Physics::Add(*this); }
 
 void Collider::OnDisable() { Physics::Remove(*this); }
+
+const ColliderShape& Collider::MeasureShape() {
+    const std::uint64_t version = GetTransform()->WorldVersion();
+    if (m_ShapeStale || version != m_ShapeVersion) {
+        m_Shape = WorldShape();
+        m_ShapeVersion = version;
+        m_ShapeStale = false;
+    }
+    return m_Shape;
+}
 
 void Collider::Bound(ColliderShape& s) {
     switch (s.type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/behaviour.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider_shape.h"
@@ -13,7 +15,10 @@ public:
     ~Collider() override;
 
     Vector3 Center() const { return m_Center; }
-    void Center(Vector3 center) { m_Center = center; }
+    void Center(Vector3 center) {
+        m_Center = center;
+        ShapeChanged();
+    }
     bool IsTrigger() const { return m_IsTrigger; }
     void IsTrigger(bool trigger) { m_IsTrigger = trigger; }
     int Layer() const;
@@ -22,6 +27,8 @@ public:
     virtual ColliderShape WorldShape() const = 0;
     // The volume as the physics world last measured it.
     const ColliderShape& CachedShape() const { return m_Shape; }
+    // Measures the volume again only when the object moved or the sizes changed since.
+    const ColliderShape& MeasureShape();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -31,6 +38,8 @@ protected:
     Collider(const Collider& other);
     // Finishes a shape: world bounds from its type and sizes.
     static void Bound(ColliderShape& shape);
+    // Every setter of a size calls it, so the next measure is a real one.
+    void ShapeChanged() { m_ShapeStale = true; }
 
 private:
     friend class Physics;
@@ -40,6 +49,8 @@ private:
     bool m_Mover = false;  // a controller or on a Rigidbody object, as of its registration
     bool m_Controller = false;
     ColliderShape m_Shape;
+    std::uint64_t m_ShapeVersion = 0;  // the transform's world version m_Shape was measured at
+    bool m_ShapeStale = true;
 };
 
 }  // namespace engine

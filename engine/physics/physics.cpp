@@ -102,7 +102,7 @@ void Physics::RefreshSolids() {
     s_Solids.clear();
     for (Collider* c : s_Colliders) {
         if (c->IsTrigger() || c->m_Controller) continue;
-        c->m_Shape = c->WorldShape();
+        c->MeasureShape();
         s_Solids.push_back(c);
     }
     s_SolidsFrame = Time::FrameCount();
@@ -119,7 +119,7 @@ void Physics::Simulate() {
     s_Triggers.clear();
     s_Movers.clear();
     for (Collider* c : s_Colliders) {
-        if (c->IsTrigger() || c->m_Mover) c->m_Shape = c->WorldShape();
+        if (c->IsTrigger() || c->m_Mover) c->MeasureShape();
         if (c->IsTrigger()) s_Triggers.push_back(c);
         if (c->m_Mover) s_Movers.push_back(c);
     }

@@ -8,7 +8,10 @@ class SphereCollider : public Collider {
 public:
     SphereCollider() = default;
     float Radius() const { return m_Radius; }
-    void Radius(float radius) { m_Radius = radius; }
+    void Radius(float radius) {
+        m_Radius = radius;
+        ShapeChanged();
+    }
     ColliderShape WorldShape() const override;
 
 private:
