@@ -114,6 +114,58 @@ TEST_F(PhysicsTest, DisablingEitherSideWhileInsideSendsExitAndReenablingEntersAg
     EXPECT_EQ(Physics::ContactCount(), 0);
 }
 
+// A trigger keeps its measured shape between steps: moving the object above it, growing it or
+// scaling its parent must still be seen at the next step.
+TEST_F(PhysicsTest, ATriggerMovedFromAboveOrResizedMeetsWhatItNowCovers) {
+    GameObject* room = GameObject::Create("room");
+    GameObject* pad = Trigger("pad", {0, 0, 0}, {4, 1, 4});
+    pad->GetTransform()->SetParent(room->GetTransform());
+    Walker("player", {8, 0, 0});
+    EXPECT_EQ(Step(), Log{});
+    auto* box = pad->GetComponent<BoxCollider>();
+    struct Change {
+        const char* what;
+        void (*apply)(GameObject& room, BoxCollider& box);
+        Log expected;
+    };
+    const Change changes[] = {
+        {"the parent moves the pad onto the player",
+         [](GameObject& r, BoxCollider&) {
+             r.GetTransform()->Position({8, 0, 0});
+         },
+         {"pad enter player", "player enter pad"}},
+        {"the parent moves it away",
+         [](GameObject& r, BoxCollider&) {
+             r.GetTransform()->Position({0, 0, 0});
+         },
+         {"pad exit player", "player exit pad"}},
+        {"the pad grows to reach the player",
+         [](GameObject&, BoxCollider& b) {
+             b.Size({16, 1, 4});
+         },
+         {"pad enter player", "player enter pad"}},
+        {"it shrinks again",
+         [](GameObject&, BoxCollider& b) {
+             b.Size({4, 1, 4});
+         },
+         {"pad exit player", "player exit pad"}},
+        {"the parent's scale stretches it",
+         [](GameObject& r, BoxCollider&) {
+             r.GetTransform()->LocalScale({4, 1, 1});
+         },
+         {"pad enter player", "player enter pad"}},
+        {"its centre moves off",
+         [](GameObject&, BoxCollider& b) {
+             b.Center({-4, 0, 0});
+         },
+         {"pad exit player", "player exit pad"}},
+    };
+    for (const Change& change : changes) {
+        change.apply(*room, *box);
+        EXPECT_EQ(Step(), change.expected) << change.what;
+    }
+}
+
 TEST_F(PhysicsTest, TwoOverlappingTriggersReportInTheOrderTheyCameIn) {
     Trigger("b-first", {1, 0, 0}, {4, 1, 4});
     Trigger("a-second", {-1, 0, 0}, {4, 1, 4});
