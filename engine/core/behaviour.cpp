@@ -17,6 +17,7 @@ Behaviour::~Behaviour() {
 void Behaviour::Enabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
+    ++s_EnabledVersion;
     Refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/routine/routine.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -19,6 +20,8 @@ public:
 
     bool Enabled() const { return m_Enabled; }
     void Enabled(bool enabled);
+    // Changes whenever any behaviour is switched on or off.
+    static std::uint64_t EnabledVersion() { return s_EnabledVersion; }
     // Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const { return m_Live; }
 
@@ -74,6 +77,7 @@ private:
     int m_UpdateSlot = -1;      // place in the runner's Update pass, -1 when not in it
     int m_LateUpdateSlot = -1;  // place in the runner's LateUpdate pass
     bool m_Registered = false;
+    static inline std::uint64_t s_EnabledVersion = 0;
 };
 
 }  // namespace engine

@@ -126,6 +126,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                       "': it would become its own ancestor");
         return;
     }
+    ++s_HierarchyVersion;
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
     const Vector3 lossy = LossyScale();

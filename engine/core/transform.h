@@ -78,6 +78,9 @@ public:
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
 
     Transform* Parent() const { return m_Parent; }
+    // Changes whenever any transform changes parent, so a caller can tell whether what it found
+    // walking up the hierarchy still holds.
+    static std::uint64_t HierarchyVersion() { return s_HierarchyVersion; }
     // Same as SetParent(parent, true).
     void Parent(Transform* parent) { SetParent(parent, true); }
     // Moves under parent (nullptr: a root of the scene), keeping the world placement when
@@ -129,6 +132,7 @@ private:
     mutable WorldCache m_World;
     mutable bool m_Dirty = true;
     mutable std::uint64_t m_WorldVersion = 0;
+    static inline std::uint64_t s_HierarchyVersion = 0;
 };
 
 }  // namespace engine

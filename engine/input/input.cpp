@@ -27,6 +27,7 @@ struct State {
     std::vector<Touch> touches;
     bool handheld = false;
     bool touchSeen = false;
+    bool mouseSeen = false;
 };
 
 State& S() {
@@ -65,9 +66,11 @@ void Apply(const InputEvent& e) {
     switch (e.kind) {
         case InputEventKind::MouseMove:
             s.mouse = at;
+            s.mouseSeen = true;
             break;
         case InputEventKind::MouseDown:
             s.mouse = at;
+            s.mouseSeen = true;
             if (ValidButton(e.id)) {
                 s.down[e.id] = !s.held[e.id] || s.down[e.id];
                 s.held[e.id] = true;
@@ -75,6 +78,7 @@ void Apply(const InputEvent& e) {
             break;
         case InputEventKind::MouseUp:
             s.mouse = at;
+            s.mouseSeen = true;
             if (ValidButton(e.id)) {
                 s.up[e.id] = s.held[e.id] || s.up[e.id];
                 s.held[e.id] = false;
@@ -147,6 +151,8 @@ void Input::Reset() {
     S().recorder.Close();
     S() = State{};
 }
+
+bool Input::MousePresent() { return S().mouseSeen; }
 
 Vector3 Input::MousePosition() { return {S().mouse.x, S().mouse.y, 0.0f}; }
 bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().down[button]; }

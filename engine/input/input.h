@@ -29,6 +29,9 @@ public:
     // Forgets all state and the backend (between tests).
     static void Reset();
 
+    // Whether a mouse has ever been seen (moved, pressed or released) since the start; until
+    // then its position means nothing and nothing is under it.
+    static bool MousePresent();
     static Vector3 MousePosition();
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);

@@ -37,7 +37,10 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 
 }  // namespace
 
-Canvas::Canvas() { Registry().push_back(this); }
+Canvas::Canvas() {
+    Registry().push_back(this);
+    ++s_CanvasesVersion;
+}
 Canvas::Canvas(const Canvas& other)
     : Behaviour(other),
       m_RenderMode(other.m_RenderMode),
@@ -46,17 +49,33 @@ Canvas::Canvas(const Canvas& other)
       m_PlaneDistance(other.m_PlaneDistance),
       m_ScaleFactor(other.m_ScaleFactor) {
     Registry().push_back(this);
+    ++s_CanvasesVersion;
 }
-Canvas::~Canvas() { std::erase(Registry(), this); }
+Canvas::~Canvas() {
+    std::erase(Registry(), this);
+    ++s_CanvasesVersion;
+}
 
 void Canvas::VisitReferences(ReferenceVisitor& visitor) { visitor(m_WorldCamera); }
 
 bool Canvas::IsRootCanvas() const {
-    for (const Transform* t = GetTransform()->Parent(); t != nullptr; t = t->Parent()) {
+    // The answer holds until an object changes parent, a canvas comes or goes, or a behaviour
+    // is switched on or off.
+    RootAnswer& answer = m_Root;
+    if (answer.known && answer.hierarchy == Transform::HierarchyVersion() &&
+        answer.canvases == s_CanvasesVersion && answer.switches == Behaviour::EnabledVersion())
+        return answer.root;
+    answer.root = true;
+    for (const Transform* t = GetTransform()->Parent(); t != nullptr && answer.root;
+         t = t->Parent()) {
         const Canvas* above = t->GetGameObject()->GetComponent<Canvas>();
-        if (above != nullptr && above->Enabled()) return false;
+        if (above != nullptr && above->Enabled()) answer.root = false;
     }
-    return true;
+    answer.known = true;
+    answer.hierarchy = Transform::HierarchyVersion();
+    answer.canvases = s_CanvasesVersion;
+    answer.switches = Behaviour::EnabledVersion();
+    return answer.root;
 }
 
 Canvas* Canvas::RootCanvas() const {
@@ -112,10 +131,16 @@ void Canvas::UpdateLayout() {
         if (rect->Pivot() != Vector2(0.5f, 0.5f)) rect->Pivot({0.5f, 0.5f});
         rect->SizeDelta(screen / m_ScaleFactor);
     }
+    if (m_LaidOut && m_LaidOutRects == RectTransform::LayoutVersion() &&
+        m_LaidOutHierarchy == Transform::HierarchyVersion())
+        return;
     m_LayoutScratch.clear();
     GetGameObject()->GetComponentsInChildren(m_LayoutScratch, true);
     for (RectTransform* child : m_LayoutScratch)
         if (child != rect) child->ApplyLayout();
+    m_LaidOut = true;
+    m_LaidOutRects = RectTransform::LayoutVersion();
+    m_LaidOutHierarchy = Transform::HierarchyVersion();
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(GetTransform(), out); }

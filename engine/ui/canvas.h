@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -65,6 +67,21 @@ private:
     float m_ScaleFactor = 1.0f;
     std::vector<RectTransform*>
         m_LayoutScratch;  // reused every frame: no allocation in steady play
+    // What the rects below were last laid out against: while no rect changed and no object
+    // changed parent, the pass over them has nothing to do.
+    std::uint64_t m_LaidOutRects = 0;
+    std::uint64_t m_LaidOutHierarchy = 0;
+    bool m_LaidOut = false;
+    // Whether a canvas above holds this one, as last found, and what it depended on.
+    struct RootAnswer {
+        bool root = true;
+        bool known = false;
+        std::uint64_t hierarchy = 0;
+        std::uint64_t canvases = 0;
+        std::uint64_t switches = 0;
+    };
+    mutable RootAnswer m_Root;
+    static inline std::uint64_t s_CanvasesVersion = 0;  // a canvas made or gone
 };
 
 }  // namespace engine

@@ -201,6 +201,8 @@ void EventSystem::Process() {
             p.data.pointerId = touch.fingerId;
         }
         std::erase_if(m_Pointers, [](const auto& entry) { return !entry.second.pressed; });
+    } else if (!Input::MousePresent()) {
+        Hover(nullptr);  // no pointer at all: nothing is under it, nothing to hit
     } else {
         const Vector3 mouse = Input::MousePosition();
         const Vector2 position(mouse.x, mouse.y);

@@ -64,18 +64,21 @@ void RectTransform::AnchoredPosition3D(Vector3 value) {
 void RectTransform::AnchorMin(Vector2 value) {
     const Vector2 anchored = AnchoredPosition();
     m_AnchorMin = value;
+    Changed();
     AnchoredPosition(anchored);
 }
 
 void RectTransform::AnchorMax(Vector2 value) {
     const Vector2 anchored = AnchoredPosition();
     m_AnchorMax = value;
+    Changed();
     AnchoredPosition(anchored);
 }
 
 void RectTransform::Pivot(Vector2 value) {
     const Vector2 anchored = AnchoredPosition();
     m_Pivot = value;
+    Changed();
     AnchoredPosition(anchored);
 }
 
@@ -97,12 +100,14 @@ Vector2 RectTransform::OffsetMax() const {
 void RectTransform::OffsetMin(Vector2 value) {
     const Vector2 offset = value - OffsetMin();
     m_SizeDelta -= offset;
+    Changed();
     AnchoredPosition(AnchoredPosition() + Vector2::Scale(offset, Vector2::one() - m_Pivot));
 }
 
 void RectTransform::OffsetMax(Vector2 value) {
     const Vector2 offset = value - OffsetMax();
     m_SizeDelta += offset;
+    Changed();
     AnchoredPosition(AnchoredPosition() + Vector2::Scale(offset, m_Pivot));
 }
 
@@ -124,6 +129,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const float parentSize = parent != nullptr ? parent->GetRect().Size()[i] : 0.0f;
     const Vector2 anchored = AnchoredPosition();
     m_SizeDelta[i] = size - parentSize * (m_AnchorMax[i] - m_AnchorMin[i]);
+    Changed();
     AnchoredPosition(anchored);
 }
 
@@ -139,6 +145,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     m_AnchorMax = max;
     AnchoredPosition(anchored);
     m_SizeDelta[i] = size;
+    Changed();
     Vector2 position = AnchoredPosition();
     position[i] = fromEnd ? -inset - size * (1.0f - m_Pivot[i]) : inset + size * m_Pivot[i];
     AnchoredPosition(position);
@@ -148,6 +155,7 @@ void RectTransform::Stretch() {
     m_AnchorMin = Vector2::zero();
     m_AnchorMax = Vector2::one();
     m_SizeDelta = Vector2::zero();
+    Changed();
     AnchoredPosition(Vector2::zero());
 }
 

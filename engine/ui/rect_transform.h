@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/math/rect.h"
@@ -30,7 +31,11 @@ public:
     Vector3 AnchoredPosition3D() const;
     void AnchoredPosition3D(Vector3 value);
     Vector2 SizeDelta() const { return m_SizeDelta; }
-    void SizeDelta(Vector2 value) { m_SizeDelta = value; }
+    void SizeDelta(Vector2 value) {
+        if (value == m_SizeDelta) return;
+        m_SizeDelta = value;
+        Changed();
+    }
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vector2 OffsetMin() const;
     void OffsetMin(Vector2 value);
@@ -56,7 +61,19 @@ public:
     // call (run top-down over a canvas before it is drawn or hit).
     void ApplyLayout();
 
+    // Changes whenever a rect transform is made or any rect's size, anchors or pivot change:
+    // until then (and while no parent changes) a laid-out canvas stays as it is.
+    static std::uint64_t LayoutVersion() { return s_LayoutVersion; }
+
 private:
+    // Made or copied, a rect is new to the layout.
+    struct NewRect {
+        NewRect() { Changed(); }
+        NewRect(const NewRect&) { Changed(); }
+        NewRect& operator=(const NewRect&) = default;
+    };
+    static void Changed() { ++s_LayoutVersion; }
+
     void Remember(Vector2 reference) {
         m_Reference = reference;
         m_HasReference = true;
@@ -73,6 +90,8 @@ private:
     Vector2 m_AnchorMax{0.5f, 0.5f};
     Vector2 m_Pivot{0.5f, 0.5f};
     Vector2 m_SizeDelta{100.0f, 100.0f};
+    NewRect m_New;
+    static inline std::uint64_t s_LayoutVersion = 0;
 };
 
 }  // namespace engine
