@@ -17,6 +17,7 @@ ROOT = Path(__file__).resolve().parent.parent
 FLOOR_W, FLOOR_D = 110, 80          # x by z, centred on the origin; the door is on the front (-z)
 WALL_H, FRONT_WALL_H, WALL_T = 8.0, 2.5, 0.6
 DOOR_GAP = 12.0
+STREET_SHOWN = 12.0                 # how much of the street in front of the salon the camera shows
 
 # ---------------------------------------------------------------- palettes (one per world)
 PALETTES = {
@@ -46,7 +47,7 @@ KIND = {
 # Positions are station centres (x, z); "yaw" turns a station (0: its front faces the door side).
 WORLD1 = {
     "door": (0, -40),
-    "spawnManage": (0, -22), "spawnUnmanage": (0, -32),
+    "spawnManage": (0, -22), "spawnUnmanage": (0, -20),
     "customSpawn": (0, -53), "customLeave": (14, -53),
     # Further from the door ring than the player is wide: money picked up on the way is not paid
     # into the door.
@@ -600,6 +601,16 @@ def walls(plan, palette):
 
 
 # ---------------------------------------------------------------- the world
+def camera_bounds():
+    """What the camera may show: the floor, the tops of the walls and a strip of the street out
+    front (customers step into view from just below it), so a player by the door does not look
+    at half a screen of pavement and empty ground."""
+    hw, hd = FLOOR_W / 2, FLOOR_D / 2
+    front = -hd - STREET_SHOWN
+    return node("CameraBounds", comps=[{"type": "CameraConfiner", "fields": {
+        "min": [-hw - WALL_T, 0, front], "max": [hw + WALL_T, WALL_H, hd + WALL_T]}}])
+
+
 def world(world_id):
     plan, palette = PLANS[world_id], PALETTES[world_id]
     hd = FLOOR_D / 2
@@ -613,6 +624,7 @@ def world(world_id):
             {"type": "NavFloor", "fields": {"size": [44, 0, street_d + 1]}}],
             children=[box("Pavement", (0, -0.06, 0), (44, 0.1, street_d + 1), palette["street"])]),
         node("Walls", children=walls(plan, palette)),
+        camera_bounds(),
         door(plan["door"], palette),
         desk(plan["desk"], plan["deskQueue"], plan["readyLine"]),
     ]
@@ -673,6 +685,24 @@ def touch_spots(item, offset=(0.0, 0.0), out=None):
     return out
 
 
+RING_RADIUS, PLAYER_RADIUS = 3.2, 1.1
+
+
+def rings(node, at=(0.0, 0.0), yaw=0.0):
+    """(name, x, z) of every floor ring (unlock, level and hire points) under node."""
+    out = []
+    for child in node.get("children", []):
+        t = child.get("transform", {})
+        x, _, z = t.get("position", [0, 0, 0])
+        turn = math.radians(yaw)
+        wx = at[0] + x * math.cos(turn) + z * math.sin(turn)
+        wz = at[1] - x * math.sin(turn) + z * math.cos(turn)
+        if any(c["type"] == "ProgressUIBind" for c in child.get("components", [])):
+            out.append((node.get("name", "") + "/" + child["name"], wx, wz))
+        out += rings(child, (wx, wz), yaw + t.get("rotation", [0, 0, 0])[1])
+    return out
+
+
 def check(template):
     problems = []
     spots = [spot for child in template["children"] for spot in touch_spots(child)]
@@ -681,6 +711,12 @@ def check(template):
             if a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4]:
                 problems.append("%s at (%.1f, %.1f) and %s at (%.1f, %.1f): floor spots overlap"
                                 % (a[0], (a[1] + a[3]) / 2, (a[2] + a[4]) / 2, b[0], (b[1] + b[3]) / 2, (b[2] + b[4]) / 2))
+    starts = [(c["name"], c["transform"]["position"]) for c in template["children"]
+              if c["name"] in ("ClientSpawnManage", "ClientSpawnUnmanage")]
+    for name, (x, _, z) in starts:
+        for ring, rx, rz in rings(template):
+            if math.hypot(x - rx, z - rz) < RING_RADIUS + PLAYER_RADIUS:
+                problems.append("%s: the player would start on the ring %s" % (name, ring))
     prints = footprints(template)
     hw, hd = FLOOR_W / 2, FLOOR_D / 2
     for name, x0, z0, x1, z1 in prints:

@@ -9,6 +9,7 @@
 #include "engine/assets/template_fields.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_confiner.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/projector.h"
 #include "engine/render/sprite.h"
@@ -296,6 +297,16 @@ void PresentationTemplateTypes::Register() {
             r.Property<Projector, float>("strength", p, &Projector::Strength, &Projector::Strength);
         },
         FullName("Projector"));
+
+    TemplateFields::Register<CameraConfiner, Behaviour>(
+        "CameraConfiner",
+        [](FieldReader& r, CameraConfiner& c) {
+            r.Property<CameraConfiner, Vector3>("min", c, &CameraConfiner::Min,
+                                                &CameraConfiner::Min);
+            r.Property<CameraConfiner, Vector3>("max", c, &CameraConfiner::Max,
+                                                &CameraConfiner::Max);
+        },
+        FullName("CameraConfiner"));
 
     TemplateFields::Register<BlobShadow>(
         "BlobShadow",

@@ -7,6 +7,7 @@
 #include "engine/core/reference_visitor.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_confiner.h"
 
 namespace engine {
 
@@ -54,6 +55,9 @@ void VirtualCamera::Apply(Camera& camera) {
     if (const Transform* target = m_Follow.Get())
         own->Position(target->Position() + m_FollowOffset);
     own->Rotation(Quaternion::Euler(m_Angles));
+    if (const CameraConfiner* confiner = CameraConfiner::Active())
+        own->Position(confiner->Confine(own->Position(), own->Rotation(), m_OrthographicSize,
+                                        camera.Aspect()));
     camera.GetTransform()->SetPositionAndRotation(own->Position(), own->Rotation());
     camera.Orthographic(true);
     camera.OrthographicSize(m_OrthographicSize);

@@ -15,7 +15,7 @@ class Transform;
 // A camera pose that follows a target at a fixed offset and angle, with an orthographic
 // lens size the game changes. The live one (the enabled virtual camera with the highest
 // priority, the latest enabled on ties) hands its pose and lens to the main camera in
-// every LateUpdate.
+// every LateUpdate, slid back inside the enabled CameraConfiner's box if there is one.
 class VirtualCamera final : public Behaviour {
 public:
     VirtualCamera();

@@ -23,6 +23,6 @@ void SceneCameras::Awake() {
     // Far enough back that the whole salon (characters are 10 tall) stays between the clip planes.
     virtualCamera->FollowOffset({0.f, 100.f, -84.f});
     rig->GetTransform()->Position(virtualCamera->FollowOffset());
-    virtualCamera->OrthographicSize(45.f);
+    virtualCamera->OrthographicSize(36.f);
     virtualCamera->Apply(*camera);
 }
