@@ -1,6 +1,7 @@
 // Showing a salon world: the world template made into a live scene (the clone of every
 // station, the child views, the starting pile, the guide wiring, the player) and the walkable
 // graph built over it. A world change must fit in a frame's budget: target under 20 ms.
+#include "app/app_types.h"
 #include "app/lauch.h"
 #include "app/world_change_request.h"
 #include "bench/allocation_counter.h"
@@ -46,6 +47,31 @@ void Report(benchmark::State& state, long long allocations) {
     state.counters["allocs/show"] = benchmark::Counter(static_cast<double>(allocations) /
                                                        static_cast<double>(state.iterations()));
 }
+
+// A world template read from its file and built into objects: the part of a world's first
+// show that a change to a world not seen before in this run pays once.
+void BM_BuildWorldTemplate(benchmark::State& state) {
+    engine::Resources::SetRoot(SALON_ASSETS_DIR);
+    AppTypes::Register();
+    const std::string path = "Templates/World" + std::to_string(state.range(0));
+    long long allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Resources::UnloadAll();
+        state.ResumeTiming();
+        const long long before = allocation_count::Total();
+        benchmark::DoNotOptimize(engine::Resources::LoadTemplate(path));
+        allocations += allocation_count::Total() - before;
+    }
+    engine::Resources::UnloadAll();
+    state.counters["allocs/build"] = benchmark::Counter(static_cast<double>(allocations) /
+                                                        static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_BuildWorldTemplate)
+    ->ArgName("world")
+    ->Arg(1)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 // A world never shown before: cloned from its template, assembled, then (with range 1) the
 // whole graph scanned.
