@@ -342,7 +342,11 @@ TEST_F(PlayScreensTest, TheGuideTipShowsTheStepTextAndPointsFromThePlayerWhenThe
     EXPECT_EQ(tip.lb->text(), Lauch::Localization->GetString(UIGuideTip::TipKey(*step)));
     EXPECT_NE(tip.lb->text(), UIGuideTip::TipKey(*step)) << "a localized text";
     EXPECT_TRUE(Shown(arrow));
-    EXPECT_NEAR(tip.Bind()->jiantou->AnchoredPosition().y, 0.f, 30.f) << "to the player's right";
+    engine::Vector2 playerOnForm;
+    ASSERT_TRUE(FormPoint::FromWorld(*tip.GetComponent<engine::RectTransform>(),
+                                     salon.Player()->Position(), playerOnForm));
+    EXPECT_NEAR(tip.Bind()->jiantou->AnchoredPosition().y, playerOnForm.y, 30.f)
+        << "to the player's right (the player need not stand in the middle of the screen)";
 
     target.point = BesidePlayer(2.f);
     salon.Step();
