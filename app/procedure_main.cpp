@@ -25,6 +25,7 @@ void ProcedureMain::OnEnter(Loomkit::IFsm<Loomkit::IProcedureManager>* procedure
         WorldSceneHooks::GuideTemplate = Lauch::App->GuideObj;
         WorldSceneHooks::CustomerTemplates = Lauch::App->CustomerList;
         WorldSceneHooks::VipCustomerTemplates = Lauch::App->VipCustomerList;
+        WorldSceneHooks::HireTemplate = Lauch::App->HireCharacter;
         WorldSceneHooks::CashierTemplate = Lauch::App->CashCharacter;
         WorldSceneHooks::MoneyTemplate = Lauch::App->moneyObj;
         WorldSceneHooks::AdRewardTemplates = Lauch::App->AdRewardObjs;

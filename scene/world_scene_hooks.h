@@ -64,6 +64,8 @@ struct WorldSceneHooks {
     // Customers of the washing and mask spawners, and of the VIP spawner; one is drawn at random.
     static inline std::vector<std::string> CustomerTemplates;
     static inline std::vector<std::string> VipCustomerTemplates;
+    // The employees hired in the HR room.
+    static inline std::string HireTemplate;
     // The cashier hired at the desk and the money item (coins flying into the rings).
     static inline std::string CashierTemplate;
     static inline std::string MoneyTemplate;

@@ -199,6 +199,17 @@ UIFormLogic* UIComponent::OpenUIFormByName(const std::string& formName, const st
     return found->second(*this, userData, canRepetitionShow);
 }
 
+std::unordered_map<std::string, const std::type_info*>& UIComponent::FormTypes() {
+    static std::unordered_map<std::string, const std::type_info*> types;
+    return types;
+}
+
+void UIComponent::CloseUIFormByName(const std::string& formName, const std::any& userData) {
+    const auto found = FormTypes().find(formName);
+    if (found == FormTypes().end()) return;
+    if (UIFormLogic* open = FindOpenLogic(*found->second)) CloseUIForm(open->UIForm(), userData);
+}
+
 void UIComponent::CloseUIForm(UIForm* uiForm, const std::any& userData) {
     Manager().CloseUIForm(uiForm, userData);
 }

@@ -81,9 +81,12 @@ public:
             [](UIComponent& ui, const std::any& userData, bool canRepetitionShow) -> UIFormLogic* {
             return ui.OpenUIForm<T>(userData, canRepetitionShow);
         };
+        FormTypes()[Loomkit::Type::Of<T>().FullName()] = &typeid(T);
     }
     UIFormLogic* OpenUIFormByName(const std::string& formName, const std::any& userData = {},
                                   bool canRepetitionShow = false);
+    // Closes the open form registered under formName; nothing when none is open.
+    void CloseUIFormByName(const std::string& formName, const std::any& userData = {});
     // The open form whose logic class is exactly T.
     template <class T>
     T* GetUIForm() const {
@@ -108,6 +111,7 @@ public:
 
 private:
     using FormOpener = std::function<UIFormLogic*(UIComponent&, const std::any&, bool)>;
+    static std::unordered_map<std::string, const std::type_info*>& FormTypes();
     static std::unordered_map<std::string, FormOpener>& FormOpeners();
 
     template <class T>
