@@ -8,6 +8,8 @@
 #include "characters/player/client_character_entity.h"
 #include "characters/player/money_entity.h"
 #include "characters/player/sharmpoo_entity.h"
+#include "characters/staff/hire_character_entity.h"
+#include "characters/staff/staff_registry.h"
 #include "characters/touch/touch_screen_component.h"
 #include "engine/assets/template_fields.h"
 #include "engine/core/type_registry.h"
@@ -27,4 +29,6 @@ void CharactersTypes::Register() {
     TypeRegistry::Register<CustomBind, Behaviour>("CustomBind");
     TypeRegistry::Register<CustomTipUibind, Behaviour>("CustomTipUibind");
     WorldSceneHooks::Customers = &CustomerRegistry::Instance();
+    TypeRegistry::Register<HireCharacterEntity, Behaviour>("HireCharacterEntity");
+    WorldSceneHooks::Staff = &StaffRegistry::Instance();
 }
