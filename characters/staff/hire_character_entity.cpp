@@ -128,6 +128,18 @@ void HireCharacterEntity::DropMission() {
     if (Fsm != nullptr) Fsm->RemoveData(ReceiveMissionKey);
 }
 
+ICanWorkModuleInterface* HireCharacterEntity::PlayModule() const {
+    if (Fsm == nullptr) return nullptr;
+    const auto* held = Fsm->GetData<Loomkit::VarObject>(PlayModuleKey);
+    if (held == nullptr) return nullptr;
+    const auto* desk = std::any_cast<ICanWorkModuleInterface*>(&held->Value());
+    return desk != nullptr ? *desk : nullptr;
+}
+
+void HireCharacterEntity::KeepPlayModule(ICanWorkModuleInterface* desk) {
+    if (Fsm != nullptr) Fsm->SetData(PlayModuleKey, Loomkit::VarObject::Create(std::any(desk)));
+}
+
 ConstClassValue::HireType HireCharacterEntity::HireType() const {
     return Data != nullptr ? Data->HireType : ConstClassValue::HireType::Employe;
 }

@@ -20,6 +20,7 @@ class DataBuff;
 }
 
 class HireCharacterData;
+class ICanWorkModuleInterface;
 class MissionInfo;
 class SharmpooEntity;
 
@@ -34,6 +35,7 @@ public:
     static constexpr float kWalkSpeed = 10.f;
     static constexpr float kTakeWalkSpeed = 7.5f;
     static constexpr const char* ReceiveMissionKey = "ReceiveMission";
+    static constexpr const char* PlayModuleKey = "PlayModule";
 
     // Numbers the machines of all staff ever initialised ("HireCharacterFsm_{0}").
     static inline int fsmIndex = 0;
@@ -59,6 +61,9 @@ public:
     MissionInfo* ReceivedMission() const;
     void KeepMission(MissionInfo* mission);
     void DropMission();
+    // The cashier's desk, or none.
+    ICanWorkModuleInterface* PlayModule() const;
+    void KeepPlayModule(ICanWorkModuleInterface* desk);
 
     ConstClassValue::HireType HireType() const;
     bool CarriesSomething() const { return !takeItemList.empty(); }

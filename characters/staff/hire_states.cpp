@@ -6,8 +6,8 @@ namespace HireCharacter {
 
 std::vector<Loomkit::FsmState<HireCharacterEntity>*> CreateStates() {
     using Loomkit::ReferencePool;
-    return {ReferencePool::Acquire<InitState>(), ReferencePool::Acquire<GoWorkState>(),
-            ReferencePool::Acquire<StarWorkState>()};
+    return {ReferencePool::Acquire<InitState>(), ReferencePool::Acquire<CollectMoneyState>(),
+            ReferencePool::Acquire<GoWorkState>(), ReferencePool::Acquire<StarWorkState>()};
 }
 
 }  // namespace HireCharacter

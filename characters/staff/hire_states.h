@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/staff/states/collect_money_state.h"
 #include "characters/staff/states/go_work_state.h"
 #include "characters/staff/states/init_state.h"
 #include "characters/staff/states/star_work_state.h"

@@ -1,8 +1,13 @@
 #include "characters/staff/states/init_state.h"
 
+#include "characters/staff/states/collect_money_state.h"
 #include "characters/staff/states/go_work_state.h"
+#include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/components/log.h"
+#include "framework/runtime/entity/entity_component.h"
+#include "scene/cashier_desk_entity_child.h"
 #include "scene/current_world.h"
+#include "scene/world_entity.h"
 #include "world/mission_data.h"
 #include "world/mission_info.h"
 #include "world/world_info.h"
@@ -14,6 +19,11 @@ using HireType = ConstClassValue::HireType;
 void InitState::OnUpdate(IFsm* machine, float elapseSeconds, float realElapseSeconds) {
     SubscriberBase::OnUpdate(machine, elapseSeconds, realElapseSeconds);
     HireCharacterEntity& staff = *machine->Owner();
+    if (staff.HireType() == HireType::Cahier) {
+        staff.KeepPlayModule(CashierDesk());
+        ChangeState<CollectMoneyState>(machine);
+        return;
+    }
     if (staff.HireType() != HireType::Employe) {
         LoomkitRuntime::Log::Error("HireType:{0} not deal", static_cast<int>(staff.HireType()));
         return;
@@ -22,6 +32,12 @@ void InitState::OnUpdate(IFsm* machine, float elapseSeconds, float realElapseSec
     MissionData* board = world != nullptr ? world->MissionData() : nullptr;
     if (board == nullptr) return;
     if (MissionInfo* mission = TakeWork(staff, *board)) GoTo(machine, *mission);
+}
+
+ICanWorkModuleInterface* InitState::CashierDesk() {
+    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    WorldEntity* world = entities != nullptr ? entities->GetEntity<WorldEntity>() : nullptr;
+    return world != nullptr ? world->GetEntityChild<CashierDeskEntityChild>() : nullptr;
 }
 
 MissionInfo* InitState::TakeWork(HireCharacterEntity& staff, MissionData& board) {

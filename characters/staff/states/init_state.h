@@ -4,6 +4,7 @@
 
 class MissionInfo;
 class MissionData;
+class ICanWorkModuleInterface;
 
 namespace HireCharacter {
 
@@ -15,6 +16,7 @@ protected:
 private:
     // The first acceptable order, taken; none when nothing could be taken.
     static MissionInfo* TakeWork(HireCharacterEntity& staff, MissionData& board);
+    static ICanWorkModuleInterface* CashierDesk();
     static bool Acceptable(HireCharacterEntity& staff, MissionInfo& mission);
     void GoTo(IFsm* machine, MissionInfo& mission);
 };
