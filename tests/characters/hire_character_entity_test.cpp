@@ -5,13 +5,21 @@
 
 #include "characters/staff/hire_character_entity.h"
 #include "characters/staff/staff_registry.h"
+#include "economy/good_info.h"
 #include "economy/grow_updata_with_good.h"
+#include "economy/unlock_data_progress_good.h"
 #include "engine/core/transform.h"
+#include "framework/runtime/saved/bindable_double_save.h"
 #include "framework/runtime/saved/bindable_int_save.h"
+#include "scene/cashier_desk_entity_child.h"
 #include "scene/hr_room_entity_child.h"
+#include "scene/i_can_line_interface.h"
+#include "scene/i_custom_kind_interface.h"
+#include "scene/line_up_child.h"
 #include "scene/random_point_component.h"
 #include "scene/rubbish_work_child.h"
 #include "scene/station_fixture.h"
+#include "world/cashier_desk_info.h"
 #include "world/hr_room_info.h"
 #include "world/i_receive_tasker_interface.h"
 #include "world/mission_data.h"
@@ -29,6 +37,19 @@ struct OtherWorker final : IReceiveTaskerInterface {
     void ChangeReceiver() override {}
     void CompleteMission(MissionInfo*) override {}
     void FailMission(MissionInfo*) override {}
+};
+
+// Someone at the front of the payment queue, paying.
+struct Payer final : ICanLineInterface, ICustomKindInterface, ICustomerInterface {
+    int finished = 0;
+    bool CanGo() const override { return true; }
+    ConstClassValue::CustomerType GetCustomType() const override {
+        return ConstClassValue::CustomerType::WashHair;
+    }
+    bool IsLeaving() const override { return false; }
+    bool IsPaying() const override { return true; }
+    void WorkFinish() override { ++finished; }
+    engine::Vector3 GetMoneySpawnPos() const override { return {0.f, 6.f, 0.f}; }
 };
 
 class HireCharacterEntityTest : public stationtest::StationTest {
@@ -186,6 +207,32 @@ TEST_F(HireCharacterEntityTest, HrWorkSpeedTwoMakesAServiceTakeFiveOverOnePointF
     // The first working frame is already counted by the station.
     const float seconds = (frames + 1) / 60.f;
     EXPECT_NEAR(seconds, 5.f / 1.5f, 2.f / 60.f);
+}
+
+TEST_F(HireCharacterEntityTest, TheHiredCashierTakesEveryPaymentAtTheDeskAndOnlyThen) {
+    auto* desk = World()->GetEntityChild<CashierDeskEntityChild>();
+    ASSERT_NE(desk, nullptr);
+    desk->Data->UnlockInfo()->Unlock();
+    Record()->GoldData()->AddCount(100);
+    desk->Data->CashierUnlockInfo()->AddGetGold(100);
+    ASSERT_TRUE(desk->CashierHired());
+    salon.Step(5);
+    EXPECT_TRUE(Employees().empty());  // the cashier is no employee
+    EXPECT_EQ(desk->WorkType().Value(), ModuleWorkType::Leisure);
+
+    Payer first, second;
+    desk->CashierLineUp->AddLineup(&first);
+    desk->CashierLineUp->AddLineup(&second);
+    desk->CustomArrive();
+    // A second of till work each: the first pays after about one second, nobody steps in.
+    salon.Step(55);
+    EXPECT_EQ(first.finished, 0);
+    ASSERT_TRUE(salon.RunUntil([&] { return first.finished == 1; }, 1.0));
+    EXPECT_EQ(desk->WorkType().Value(), ModuleWorkType::Leisure);
+    salon.Step(120);
+    EXPECT_EQ(second.finished, 0);  // the next one has not reached the till yet
+    desk->CustomArrive();
+    ASSERT_TRUE(salon.RunUntil([&] { return second.finished == 1; }, 2.0));
 }
 
 }  // namespace
