@@ -9,6 +9,7 @@
 #include "framework/core/pool/reference_pool.h"
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/entity/entity_component.h"
+#include "scene/hr_room_entity_child.h"
 #include "scene/i_can_work_module_interface.h"
 #include "scene/i_sharmpoo_interfaces.h"
 #include "scene/money_kuang_child.h"
@@ -24,7 +25,10 @@ StandInWorker::StandInWorker(const LoomkitRuntime::ChildViewOwner& owner)
 
 void StandInWorker::Collect(const LoomkitRuntime::ChildViewOwner& owner) {
     for (LoomkitRuntime::EntityChildView* view : owner.ChildViews()) {
-        if (auto* place = dynamic_cast<ICanWorkModuleInterface*>(view)) m_Places.push_back(place);
+        // The HR room's spot only opens the hire panel: nothing to work there.
+        auto* place = dynamic_cast<ICanWorkModuleInterface*>(view);
+        if (place != nullptr && dynamic_cast<HRRoomEntityChild*>(view) == nullptr)
+            m_Places.push_back(place);
         if (auto* pile = dynamic_cast<MoneyKuangChild*>(view)) m_Piles.push_back(pile);
         Collect(*view);
     }
