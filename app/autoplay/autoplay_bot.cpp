@@ -8,6 +8,7 @@
 #include "app/autoplay/panel_goal.h"
 #include "app/autoplay/pile_goal.h"
 #include "app/autoplay/ring_goal.h"
+#include "app/autoplay/rubbish_goal.h"
 #include "app/autoplay/serve_goal.h"
 #include "engine/app/screen.h"
 #include "engine/core/game_object.h"
@@ -40,6 +41,7 @@ void AutoplayBot::MakeGoals() {
     m_Goals.push_back(std::make_unique<NewWorldGoal>());
     m_Goals.push_back(std::make_unique<PileGoal>(true));
     m_Goals.push_back(std::make_unique<GuideGoal>());
+    m_Goals.push_back(std::make_unique<RubbishGoal>());
     m_Goals.push_back(std::make_unique<ServeGoal>());
     m_Goals.push_back(std::make_unique<AdPickupGoal>());
     m_Goals.push_back(std::make_unique<RingGoal>());
