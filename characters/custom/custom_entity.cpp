@@ -16,7 +16,6 @@
 #include "engine/tween/tweens.h"
 #include "framework/core/fsm/var_boolean.h"
 #include "framework/core/utility/utility_text.h"
-#include "framework/runtime/components/fsm_component.h"
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "scene/lineup_has_change_event.h"
@@ -27,8 +26,6 @@ namespace {
 
 using Names = ConstClassValue;
 
-const std::string kNoState;
-
 void SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
@@ -36,10 +33,6 @@ void SetShown(engine::GameObject* object, bool shown) {
 // Shows entry `shown` of the list alone (none for -1).
 void ShowOnly(const std::vector<engine::GameObject*>& list, int shown) {
     for (std::size_t i = 0; i < list.size(); ++i) SetShown(list[i], static_cast<int>(i) == shown);
-}
-
-LoomkitRuntime::FsmComponent* Fsms() {
-    return LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::FsmComponent>();
 }
 
 }  // namespace
@@ -125,21 +118,8 @@ void CustomEntity::ResetAnimator() {
 }
 
 void CustomEntity::BuildFsm() {
-    LoomkitRuntime::FsmComponent* fsms = Fsms();
-    if (fsms == nullptr) return;
-    Fsm =
-        fsms->CreateFsm<CustomEntity>(Loomkit::Utility::Text::Format("CustomerFsm_{0}", fsmSortID),
-                                      this, Customer::CreateStates());
-    m_FsmSerial = Fsm->Serial();
-    Fsm->Start<Customer::InitState>();
-}
-
-void CustomEntity::DestroyFsm() {
-    if (Fsm == nullptr) return;
-    Loomkit::IFsm<CustomEntity>* machine = Fsm;
-    Fsm = nullptr;
-    if (LoomkitRuntime::FsmComponent* fsms = Fsms())
-        fsms->DestroyFsm<CustomEntity>(machine, m_FsmSerial);
+    Fsm = m_Machine.Build<Customer::InitState>(
+        Loomkit::Utility::Text::Format("CustomerFsm_{0}", fsmSortID), this, &Customer::CreateStates);
 }
 
 void CustomEntity::OnHide(bool isShutdown, const std::any& userData) {
@@ -150,7 +130,10 @@ void CustomEntity::OnHide(bool isShutdown, const std::any& userData) {
         engine::Tweens::Kill(bind->WorkUI->GetTransform());
         bind->WorkUI->GetTransform()->LocalScale(m_TipScale);
     }
-    if (!isShutdown) DestroyFsm();
+    if (isShutdown)
+        m_Machine.Forget();
+    else
+        m_Machine.Destroy();
     Fsm = nullptr;
     ReleaseShowing();
     EntiyLogicBindBehaviour::OnHide(isShutdown, userData);
@@ -159,6 +142,7 @@ void CustomEntity::OnHide(bool isShutdown, const std::any& userData) {
 void CustomEntity::OnDestroy() {
     StopTweens();
     KillFace();
+    m_Machine.Forget();
     Fsm = nullptr;
     ReleaseShowing();
     EntiyLogicBindBehaviour::OnDestroy();
@@ -214,10 +198,7 @@ bool CustomEntity::IsQuarel() const { return Data != nullptr && Data->IsQuarel; 
 
 bool CustomEntity::IsPaying() const { return InState<Customer::PaymentState>(); }
 
-const std::string& CustomEntity::StateName() const {
-    const std::string* name = Fsm != nullptr ? Fsm->CurrentStateName() : nullptr;
-    return name != nullptr ? *name : kNoState;
-}
+const std::string& CustomEntity::StateName() const { return m_Machine.StateName(); }
 
 void CustomEntity::ShowCutBeforeHair() {
     if (customBind == nullptr) return;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <any>
-#include <cstdint>
 #include <string>
 
 #include "characters/player/character_bind.h"
+#include "characters/states/character_fsm.h"
 #include "characters/states/i_walking_character.h"
 #include "engine/math/vector3.h"
 #include "framework/core/fsm/i_fsm.h"
@@ -134,13 +134,12 @@ private:
     void OnLineupChange(void* sender, Loomkit::GameEventArgs& e);
     void ResetAnimator();
     void BuildFsm();
-    void DestroyFsm();
     void ReleaseShowing();
     void UpdateIdleVariation(float dt);
     void DrawNextIdleTime();
 
     engine::AnimationEventRelay* m_Relay = nullptr;
     WorldEntity* m_World = nullptr;
-    std::uint64_t m_FsmSerial = 0;
+    CharacterStates::CharacterFsm<CustomEntity> m_Machine;
     engine::Vector3 m_TipScale = engine::Vector3::one();
 };

@@ -17,7 +17,6 @@
 #include "engine/tween/tweens.h"
 #include "framework/core/fsm/var_object.h"
 #include "framework/core/utility/utility_text.h"
-#include "framework/runtime/components/fsm_component.h"
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/data/data_component.h"
 #include "scene/current_world.h"
@@ -27,12 +26,7 @@
 
 namespace {
 
-const std::string kNoState;
 constexpr const char* kLevelEffectName = "LevelEffect";
-
-LoomkitRuntime::FsmComponent* Fsms() {
-    return LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::FsmComponent>();
-}
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
@@ -70,26 +64,17 @@ void HireCharacterEntity::OnShow(const std::any& userData) {
 }
 
 void HireCharacterEntity::BuildFsm() {
-    LoomkitRuntime::FsmComponent* fsms = Fsms();
-    if (fsms == nullptr) return;
-    Fsm = fsms->CreateFsm<HireCharacterEntity>(
+    Fsm = m_Machine.Build<HireCharacter::InitState>(
         Loomkit::Utility::Text::Format("HireCharacterFsm_{0}", fsmSortID), this,
-        HireCharacter::CreateStates());
-    m_FsmSerial = Fsm->Serial();
-    Fsm->Start<HireCharacter::InitState>();
-}
-
-void HireCharacterEntity::DestroyFsm() {
-    if (Fsm == nullptr) return;
-    Loomkit::IFsm<HireCharacterEntity>* machine = Fsm;
-    Fsm = nullptr;
-    if (LoomkitRuntime::FsmComponent* fsms = Fsms())
-        fsms->DestroyFsm<HireCharacterEntity>(machine, m_FsmSerial);
+        &HireCharacter::CreateStates);
 }
 
 void HireCharacterEntity::OnHide(bool isShutdown, const std::any& userData) {
     engine::Tweens::Kill(this);
-    if (!isShutdown) DestroyFsm();
+    if (isShutdown)
+        m_Machine.Forget();
+    else
+        m_Machine.Destroy();
     Fsm = nullptr;
     ReleaseShowing();
     EntiyLogicBindBehaviour::OnHide(isShutdown, userData);
@@ -97,6 +82,7 @@ void HireCharacterEntity::OnHide(bool isShutdown, const std::any& userData) {
 
 void HireCharacterEntity::OnDestroy() {
     engine::Tweens::Kill(this);
+    m_Machine.Forget();
     Fsm = nullptr;
     ReleaseShowing();
     EntiyLogicBindBehaviour::OnDestroy();
@@ -155,10 +141,7 @@ float HireCharacterEntity::WorkRate() const {
     return rate;
 }
 
-const std::string& HireCharacterEntity::StateName() const {
-    const std::string* name = Fsm != nullptr ? Fsm->CurrentStateName() : nullptr;
-    return name != nullptr ? *name : kNoState;
-}
+const std::string& HireCharacterEntity::StateName() const { return m_Machine.StateName(); }
 
 void HireCharacterEntity::ShowLevelEffect(float delaySeconds) {
     engine::Transform* effect = CachedTransform()->Find(kLevelEffectName);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <any>
-#include <cstdint>
 #include <vector>
 
 #include "characters/player/character_bind.h"
+#include "characters/states/character_fsm.h"
 #include "characters/states/i_walking_character.h"
 #include "framework/core/fsm/i_fsm.h"
 #include "framework/runtime/entity/entity_handle.h"
@@ -86,11 +86,10 @@ public:
 
 private:
     void BuildFsm();
-    void DestroyFsm();
     void ReleaseShowing();
 
     engine::Animator* m_Animator = nullptr;
     engine::AnimationEventRelay* m_Relay = nullptr;
     GameBuff::DataBuff* m_DataBuff = nullptr;
-    std::uint64_t m_FsmSerial = 0;
+    CharacterStates::CharacterFsm<HireCharacterEntity> m_Machine;
 };
