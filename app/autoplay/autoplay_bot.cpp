@@ -4,12 +4,16 @@
 
 #include "app/autoplay/ad_pickup_goal.h"
 #include "app/autoplay/guide_goal.h"
+#include "app/autoplay/keep_paying_goal.h"
+#include "app/autoplay/keep_working_goal.h"
 #include "app/autoplay/new_world_goal.h"
 #include "app/autoplay/panel_goal.h"
 #include "app/autoplay/pile_goal.h"
+#include "app/autoplay/purchase_goal.h"
 #include "app/autoplay/ring_goal.h"
 #include "app/autoplay/rubbish_goal.h"
 #include "app/autoplay/serve_goal.h"
+#include "app/autoplay/shampoo_goal.h"
 #include "engine/app/screen.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -39,10 +43,15 @@ void AutoplayBot::MakeGoals() {
     m_Goals.clear();
     m_Goals.push_back(std::make_unique<PanelGoal>());
     m_Goals.push_back(std::make_unique<NewWorldGoal>());
+    m_Goals.push_back(std::make_unique<KeepWorkingGoal>());
+    m_Goals.push_back(std::make_unique<KeepPayingGoal>());
     m_Goals.push_back(std::make_unique<PileGoal>(true));
+    m_Goals.push_back(std::make_unique<ShampooGoal>());
     m_Goals.push_back(std::make_unique<GuideGoal>());
+    m_Goals.push_back(std::make_unique<PurchaseGoal>());
     m_Goals.push_back(std::make_unique<RubbishGoal>());
     m_Goals.push_back(std::make_unique<ServeGoal>());
+    m_Goals.push_back(std::make_unique<GuideGoal>(false));
     m_Goals.push_back(std::make_unique<AdPickupGoal>());
     m_Goals.push_back(std::make_unique<RingGoal>());
     m_Goals.push_back(std::make_unique<PileGoal>());
@@ -82,7 +91,7 @@ std::string Describe(const BotAction& action) {
         case BotAction::Kind::None:
             break;
     }
-    return "waits";
+    return action.what.empty() ? "waits" : action.what;
 }
 
 }  // namespace

@@ -13,9 +13,10 @@
 class BotGoal;
 
 // The player bot of --autoplay. It looks at the game, picks the first goal of its list that has
-// something to do (answer a panel, open the next salon, follow the guide, collect money) and
-// acts only through the input a person has: the stick and taps on buttons. Goals are asked
-// again a few times a second; in between the bot walks its path.
+// something to do (answer a panel, open the next salon, finish the work or purchase begun,
+// keep the washing stations in shampoo, follow the guide, save up for the next purchase,
+// serve, collect money) and acts only through the input a person has: the stick and taps on
+// buttons. Goals are asked again a few times a second; in between the bot walks its path.
 class AutoplayBot final : public engine::Behaviour {
 public:
     static constexpr double DecideEverySeconds = 0.25;

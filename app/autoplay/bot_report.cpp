@@ -4,6 +4,7 @@
 
 #include "app/autoplay/bot_sight.h"
 #include "app/autoplay/ring_goal.h"
+#include "characters/custom/customer_registry.h"
 #include "framework/core/utility/big_number.h"
 #include "framework/runtime/components/log.h"
 #include "scene/world_scene_hooks.h"
@@ -56,6 +57,9 @@ void BotReport::Observe(const BotSight& sight, double gameSeconds, double wallSe
 }
 
 void BotReport::ObserveCustomers(double gameSeconds, double wallSeconds) {
+    const int served = CustomerRegistry::Instance().Served();
+    if (m_ServedBefore < 0) m_ServedBefore = served;
+    m_Served = served - m_ServedBefore;
     if (m_SawCustomer || WorldSceneHooks::Customers == nullptr ||
         WorldSceneHooks::Customers->FirstCustomer(false) == nullptr)
         return;

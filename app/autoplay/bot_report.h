@@ -15,8 +15,7 @@ public:
 
     // Looks at the game once a frame; `gameSeconds` and `wallSeconds` since the bot began.
     void Observe(const BotSight& sight, double gameSeconds, double wallSeconds);
-    // Counts a customer who paid and left.
-    void CustomerServed() { ++m_Served; }
+    // Customers served and walked out since the bot began.
     int Served() const { return m_Served; }
     void PrintSummary() const;
 
@@ -40,6 +39,7 @@ private:
     int m_Level = 0;
     std::vector<bool> m_GuideSeen;  // per guide event of the newest world: seen finished
     int m_Served = 0;
+    int m_ServedBefore = -1;  // the salon's count when the bot began
     bool m_SawCustomer = false;
     // The stretches of game time in which nothing shown could be paid for.
     double m_NothingToBuySince = -1.0;

@@ -16,6 +16,7 @@
 #include "framework/runtime/ui/ui_component.h"
 #include "framework/runtime/ui/ui_form.h"
 #include "framework/runtime/ui/ui_form_logic.h"
+#include "scene/hr_room_entity_child.h"
 #include "scene/world_entity.h"
 #include "world/data_world.h"
 #include "world/game_event_info.h"
@@ -25,6 +26,20 @@
 engine::Transform* BotSight::Player() const {
     ClientCharacterEntity* player = ClientCharacterEntity::Current();
     return player != nullptr ? player->GetTransform() : nullptr;
+}
+
+bool BotSight::PlayerWorking() const {
+    const ClientCharacterEntity* player = ClientCharacterEntity::Current();
+    // The HR room's spot only opens the hire panel: its work never ends by itself.
+    return player != nullptr && player->workModule != nullptr &&
+           dynamic_cast<const HRRoomEntityChild*>(player->workModule) == nullptr;
+}
+
+const IPickUpInterface* BotSight::PlayerPicker() const { return ClientCharacterEntity::Current(); }
+
+int BotSight::PlayerCarried() const {
+    const ClientCharacterEntity* player = ClientCharacterEntity::Current();
+    return player != nullptr ? static_cast<int>(player->takeItemList.size()) : 0;
 }
 
 engine::Transform* BotSight::WorldRoot() const {

@@ -14,6 +14,7 @@ namespace LoomkitRuntime {
 class UIForm;
 }
 class GameEventInfo;
+class IPickUpInterface;
 class WorldEntity;
 class WorldInfo;
 
@@ -22,6 +23,12 @@ class WorldInfo;
 class BotSight {
 public:
     engine::Transform* Player() const;
+    // The player stands at a station and works it (a work that ends by itself).
+    bool PlayerWorking() const;
+    // The player as money pick-ups and floor rings know it.
+    const IPickUpInterface* PlayerPicker() const;
+    // How many bottles the player carries.
+    int PlayerCarried() const;
     // The shown salon, nullptr between worlds.
     WorldEntity* World() const;
     WorldInfo* WorldRecord() const;

@@ -8,17 +8,27 @@
 #include "scene/service_binds.h"
 #include "scene/touch_progress_component.h"
 
-namespace {
-
-// Where the player stands to fill the ring, nullptr while the ring is not shown.
-const engine::Transform* Spot(const ProgressUIChildBase& ring) {
+const engine::Transform* RingGoal::Spot(const ProgressUIChildBase& ring) {
     const ProgressUIBind* bind = ring.Bind();
     if (bind == nullptr || bind->UI == nullptr || !bind->UI->ActiveInHierarchy()) return nullptr;
     if (ring.touchProgressComponent != nullptr) return ring.touchProgressComponent->GetTransform();
     return bind->UI->GetTransform();
 }
 
-}  // namespace
+double RingGoal::Left(const ProgressUIChildBase& ring) {
+    return std::max(0.0, ring.Price() - ring.PaidIn());
+}
+
+const ProgressUIChildBase* RingGoal::RingAt(const BotSight& sight, engine::Vector3 point) {
+    for (const ProgressUIChildBase* ring : sight.InWorld<ProgressUIChildBase>()) {
+        const engine::Transform* spot = Spot(*ring);
+        if (spot == nullptr || Left(*ring) <= 0.0) continue;
+        const engine::Vector3 at = spot->Position();
+        if (engine::Vector3{at.x - point.x, 0.f, at.z - point.z}.Magnitude() <= RingReach)
+            return ring;
+    }
+    return nullptr;
+}
 
 const engine::Transform* RingGoal::CheapestAffordable(const BotSight& sight) {
     const double gold = sight.Gold();
@@ -26,7 +36,7 @@ const engine::Transform* RingGoal::CheapestAffordable(const BotSight& sight) {
     double cheapestLeft = 0.0;
     for (const ProgressUIChildBase* ring : sight.InWorld<ProgressUIChildBase>()) {
         const engine::Transform* spot = Spot(*ring);
-        const double left = std::max(0.0, ring->Price() - ring->PaidIn());
+        const double left = Left(*ring);
         if (spot == nullptr || left > gold) continue;
         if (cheapest == nullptr || left < cheapestLeft) {
             cheapest = spot;

@@ -20,8 +20,10 @@
 #include "scene/create_customer_child.h"
 #include "scene/guide_ui_entity.h"
 #include "scene/money_kuang_child.h"
+#include "scene/sharmpoo_provide_child.h"
 #include "scene/station_binds.h"
 #include "scene/trigger_component.h"
+#include "scene/wash_hair_entity_child.h"
 #include "scene/world_entity.h"
 #include "support/program_run.h"
 #include "support/salon_harness.h"
@@ -196,6 +198,53 @@ TEST(Autoplay, StepsOnAnAdRewardPickupAndWatchesItsAd) {
     ASSERT_TRUE(AutoplayBot::Attach());
     EXPECT_TRUE(salon.RunUntil(
         [] { return engine::PlayerPrefs::GetInt("PLAYER_AD_COUNT", 0) >= 1; }, 120.0));
+}
+
+// The bottles each washing station holds, by station ID order.
+std::vector<int> Shampoo() {
+    std::vector<int> counts;
+    for (const WashHairEntityChild* station : BotSight{}.InWorld<WashHairEntityChild>())
+        if (station->Unlocked()) counts.push_back(station->SharmpooCount());
+    return counts;
+}
+
+// Washing station 1 has used its last bottle: the bot fetches two from the shelf and puts both
+// at the station, through the stick alone, and goes on with empty hands.
+TEST(Autoplay, FetchesShampooForAWashingStationThatHasNone) {
+    SalonHarness::Options options;
+    options.prepareSave = [] {
+        PrepareSave("--world 1 --row 18 --take-start-money --gold 0");
+        engine::PlayerPrefs::SetInt("<Root>.World1.WashHair_1.SharmpooCount", 0);
+    };
+    SalonHarness salon(options);
+    ASSERT_TRUE(salon.RunToBattle());
+    ASSERT_EQ(Shampoo(), (std::vector<int>{0, 2, 2}));
+    ASSERT_TRUE(AutoplayBot::Attach());
+    EXPECT_TRUE(salon.RunUntil(
+        [] {
+            return Shampoo() == std::vector<int>{2, 2, 2};
+        },
+        40.0))
+        << testing::PrintToString(Shampoo());
+    EXPECT_TRUE(salon.RunUntil([] { return BotSight{}.PlayerCarried() == 0; }, 5.0));
+}
+
+// With every station full, bottles taken at the shelf keep the player from working: the bot
+// throws them into the trash can and leaves the stations as they were.
+TEST(Autoplay, ThrowsBottlesNoStationTakesIntoTheTrashCan) {
+    SalonHarness::Options options;
+    options.prepareSave = [] { PrepareSave("--world 1 --row 18 --take-start-money --gold 0"); };
+    SalonHarness salon(options);
+    ASSERT_TRUE(salon.RunToBattle());
+    const std::vector<SharmpooProvideChild*> shelves = BotSight{}.InWorld<SharmpooProvideChild>();
+    ASSERT_EQ(shelves.size(), 1u);
+    ASSERT_NE(shelves.front()->triggerComponent, nullptr);
+    ASSERT_TRUE(salon.DrivePlayerTo(
+        BotSight{}.Floor(shelves.front()->triggerComponent->GetTransform()->Position())));
+    ASSERT_TRUE(salon.RunUntil([] { return BotSight{}.PlayerCarried() == 2; }, 2.0));
+    ASSERT_TRUE(AutoplayBot::Attach());
+    EXPECT_TRUE(salon.RunUntil([] { return BotSight{}.PlayerCarried() == 0; }, 30.0));
+    EXPECT_EQ(Shampoo(), (std::vector<int>{2, 2, 2}));
 }
 
 }  // namespace

@@ -430,6 +430,7 @@ TEST_F(CustomerRoutesTest, TwoHundredCustomersServedBackToBackLeaveNothingInUse)
     if (!DeskTakesPayments(*world)) GTEST_SKIP() << "the cashier desk takes no payments yet";
     const std::map<std::string, int> before = InUse();
     const int machinesBefore = Lauch::Fsm->Count();
+    const int servedBefore = CustomerRegistry::Instance().Served();
     testsupport::StandInWorker worker(*world);
     int left = 0;
     ASSERT_TRUE(salon.RunUntil(
@@ -454,6 +455,11 @@ TEST_F(CustomerRoutesTest, TwoHundredCustomersServedBackToBackLeaveNothingInUse)
         << CustomerRegistry::Instance().Shown().size() << " customers still in the salon";
     salon.Step(2);
     EXPECT_EQ(Lauch::Fsm->Count(), machinesBefore) << "customer machines left running";
+    // Everyone served walked out; a quarreller sent in only to quarrel is no served customer.
+    int servedLeft = 0;
+    for (const auto& [id, t] : trail)
+        if (!t.quarel && !t.states.empty() && t.states.back() == "LeaveState") ++servedLeft;
+    EXPECT_EQ(CustomerRegistry::Instance().Served() - servedBefore, servedLeft);
     const std::map<std::string, int> after = InUse();
     for (const auto& [name, count] : after) {
         const auto was = before.find(name);

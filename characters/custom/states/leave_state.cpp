@@ -1,5 +1,7 @@
 #include "characters/custom/states/leave_state.h"
 
+#include "characters/custom/custom_entity.h"
+#include "characters/custom/customer_registry.h"
 #include "engine/core/transform.h"
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/entity/entity_component.h"
@@ -18,6 +20,7 @@ bool LeaveState::CanWalk() const { return !m_Arrived && WalkDesinationState::Can
 
 void LeaveState::ArrivePos() {
     m_Arrived = true;
+    if (!Owner()->IsQuarel()) CustomerRegistry::Instance().CountServed();
     // Hiding destroys this machine; nothing of the state is used after this call.
     if (auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>())
         entities->HideEntity(Owner());
