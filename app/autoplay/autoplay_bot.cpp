@@ -10,10 +10,14 @@
 #include "app/autoplay/panel_goal.h"
 #include "app/autoplay/pile_goal.h"
 #include "app/autoplay/purchase_goal.h"
+#include "app/autoplay/quarrel_goal.h"
 #include "app/autoplay/ring_goal.h"
+#include "app/autoplay/robot_goal.h"
 #include "app/autoplay/rubbish_goal.h"
 #include "app/autoplay/serve_goal.h"
 #include "app/autoplay/shampoo_goal.h"
+#include "engine/app/application.h"
+#include "engine/app/command_line.h"
 #include "engine/app/screen.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -47,10 +51,12 @@ void AutoplayBot::MakeGoals() {
     m_Goals.push_back(std::make_unique<KeepPayingGoal>());
     m_Goals.push_back(std::make_unique<PileGoal>(true));
     m_Goals.push_back(std::make_unique<ShampooGoal>());
+    m_Goals.push_back(std::make_unique<QuarrelGoal>());
     m_Goals.push_back(std::make_unique<GuideGoal>());
     m_Goals.push_back(std::make_unique<PurchaseGoal>());
     m_Goals.push_back(std::make_unique<RubbishGoal>());
     m_Goals.push_back(std::make_unique<ServeGoal>());
+    m_Goals.push_back(std::make_unique<RobotGoal>());
     m_Goals.push_back(std::make_unique<GuideGoal>(false));
     m_Goals.push_back(std::make_unique<AdPickupGoal>());
     m_Goals.push_back(std::make_unique<RingGoal>());
@@ -67,6 +73,7 @@ void AutoplayBot::Update() {
         m_WallBegan = engine::Time::RealtimeSinceStartup();
     }
     m_Report.Observe(m_Sight, now - m_Began, engine::Time::RealtimeSinceStartup() - m_WallBegan);
+    EndWhenWorldReached(now);
     if (m_Hands->FinishTap()) {
         m_DecideAt = now + AfterTapSeconds;
         return;
@@ -130,6 +137,16 @@ void AutoplayBot::Act(double now) {
             m_Hands->LetGo();
             return;
     }
+}
+
+void AutoplayBot::EndWhenWorldReached(double now) {
+    const int until = engine::CommandLine::Current().untilWorld;
+    if (until <= 0 || m_Sight.World() == nullptr || m_Sight.WorldID() < until) return;
+    if (m_WorldShownAt < 0.0) m_WorldShownAt = now;
+    if (now - m_WorldShownAt < UntilWorldSettleSeconds || m_Quitting) return;
+    m_Quitting = true;
+    BotReport::PrintPools(false);
+    engine::Application::Quit();
 }
 
 void AutoplayBot::OnDestroy() {

@@ -22,6 +22,8 @@ public:
     static constexpr double DecideEverySeconds = 0.25;
     // A tap is followed by a pause in which a panel may animate in or out.
     static constexpr double AfterTapSeconds = 0.6;
+    // With --until-world the run ends this long after the world is shown.
+    static constexpr double UntilWorldSettleSeconds = 3.0;
 
     // Puts the bot into the scene; it needs the script input (false, logged, without it).
     static bool Attach();
@@ -39,6 +41,7 @@ private:
     void MakeGoals();
     void Decide(double now);
     void Act(double now);
+    void EndWhenWorldReached(double now);
 
     BotSight m_Sight;
     std::unique_ptr<BotHands> m_Hands;
@@ -50,4 +53,6 @@ private:
     double m_Began = -1.0;
     double m_WallBegan = 0.0;
     bool m_Reported = false;
+    double m_WorldShownAt = -1.0;
+    bool m_Quitting = false;
 };

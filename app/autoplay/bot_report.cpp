@@ -5,6 +5,8 @@
 #include "app/autoplay/bot_sight.h"
 #include "app/autoplay/ring_goal.h"
 #include "characters/custom/customer_registry.h"
+#include "framework/core/base/loomkit_log.h"
+#include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/big_number.h"
 #include "framework/runtime/components/log.h"
 #include "scene/world_scene_hooks.h"
@@ -53,6 +55,7 @@ void BotReport::Observe(const BotSight& sight, double gameSeconds, double wallSe
     if (gameSeconds >= m_NextLine) {
         m_NextLine += LineEverySeconds;
         PrintProgress(sight, gameSeconds);
+        PrintPools(true);
     }
 }
 
@@ -120,4 +123,18 @@ void BotReport::PrintSummary() const {
     LoomkitRuntime::Log::Info(
         "Autoplay longest stretch with nothing affordable to buy: " + Clock(m_LongestNothingToBuy) +
         " from " + Clock(m_LongestNothingToBuyFrom));
+}
+
+// What the reference pools hold in use, for leak checks of long runs.
+void BotReport::PrintPools(bool debug) {
+    std::string line = "Autoplay pools in use:";
+    for (const Loomkit::ReferencePoolInfo& info :
+         Loomkit::ReferencePool::GetAllReferencePoolInfos())
+        if (info.UsingReferenceCount() != 0)
+            line += " " + info.TypeName() + "=" + std::to_string(info.UsingReferenceCount());
+    if (debug) {
+        Loomkit::LoomkitLog::Debug(line);
+    } else {
+        LoomkitRuntime::Log::Info(line);
+    }
 }

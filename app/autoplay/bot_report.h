@@ -18,6 +18,9 @@ public:
     // Customers served and walked out since the bot began.
     int Served() const { return m_Served; }
     void PrintSummary() const;
+    // "Autoplay pools in use: Type=N ..." for every reference pool with something in use
+    // (a Debug line, or an Info one).
+    static void PrintPools(bool debug);
 
     struct Milestone {
         std::string what;

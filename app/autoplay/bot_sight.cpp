@@ -17,6 +17,7 @@
 #include "framework/runtime/ui/ui_form.h"
 #include "framework/runtime/ui/ui_form_logic.h"
 #include "scene/hr_room_entity_child.h"
+#include "scene/robot_entity_child.h"
 #include "scene/world_entity.h"
 #include "world/data_world.h"
 #include "world/game_event_info.h"
@@ -30,9 +31,10 @@ engine::Transform* BotSight::Player() const {
 
 bool BotSight::PlayerWorking() const {
     const ClientCharacterEntity* player = ClientCharacterEntity::Current();
-    // The HR room's spot only opens the hire panel: its work never ends by itself.
+    // The HR room's spot and the robot dock only open a panel: their work never ends by itself.
     return player != nullptr && player->workModule != nullptr &&
-           dynamic_cast<const HRRoomEntityChild*>(player->workModule) == nullptr;
+           dynamic_cast<const HRRoomEntityChild*>(player->workModule) == nullptr &&
+           dynamic_cast<const RobotEntityChild*>(player->workModule) == nullptr;
 }
 
 const IPickUpInterface* BotSight::PlayerPicker() const { return ClientCharacterEntity::Current(); }

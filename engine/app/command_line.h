@@ -17,6 +17,7 @@ struct CommandLine {
     std::string assets;    // "" = assets next to the executable
     std::string language;  // "en", "zh" or "" for the device language
     bool autoplay = false;
+    int untilWorld = 0;  // with autoplay: stop once this world is open and shown; 0: never
     std::string record;
     std::string replay;
     std::string screenshot;

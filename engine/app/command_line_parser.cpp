@@ -99,6 +99,10 @@ void Describe(CLI::App& app, CommandLine& o, std::string& window, std::string& u
     app.add_option("--language", o.language, "language of the texts")
         ->check(CLI::IsMember({"en", "zh"}));
     auto* autoplay = app.add_flag("--autoplay", o.autoplay, "let the bot play");
+    app.add_option("--until-world", o.untilWorld,
+                   "with --autoplay: stop once the bot has opened world N and it is shown")
+        ->check(AtLeastOne())
+        ->needs(autoplay);
     auto* record = app.add_option("--record", o.record, "record the input to FILE");
     auto* replay =
         app.add_option("--replay", o.replay, "replay the input of FILE")->check(CLI::ExistingFile);

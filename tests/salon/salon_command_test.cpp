@@ -43,6 +43,9 @@ TEST_F(SalonCommand, BadArgumentsExitNonZeroNamingTheArgument) {
         {"--window 12", "--window: window size must be WxH"},
         {"--language fr", "--language: fr not in {en,zh}"},
         {"--at-frame 3", "--at-frame requires --screenshot"},
+        {"--until-world 2", "--until-world requires --autoplay"},
+        {"--autoplay --until-world 0",
+         "--until-world: must be a whole number of at least 1, got 0"},
         {"--replay /nonexistent/input.txt", "--replay"},
         {"--assets /nonexistent/assets", "--assets"},
         {"--bogus", "--bogus"},
@@ -69,10 +72,10 @@ TEST_F(SalonCommand, HelpListsTheOptions) {
     const Outcome outcome = RunSalon("--help");
     EXPECT_EQ(0, outcome.status);
     for (const char* option :
-         {"--headless",  "--frames",     "--seconds",  "--dt",       "--seed",
-          "--save",      "--assets",     "--language", "--autoplay", "--record",
-          "--replay",    "--screenshot", "--at-frame", "--window",   "--log",
-          "--analytics", "--consent",    "--ads",      "--verbose",  "--utc"})
+         {"--headless", "--frames",   "--seconds",    "--dt",        "--seed",    "--save",
+          "--assets",   "--language", "--autoplay",   "--record",    "--replay",  "--screenshot",
+          "--at-frame", "--window",   "--log",        "--analytics", "--consent", "--ads",
+          "--verbose",  "--utc",      "--until-world"})
         EXPECT_NE(std::string::npos, outcome.output.find(option)) << option;
 }
 
