@@ -143,12 +143,14 @@ def customer(index, vip=False):
 
 
 def staff(name, cloth, apron, hair):
-    carry = node("TakePoint", (0, 5.5, -2.2))
+    # Two carry slots in front of the chest (the model faces -z): slot i holds the i-th bottle.
+    carry = node("ItemParent", children=[node("Slot0", (0, 4.4, -2.3)), node("Slot1", (0, 6.0, -2.3))])
     return character(name, "Animators/Staff",
                      body(name, SKIN[1], cloth, hair, shaggy=False, apron=apron,
                           extra=[box("Badge", (0.8, 5.2, -1.25), (0.6, 0.6, 0.1), "#FFD23F")]),
                      extra_children=[carry, node("LevelEffect", (0, 12, 0), active=False,
-                                                 children=[ball("Star", (0, 0, 0), 1.4, "#FFD23F")])])
+                                                 children=[ball("Star", (0, 0, 0), 1.4, "#FFD23F")])],
+                     binds=[{"type": "CharacterBind"}])
 
 
 def robot():

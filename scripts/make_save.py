@@ -15,7 +15,8 @@ level-ups done, the cashier and the first employee hired, robot time), the world
 the one those build actions reach, row --row is Start and the later rows wait. --all
 finishes every row and unlocks and levels every station. The world's money is --gold
 (default 1000); the starting pile counts as picked up once "CollectGold" is finished or with
---take-start-money. The keys are those of the game's saved records ("<Root>.World1.Room.Unlock",
+--take-start-money. --hire-level N buys the HR room and sets its hire level (N employees,
+0 to 4) whatever the row. The keys are those of the game's saved records ("<Root>.World1.Room.Unlock",
 ...); tests/scene/prepared_save_test.cpp checks them against the records.
 """
 import argparse
@@ -27,6 +28,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 COUNTS = {"WashHair": 3, "CutHair": 7, "Mask": 3, "Area": 4}
 ROBOT_TIME = 300.0
+HIRE_LEVELS = 4
 
 
 def rows_of(table):
@@ -125,7 +127,13 @@ def everything(save):
         save.level(node)
 
 
-def build(world, row, all_rows, gold, take_start_money):
+def hire(save, level):
+    """The HR room bought with `level` employees hired."""
+    save.unlock("HRRoom")
+    save.put(save.key("HRRoom", "HR_Level_HireInfo"), "int", level)
+
+
+def build(world, row, all_rows, gold, take_start_money, hire_level=None):
     rows = sorted(rows_of("GameEventConfig"), key=lambda r: r["ID"])
     if not all_rows and not 1 <= row <= len(rows):
         raise SystemExit("make_save.py: --row %d: the guide has rows 1 to %d" % (row, len(rows)))
@@ -143,6 +151,8 @@ def build(world, row, all_rows, gold, take_start_money):
         everything(save)
     if take_start_money:
         save.put(save.key("InitialCapital"), "int", 1)
+    if hire_level is not None:
+        hire(save, hire_level)
     level, exp = save.world_level()
     save.put(save.key("LevelInfo", "WorldLevel"), "int", level)
     save.put(save.key("LevelInfo", "Exp"), "int", exp)
@@ -160,13 +170,17 @@ def main():
     group.add_argument("--all", action="store_true", help="every row finished, every station bought and levelled")
     parser.add_argument("--gold", type=float, default=1000, help="the world's money (default 1000)")
     parser.add_argument("--take-start-money", action="store_true", help="the starting pile counts as picked up")
+    parser.add_argument("--hire-level", type=int, help="the HR room bought with this many employees (0 to 4)")
     parser.add_argument("--save", help="import into this save file with salon-save instead of printing")
     parser.add_argument("--salon-save", default=str(ROOT / "build" / "bin" / "salon-save"),
                         help="the salon-save program (default build/bin/salon-save)")
     args = parser.parse_args()
     if args.world < 1:
         parser.error("--world %d: worlds start at 1" % args.world)
-    text = json.dumps(build(args.world, args.row or 0, args.all, args.gold, args.take_start_money), indent=1) + "\n"
+    if args.hire_level is not None and not 0 <= args.hire_level <= HIRE_LEVELS:
+        parser.error("--hire-level %d: the HR room hires 0 to %d employees" % (args.hire_level, HIRE_LEVELS))
+    keys = build(args.world, args.row or 0, args.all, args.gold, args.take_start_money, args.hire_level)
+    text = json.dumps(keys, indent=1) + "\n"
     if args.save is None:
         sys.stdout.write(text)
         return 0

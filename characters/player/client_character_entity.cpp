@@ -4,6 +4,7 @@
 #include <cstdio>
 #include "characters/player/spawn_record.h"
 
+#include "characters/player/carried_bottles.h"
 #include "characters/player/sharmpoo_entity.h"
 #include "characters/touch/client_control_data.h"
 #include "characters/touch/touch_screen_component.h"
@@ -284,10 +285,7 @@ bool ClientCharacterEntity::TryDeliverSharmpoo(TriggerComponent& trigger) {
 }
 
 void ClientCharacterEntity::HandOver(IAddSharmpooInterface& receiver) {
-    // A bottle hidden by someone else meanwhile is simply gone from the hands.
-    SharmpooEntity* bottle = takeItemList.back().Get();
-    takeItemList.pop_back();
-    if (bottle != nullptr) receiver.AddSharmpoo(bottle);
+    CarriedBottles::HandLastTo(takeItemList, receiver);
     if (takeItemList.empty()) SetBool(kIsTake, false);
 }
 
@@ -295,24 +293,9 @@ bool ClientCharacterEntity::TryPickSharmpoo(TriggerComponent& trigger) {
     auto* provider = trigger.Target<ISharmpooProviderInterface>();
     if (provider == nullptr) return false;
     CharacterBind* bind = Bind();
-    const std::size_t slot = takeItemList.size();
-    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
-    if (slot >= static_cast<std::size_t>(takeItemMaxCount) || bind == nullptr ||
-        slot >= bind->ItemParent.size() || entities == nullptr ||
-        provider->SharmpooSpawn() == nullptr)
-        return true;
-    SetBool(kIsTake, true);
-    engine::Transform* parent = bind->ItemParent[slot];
-    auto* spawn = SpawnData::Create<SpawnData>(TransformStruct(*provider->SharmpooSpawn()));
-    auto* bottle = entities->ShowEntityFormConfig<SharmpooEntity>(kSharmpooConfigName, parent,
-                                                                  std::any(spawn));
-    if (bottle == nullptr) {
-        Loomkit::ReferencePool::Release(spawn);
-        return true;
-    }
-    bottle->JumpToPlace(TransformStruct(engine::Vector3::zero(), parent->LocalEulerAngles()),
-                        IPickUpInterface::Space::Self, nullptr);
-    takeItemList.push_back(bottle);
+    if (bind != nullptr &&
+        CarriedBottles::TakeFrom(takeItemList, *provider, bind->ItemParent, takeItemMaxCount))
+        SetBool(kIsTake, true);
     return true;
 }
 

@@ -47,8 +47,6 @@ public:
     static constexpr float kStillSqr = 1e-10f;
     // A dance that has not come back to "idle" by then releases the camera anyway.
     static constexpr float kDanceTimeout = 10.f;
-    // The shampoo bottle's EntitiesConfig row.
-    static constexpr const char* kSharmpooConfigName = "Sharmpoo";
 
     CharacterData* Data = nullptr;
     engine::CharacterController* controller = nullptr;

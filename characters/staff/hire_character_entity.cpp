@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/movement/a_star_path_move.h"
+#include "characters/player/carried_bottles.h"
 #include "characters/player/sharmpoo_entity.h"
 #include "characters/player/spawn_record.h"
 #include "characters/staff/hire_states.h"
@@ -19,6 +20,7 @@
 #include "framework/core/utility/utility_text.h"
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/data/data_component.h"
+#include "framework/runtime/entity/entity_component.h"
 #include "scene/current_world.h"
 #include "scene/spawn_data.h"
 #include "world/hr_room_info.h"
@@ -124,6 +126,29 @@ ICanWorkModuleInterface* HireCharacterEntity::PlayModule() const {
 
 void HireCharacterEntity::KeepPlayModule(ICanWorkModuleInterface* desk) {
     if (Fsm != nullptr) Fsm->SetData(PlayModuleKey, Loomkit::VarObject::Create(std::any(desk)));
+}
+
+bool HireCharacterEntity::TakeBottle(const ISharmpooProviderInterface& provider) {
+    CharacterBind* bind = Bind();
+    return bind != nullptr &&
+           CarriedBottles::TakeFrom(takeItemList, provider, bind->ItemParent, takeItemMaxCount);
+}
+
+void HireCharacterEntity::HandBottleTo(IAddSharmpooInterface& receiver) {
+    CarriedBottles::HandLastTo(takeItemList, receiver);
+}
+
+void HireCharacterEntity::DropBottles() {
+    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    for (const auto& bottle : takeItemList)
+        if (SharmpooEntity* shown = bottle.Get(); shown != nullptr && entities != nullptr)
+            entities->HideEntity(shown);
+    takeItemList.clear();
+}
+
+float HireCharacterEntity::WalkSpeed() const {
+    const WorldInfo* world = CurrentWorld::Record();
+    return world != nullptr ? world->GetHireSpeed(CarriesSomething()) : 0.f;
 }
 
 ConstClassValue::HireType HireCharacterEntity::HireType() const {

@@ -20,6 +20,8 @@ class DataBuff;
 }
 
 class HireCharacterData;
+class IAddSharmpooInterface;
+class ISharmpooProviderInterface;
 class ICanWorkModuleInterface;
 class MissionInfo;
 class SharmpooEntity;
@@ -32,8 +34,6 @@ class HireCharacterEntity final : public LoomkitRuntime::EntiyLogicBindBehaviour
                                   public CharacterStates::IWalkingCharacter {
 public:
     static constexpr int takeItemMaxCount = 2;
-    static constexpr float kWalkSpeed = 10.f;
-    static constexpr float kTakeWalkSpeed = 7.5f;
     static constexpr const char* ReceiveMissionKey = "ReceiveMission";
     static constexpr const char* PlayModuleKey = "PlayModule";
 
@@ -67,7 +67,15 @@ public:
 
     ConstClassValue::HireType HireType() const;
     bool CarriesSomething() const { return !takeItemList.empty(); }
-    float WalkSpeed() const { return CarriesSomething() ? kTakeWalkSpeed : kWalkSpeed; }
+    int CarriedCount() const { return static_cast<int>(takeItemList.size()); }
+    // A bottle from the shelf into the next free carry slot; false when none was taken.
+    bool TakeBottle(const ISharmpooProviderInterface& provider);
+    // The last bottle carried goes to the washing station or the trash can.
+    void HandBottleTo(IAddSharmpooInterface& receiver);
+    // The carried bottles are gone (hidden), for a world without a trash can.
+    void DropBottles();
+    // The world's staff walk speed, slower while carrying.
+    float WalkSpeed() const;
     // Work seconds done per second: 1 + the HR work-speed value + the auto-work buff ratio.
     float WorkRate() const;
     // The current state's class name, empty without a machine.

@@ -4,10 +4,19 @@
 
 namespace HireCharacter {
 
+namespace {
+
+template <class... TStates>
+std::vector<Loomkit::FsmState<HireCharacterEntity>*> Acquire() {
+    return {Loomkit::ReferencePool::Acquire<TStates>()...};
+}
+
+}  // namespace
+
 std::vector<Loomkit::FsmState<HireCharacterEntity>*> CreateStates() {
-    using Loomkit::ReferencePool;
-    return {ReferencePool::Acquire<InitState>(), ReferencePool::Acquire<CollectMoneyState>(),
-            ReferencePool::Acquire<GoWorkState>(), ReferencePool::Acquire<StarWorkState>()};
+    return Acquire<InitState, CollectMoneyState, GoWorkState, StarWorkState, GoGetSharmpooState,
+                   GoPutOutSharmpooState, PutOutSharmpooState, GetSharmpooState, GoRubiishState,
+                   PutOutRubbishState>();
 }
 
 }  // namespace HireCharacter

@@ -3,8 +3,14 @@
 #include <vector>
 
 #include "characters/staff/states/collect_money_state.h"
+#include "characters/staff/states/get_sharmpoo_state.h"
+#include "characters/staff/states/go_get_sharmpoo_state.h"
+#include "characters/staff/states/go_put_out_sharmpoo_state.h"
+#include "characters/staff/states/go_rubiish_state.h"
 #include "characters/staff/states/go_work_state.h"
 #include "characters/staff/states/init_state.h"
+#include "characters/staff/states/put_out_rubbish_state.h"
+#include "characters/staff/states/put_out_sharmpoo_state.h"
 #include "characters/staff/states/star_work_state.h"
 #include "framework/core/fsm/fsm_state.h"
 
@@ -12,7 +18,8 @@ class HireCharacterEntity;
 
 namespace HireCharacter {
 
-// The states of a staff member's machine, in build order; it starts in InitState.
+// The 10 states of a staff member's machine, taken from the pool, in build order; it starts
+// in InitState.
 std::vector<Loomkit::FsmState<HireCharacterEntity>*> CreateStates();
 
 }  // namespace HireCharacter

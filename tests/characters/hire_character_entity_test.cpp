@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "characters/custom/custom_entity.h"
+#include "characters/custom/customer_registry.h"
+#include "characters/player/carried_bottles.h"
+#include "characters/player/sharmpoo_entity.h"
 #include "characters/staff/hire_character_entity.h"
+#include "characters/staff/states/get_sharmpoo_state.h"
 #include "characters/staff/staff_registry.h"
 #include "economy/good_info.h"
 #include "economy/grow_updata_with_good.h"
@@ -12,13 +19,21 @@
 #include "framework/runtime/saved/bindable_double_save.h"
 #include "framework/runtime/saved/bindable_int_save.h"
 #include "scene/cashier_desk_entity_child.h"
+#include "scene/create_customer_child.h"
+#include "scene/create_customer_data.h"
+#include "scene/money_kuang_child.h"
 #include "scene/hr_room_entity_child.h"
 #include "scene/i_can_line_interface.h"
 #include "scene/i_custom_kind_interface.h"
 #include "scene/line_up_child.h"
 #include "scene/random_point_component.h"
 #include "scene/rubbish_work_child.h"
+#include "scene/spawn_data.h"
 #include "scene/station_fixture.h"
+#include "scene/station_mission.h"
+#include "scene/trash_can_child.h"
+#include "scene/wash_hair_entity_child.h"
+#include "support/prepared_save.h"
 #include "world/cashier_desk_info.h"
 #include "world/hr_room_info.h"
 #include "world/i_receive_tasker_interface.h"
@@ -98,37 +113,133 @@ TEST_F(HireCharacterEntityTest, OneEmployeePerHireLevelAtTheSpawnPoints) {
     for (HireCharacterEntity* staff : Employees()) EXPECT_TRUE(InState(staff, "InitState"));
 }
 
-// Who takes a task first: the player on the spot, a free employee, or nobody.
-TEST(HireCharacterTaskBoard, TheTaskBoardDecidesWhoServes) {
+// The three kinds of task on the board.
+enum class Kind { Serve, Shampoo, Rubbish };
+
+const char* NameOf(Kind kind) {
+    switch (kind) {
+        case Kind::Serve:
+            return "serve";
+        case Kind::Shampoo:
+            return "shampoo";
+        case Kind::Rubbish:
+            return "rubbish";
+    }
+    return "?";
+}
+
+// A task posted in a running salon: the poster's kept task and the spot a worker steps onto
+// (none for shampoo, which is brought, not worked).
+struct PostedTask {
+    StationMission* mission = nullptr;
+    ICanWorkModuleInterface* spot = nullptr;
+    WashHairEntityChild* wash = nullptr;
+
+    IReceiveTaskerInterface* Receiver() const {
+        return mission->HasMission() ? mission->Mission()->ReceiveTarget() : nullptr;
+    }
+    bool Ended() const { return !mission->HasMission(); }
+};
+
+PostedTask Post(Kind kind, stationtest::CustomerHooks& hooks) {
+    PostedTask posted;
+    switch (kind) {
+        case Kind::Serve: {
+            CutHairEntityChild* cut = Open<CutHairEntityChild>(1);
+            hooks.Seat(cut);
+            posted.mission = &cut->mission;
+            posted.spot = cut;
+            break;
+        }
+        case Kind::Shampoo: {
+            // A washing station bought without a bottle asks for shampoo.
+            posted.wash = World()->GetStationByID<WashHairEntityChild>(1);
+            posted.wash->Data->SharmpooCount().Value(0);
+            posted.wash->Data->UnlockInfo()->Unlock();
+            posted.mission = &posted.wash->mission;
+            break;
+        }
+        case Kind::Rubbish: {
+            RubbishWorkChild* rubbish = Open<CutHairEntityChild>(1)->rubbishWorkChild;
+            rubbish->AddRublish();
+            posted.mission = &rubbish->mission;
+            posted.spot = rubbish;
+            break;
+        }
+    }
+    return posted;
+}
+
+// A bottle as the player brings one.
+SharmpooEntity* NewBottle() {
+    auto* spawn = SpawnData::Create<SpawnData>(TransformStruct::Zero());
+    return Lauch::Entity->ShowEntityFormConfig<SharmpooEntity>(CarriedBottles::ConfigName,
+                                                               nullptr, std::any(spawn));
+}
+
+// The player steps in first: onto the spot of a service or of the hair, or bringing a bottle.
+void PlayerTakes(const PostedTask& posted, IReceiveTaskerInterface& player) {
+    if (posted.wash != nullptr)
+        posted.wash->AddSharmpoo(NewBottle());
+    else
+        posted.spot->ChangeReceiver(&player);
+}
+
+HireCharacterEntity* FirstEmployee() {
+    const auto& shown = StaffRegistry::Instance().Employees();
+    return shown.empty() ? nullptr : shown.front();
+}
+
+// Who takes a task first: the player on the spot, a free employee, or nobody; and whether the
+// task is then done without anyone else (the stand-in player does no work).
+TEST(HireCharacterTaskBoard, TheTaskBoardDecidesWhoTakesEachKindOfTask) {
+    enum class Taker { Employee, Player, Nobody };
     struct Row {
-        const char* name;
-        bool employee;
-        bool playerFirst;
+        Kind kind;
+        Taker first;
+        bool ends;
     };
-    for (const Row& row : {Row{"free employee", true, false}, Row{"player first", true, true},
-                           Row{"nobody", false, false}}) {
-        SCOPED_TRACE(row.name);
+    const Row rows[] = {
+        {Kind::Serve, Taker::Employee, true},   {Kind::Serve, Taker::Player, false},
+        {Kind::Serve, Taker::Nobody, false},    {Kind::Shampoo, Taker::Employee, true},
+        {Kind::Shampoo, Taker::Player, true},   {Kind::Shampoo, Taker::Nobody, false},
+        {Kind::Rubbish, Taker::Employee, true}, {Kind::Rubbish, Taker::Player, false},
+        {Kind::Rubbish, Taker::Nobody, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(NameOf(row.kind)) + " first taken by " +
+                     (row.first == Taker::Employee ? "a free employee"
+                      : row.first == Taker::Player ? "the player"
+                                                   : "nobody"));
         testsupport::SalonHarness fresh;
         ASSERT_TRUE(fresh.RunToBattle());
         stationtest::CustomerHooks hooks;
         auto* hr = World()->GetEntityChild<HRRoomEntityChild>();
-        if (row.employee) hr->Data->Level_HireInfo()->CurrentLevel().Value(1);
+        if (row.first != Taker::Nobody) hr->Data->Level_HireInfo()->CurrentLevel().Value(1);
         hr->Data->UnlockInfo()->Unlock();
-        CutHairEntityChild* cut = Open<CutHairEntityChild>(1);
         OtherWorker player;
-        stationtest::TestCustomerHook* customer = hooks.Seat(cut);
-        if (row.playerFirst) cut->ChangeReceiver(&player);
+        const PostedTask posted = Post(row.kind, hooks);
+        ASSERT_TRUE(posted.mission->HasMission());
+        if (row.first == Taker::Player) PlayerTakes(posted, player);
         fresh.Step(2);
-        MissionInfo* task = cut->mission.Mission();
-        ASSERT_NE(task, nullptr);
-        IReceiveTaskerInterface* expected =
-            row.playerFirst ? static_cast<IReceiveTaskerInterface*>(&player)
-            : row.employee  ? static_cast<IReceiveTaskerInterface*>(
-                                 StaffRegistry::Instance().Employees().front())
-                           : nullptr;
-        EXPECT_EQ(task->ReceiveTarget(), expected);
-        const bool served = fresh.RunUntil([&] { return customer->finished > 0; }, 20.0);
-        EXPECT_EQ(served, row.employee && !row.playerFirst);
+        HireCharacterEntity* employee = FirstEmployee();
+        switch (row.first) {
+            case Taker::Employee:
+                EXPECT_EQ(posted.Receiver(), employee);
+                break;
+            case Taker::Player:
+                // A bottle brought ends the shampoo task at once; a spot stood on keeps it.
+                EXPECT_EQ(posted.Receiver(), posted.wash != nullptr ? nullptr : &player);
+                EXPECT_EQ(employee->ReceivedMission(), nullptr);
+                break;
+            case Taker::Nobody:
+                EXPECT_EQ(posted.Receiver(), nullptr);
+                break;
+        }
+        EXPECT_EQ(fresh.RunUntil([&] { return posted.Ended(); }, 15.0), row.ends);
+        if (employee != nullptr) {
+            EXPECT_FALSE(employee->CarriesSomething());
+        }
     }
 }
 
@@ -152,29 +263,127 @@ TEST_F(HireCharacterEntityTest, AnEmployeeServesThenClearsTheCutHairAndIdles) {
     EXPECT_TRUE(Board().ReceivemissionList().empty());
 }
 
-TEST_F(HireCharacterEntityTest, AHandOverOrAFailedTaskSendsTheWalkingEmployeeBackToChoosing) {
+// A task taken away from an employee on its way (handed to the player, failed, or ended by
+// someone else) or while it works sends it back to choosing work at once, with no more work
+// done on that task.
+TEST(HireCharacterTaskBoard, ATaskTakenAwayFromAnEmployeeSendsItBackToChoosing) {
+    enum class Event { HandOver, Fail, BottleBrought };
+    struct Row {
+        const char* name;
+        Kind kind;
+        const char* waitFor;
+        Event event;
+    };
+    const Row rows[] = {
+        {"service handed over on the way", Kind::Serve, "GoWorkState", Event::HandOver},
+        {"service handed over while worked", Kind::Serve, "StarWorkState", Event::HandOver},
+        {"service failed on the way", Kind::Serve, "GoWorkState", Event::Fail},
+        {"hair handed over on the way", Kind::Rubbish, "GoWorkState", Event::HandOver},
+        {"hair failed on the way", Kind::Rubbish, "GoWorkState", Event::Fail},
+        {"shampoo brought by the player first", Kind::Shampoo, "GoGetSharmpooState",
+         Event::BottleBrought},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        testsupport::SalonHarness fresh;
+        ASSERT_TRUE(fresh.RunToBattle());
+        stationtest::CustomerHooks hooks;
+        auto* hr = World()->GetEntityChild<HRRoomEntityChild>();
+        hr->Data->Level_HireInfo()->CurrentLevel().Value(1);
+        hr->Data->UnlockInfo()->Unlock();
+        HireCharacterEntity* staff = FirstEmployee();
+        ASSERT_NE(staff, nullptr);
+        const PostedTask posted = Post(row.kind, hooks);
+        ASSERT_TRUE(fresh.RunUntil(
+            [&] { return staff->StateName().find(row.waitFor) != std::string::npos; }, 10.0));
+        if (std::string(row.waitFor) == "StarWorkState") {
+            ASSERT_TRUE(fresh.RunUntil(
+                [&] { return posted.spot->ReadyWorkTime().Value() > 0.5f; }, 10.0));
+        }
+        const float worked = posted.spot != nullptr ? posted.spot->ReadyWorkTime().Value() : 0.f;
+        OtherWorker player;
+        switch (row.event) {
+            case Event::HandOver:
+                posted.spot->ChangeReceiver(&player);
+                EXPECT_EQ(posted.Receiver(), &player);
+                break;
+            case Event::Fail:
+                posted.mission->Fail();
+                break;
+            case Event::BottleBrought:
+                PlayerTakes(posted, player);
+                EXPECT_TRUE(posted.Ended());
+                break;
+        }
+        fresh.Step(1);
+        EXPECT_NE(staff->StateName().find("InitState"), std::string::npos) << staff->StateName();
+        EXPECT_EQ(staff->ReceivedMission(), nullptr);
+        fresh.Step(30);
+        if (posted.spot != nullptr) {
+            EXPECT_EQ(posted.spot->ReadyWorkTime().Value(), worked);
+        }
+        EXPECT_FALSE(staff->CarriesSomething());
+    }
+}
+
+// Out of shampoo: the employee takes two bottles at the shelf in two frames, waits 0.2 s, and
+// hands both to the washing station in one go, which ends the task.
+TEST_F(HireCharacterEntityTest, AnEmployeeFetchesTwoBottlesForAWashingStationWithoutShampoo) {
     Hire(1);
     HireCharacterEntity* staff = First();
     ASSERT_NE(staff, nullptr);
+    const PostedTask posted = Post(Kind::Shampoo, *hooks);
+    ASSERT_EQ(posted.wash->WorkType().Value(), ModuleWorkType::CanNotWork);
+    ASSERT_EQ(posted.mission->Mission()->Type(), MissionType::GetSharmpoo);
+    ASSERT_TRUE(salon.RunUntil([&] { return staff->CarriedCount() == 1; }, 15.0));
+    EXPECT_TRUE(InState(staff, "GetSharmpooState"));
+    salon.Step(1);
+    EXPECT_EQ(staff->CarriedCount(), 2);
+    int waited = 0;
+    while (InState(staff, "GetSharmpooState") && waited < 60) {
+        salon.Step(1);
+        ++waited;
+    }
+    EXPECT_NEAR(waited / 60.f, HireCharacter::GetSharmpooState::kLeaveDelay, 2.f / 60.f);
+    EXPECT_TRUE(InState(staff, "GoPutOutSharmpooState"));
+    EXPECT_FLOAT_EQ(staff->WalkSpeed(), 7.5f) << "carrying";
+    ASSERT_TRUE(salon.RunUntil([&] { return posted.Ended(); }, 15.0));
+    EXPECT_EQ(posted.wash->SharmpooCount(), 2);
+    EXPECT_EQ(posted.wash->sharmpooEntities.size(), 2u);
+    EXPECT_EQ(posted.wash->WorkType().Value(), ModuleWorkType::Leisure);
+    EXPECT_EQ(staff->CarriedCount(), 0);
+    salon.Step(1);
+    EXPECT_TRUE(InState(staff, "InitState"));
+    EXPECT_FALSE(staff->CharacterAnimator()->GetBool("IsTake"));
+}
+
+// A station that holds one bottle by the time the employee arrives takes one more; the other
+// bottle is thrown away before the employee takes any other kind of task.
+TEST_F(HireCharacterEntityTest, BottlesNoLongerNeededGoToTheTrashCanBeforeOtherWork) {
+    Hire(1);
+    HireCharacterEntity* staff = First();
+    ASSERT_NE(staff, nullptr);
+    const PostedTask posted = Post(Kind::Shampoo, *hooks);
+    ASSERT_TRUE(salon.RunUntil([&] { return InState(staff, "GoPutOutSharmpooState"); }, 15.0));
+    posted.wash->Data->SharmpooCount().Value(1);
+    ASSERT_TRUE(salon.RunUntil([&] { return posted.Ended(); }, 15.0));
+    EXPECT_EQ(posted.wash->SharmpooCount(), 2);
+    EXPECT_EQ(staff->CarriedCount(), 1);
+    // A service waits meanwhile: an employee with a bottle in hand does not take it.
     CutHairEntityChild* cut = Open<CutHairEntityChild>(1);
     Seat(cut);
-    ASSERT_TRUE(salon.RunUntil([&] { return InState(staff, "GoWorkState"); }, 2.0));
-    OtherWorker player;
-    cut->ChangeReceiver(&player);
-    salon.Step(1);
-    EXPECT_TRUE(InState(staff, "InitState"));
-    EXPECT_EQ(staff->ReceivedMission(), nullptr);
-    EXPECT_EQ(cut->mission.Mission()->ReceiveTarget(), &player);
-
-    // A second station: its task fails while the employee walks there.
-    CutHairEntityChild* other = Open<CutHairEntityChild>(2);
-    ASSERT_NE(other, nullptr);
-    Seat(other);
-    ASSERT_TRUE(salon.RunUntil([&] { return InState(staff, "GoWorkState"); }, 2.0));
-    other->mission.Fail();
-    salon.Step(1);
-    EXPECT_TRUE(InState(staff, "InitState"));
-    EXPECT_EQ(other->ReadyWorkTime().Value(), 0.f);
+    salon.Step(2);
+    EXPECT_TRUE(InState(staff, "GoRubiishState"));
+    EXPECT_EQ(cut->mission.Mission()->ReceiveTarget(), nullptr);
+    auto* trash = World()->GetLeiSureModule<TrashCanChild>();
+    ASSERT_NE(trash, nullptr);
+    LoomkitRuntime::EntityHandle<SharmpooEntity> bottle(staff->takeItemList.back().Get());
+    ASSERT_TRUE(salon.RunUntil([&] { return !staff->CarriesSomething(); }, 15.0));
+    EXPECT_LT(Distance(staff, trash->triggerComponent->GetTransform()), kNearPoint);
+    ASSERT_TRUE(salon.RunUntil([&] { return bottle.Get() == nullptr; }, 1.0))
+        << "the thrown bottle lands in the can and is gone";
+    ASSERT_TRUE(salon.RunUntil([&] { return InState(staff, "GoWorkState"); }, 1.0));
+    EXPECT_EQ(cut->mission.Mission()->ReceiveTarget(), staff);
 }
 
 TEST_F(HireCharacterEntityTest, EmployeesLeaveTheVipRoomToThePlayer) {
@@ -235,4 +444,100 @@ TEST_F(HireCharacterEntityTest, TheHiredCashierTakesEveryPaymentAtTheDeskAndOnly
     ASSERT_TRUE(salon.RunUntil([&] { return second.finished == 1; }, 2.0));
 }
 
+// Customers' state changes during the salon run below: how many paid and walked out.
+struct Departures {
+    static inline std::map<const CustomEntity*, std::string> last;
+    static inline int paidAndLeft = 0;
+    static inline int leftUnpaid = 0;
+
+    static void Note(const CustomEntity& customer, const std::string& state) {
+        std::string& before = last[&customer];
+        if (state.ends_with("LeaveState")) ++(before.ends_with("PaymentState") ? paidAndLeft : leftUnpaid);
+        before = state;
+    }
+};
+
+// The money lying in every station's pile and the desk's.
+double MoneyInPiles(const WorldEntity& world) {
+    double money = 0.0;
+    const auto add = [&money](const MoneyKuangChild* pile) {
+        if (pile != nullptr) money += pile->Money();
+    };
+    for (auto* station : world.GetEntitiesChild<WashHairEntityChild>()) add(station->moneyChild);
+    for (auto* station : world.GetEntitiesChild<CutHairEntityChild>()) add(station->moneyChild);
+    add(world.GetEntityChild<CashierDeskEntityChild>()->moneyChild);
+    return money;
+}
+
+// Every task taken is held by a shown employee that still keeps it.
+bool TakenOnlyByShownEmployees(const MissionData& board) {
+    const auto& shown = StaffRegistry::Instance().Employees();
+    for (MissionInfo* mission : board.ReceivemissionList()) {
+        const auto holder = std::find_if(shown.begin(), shown.end(), [&](HireCharacterEntity* e) {
+            return e == mission->ReceiveTarget();
+        });
+        if (holder == shown.end() || (*holder)->ReceivedMission() != mission) return false;
+    }
+    return true;
+}
+
+// Hire level 2, the cashier hired, and nobody touching the screen: customers let in one at a
+// time are washed (the employees fetching shampoo), cut, their hair cleared and their pay
+// taken at the desk, for ten minutes of game time.
+TEST(HireCharacterSalon, TwoEmployeesAndTheCashierRunTheSalonAloneForTenMinutes) {
+    testsupport::SalonHarness::Options options;
+    options.prepareSave =
+        testsupport::PreparedSave("--world 1 --row 18 --hire-level 2 --take-start-money");
+    testsupport::SalonHarness salon(options);
+    ASSERT_TRUE(salon.RunToBattle());
+    WorldEntity* world = World();
+    ASSERT_EQ(StaffRegistry::Instance().Employees().size(), 2u);
+    ASSERT_TRUE(world->GetEntityChild<CashierDeskEntityChild>()->CashierHired());
+    Departures::last.clear();
+    Departures::paidAndLeft = Departures::leftUnpaid = 0;
+    CustomEntity::StateEntered = &Departures::Note;
+    // The washing customers' spawner lets the next one in once the salon is empty; the others
+    // stay closed at this guide row.
+    CreateCustomerChild* spawner = nullptr;
+    for (CreateCustomerChild* each : world->GetEntitiesChild<CreateCustomerChild>())
+        if (each->Data->CustomerType == ConstClassValue::CustomerType::WashHair) spawner = each;
+    ASSERT_NE(spawner, nullptr);
+    const MissionData& board = *Record()->MissionData();
+    double piles = MoneyInPiles(*world);
+    int pilesShrank = 0;
+    int strayTasks = 0;
+    // Employees arriving at a washing station with bottles.
+    int restocks = 0;
+    std::map<const HireCharacterEntity*, bool> restocking;
+    salon.RunUntil(
+        [&] {
+            spawner->guideIsFinish = CustomerRegistry::Instance().Shown().empty();
+            const double now = MoneyInPiles(*world);
+            if (now < piles) ++pilesShrank;
+            piles = now;
+            if (!TakenOnlyByShownEmployees(board)) ++strayTasks;
+            for (const HireCharacterEntity* staff : StaffRegistry::Instance().Employees()) {
+                const bool now = staff->StateName().ends_with("::PutOutSharmpooState");
+                if (now && !restocking[staff]) ++restocks;
+                restocking[staff] = now;
+            }
+            return false;
+        },
+        600.0);
+    CustomEntity::StateEntered = nullptr;
+    // More customers than cutting stations: the cut hair was cleared each time.
+    const auto cutting = world->GetEntitiesChild<CutHairEntityChild>();
+    const auto open = std::count_if(cutting.begin(), cutting.end(),
+                                    [](CutHairEntityChild* station) { return station->Unlocked(); });
+    EXPECT_GT(Departures::paidAndLeft, open) << "customers served to the end";
+    EXPECT_GE(Departures::paidAndLeft, 8);
+    EXPECT_GE(restocks, 2) << "each wash uses a bottle; the employees bring more";
+    EXPECT_EQ(Departures::leftUnpaid, 0);
+    EXPECT_EQ(pilesShrank, 0) << "nobody picks up money but the player";
+    EXPECT_GT(piles, 0.0);
+    EXPECT_EQ(strayTasks, 0) << "frames with a task held by no shown employee";
+    EXPECT_LE(CustomerRegistry::Instance().Shown().size(), 1u);
+}
+
 }  // namespace
+

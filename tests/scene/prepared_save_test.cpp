@@ -102,6 +102,15 @@ TEST_F(PreparedSaveTest, TheStartingMoneyCanBeTakenAtAnyRow) {
     EXPECT_EQ(Info().AllGameEventList()[0]->Progress(), GameEventProgress::Start);
 }
 
+TEST_F(PreparedSaveTest, AHireLevelBuysTheHRRoomWithThatManyEmployeesAtAnyRow) {
+    Prepare("--world 1 --row 12 --hire-level 2");
+    EXPECT_TRUE(Info().HRRoomInfo()->Unlocked());
+    EXPECT_EQ(Info().HRRoomInfo()->Level_HireInfo()->Level(), 2);
+    EXPECT_EQ(Info().AllGameEventList()[11]->Progress(), GameEventProgress::Start);
+    // The room is one more build action: six of 10 reach level 2 with 20 over.
+    EXPECT_EQ(Info().LevelInfo()->Exp().Value(), 20);
+}
+
 TEST_F(PreparedSaveTest, AllBuysAndLevelsEveryStationAndReachesTheLastLevel) {
     Prepare("--world 2 --all");
     EXPECT_EQ(world->CurrentWorldID().Value(), 2);

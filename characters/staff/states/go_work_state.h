@@ -1,16 +1,11 @@
 #pragma once
 
-#include "characters/staff/states/hire_subscriber_base.h"
+#include "characters/staff/states/go_mission_stand_state.h"
+#include "characters/staff/states/star_work_state.h"
 
 namespace HireCharacter {
 
 // Walks to the work stand of the station whose order was taken.
-class GoWorkState final : public WalkDesinationState {
-protected:
-    bool NeedsMission() const override { return true; }
-    void OnEnter(IFsm* machine) override;
-    void OnUpdate(IFsm* machine, float elapseSeconds, float realElapseSeconds) override;
-    void ArrivePos() override;
-};
+class GoWorkState final : public GoMissionStandState<StarWorkState> {};
 
 }  // namespace HireCharacter

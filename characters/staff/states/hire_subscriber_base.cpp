@@ -4,6 +4,8 @@
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
+#include "framework/runtime/components/game_entry.h"
+#include "framework/runtime/entity/entity_component.h"
 
 namespace HireCharacter {
 
@@ -51,6 +53,17 @@ void SubscriberBase::TurnToward(engine::Vector3 direction) {
     engine::Tweens::LookDirection(*fsm->Owner()->CachedTransform(), direction, kTurnSeconds)
         .SetTarget(this)
         .OnComplete([this] { m_Ready = true; });
+}
+
+WorldEntity* SubscriberBase::World() {
+    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    return entities != nullptr ? entities->GetEntity<WorldEntity>() : nullptr;
+}
+
+void WalkDesinationState::OnUpdate(IFsm* machine, float elapseSeconds, float realElapseSeconds) {
+    if (MissionGone(machine)) return;
+    CharacterStates::WalkDesinationStateBase<SubscriberBase>::OnUpdate(machine, elapseSeconds,
+                                                                       realElapseSeconds);
 }
 
 }  // namespace HireCharacter

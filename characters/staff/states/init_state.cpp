@@ -1,13 +1,13 @@
 #include "characters/staff/states/init_state.h"
 
 #include "characters/staff/states/collect_money_state.h"
+#include "characters/staff/states/go_get_sharmpoo_state.h"
+#include "characters/staff/states/go_put_out_sharmpoo_state.h"
+#include "characters/staff/states/go_rubiish_state.h"
 #include "characters/staff/states/go_work_state.h"
-#include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/components/log.h"
-#include "framework/runtime/entity/entity_component.h"
 #include "scene/cashier_desk_entity_child.h"
 #include "scene/current_world.h"
-#include "scene/world_entity.h"
 #include "world/mission_data.h"
 #include "world/mission_info.h"
 #include "world/world_info.h"
@@ -20,7 +20,7 @@ void InitState::OnUpdate(IFsm* machine, float elapseSeconds, float realElapseSec
     SubscriberBase::OnUpdate(machine, elapseSeconds, realElapseSeconds);
     HireCharacterEntity& staff = *machine->Owner();
     if (staff.HireType() == HireType::Cahier) {
-        staff.KeepPlayModule(CashierDesk());
+        staff.KeepPlayModule(WorldModule<CashierDeskEntityChild>());
         ChangeState<CollectMoneyState>(machine);
         return;
     }
@@ -30,14 +30,10 @@ void InitState::OnUpdate(IFsm* machine, float elapseSeconds, float realElapseSec
     }
     WorldInfo* world = CurrentWorld::Record();
     MissionData* board = world != nullptr ? world->MissionData() : nullptr;
-    if (board == nullptr) return;
-    if (MissionInfo* mission = TakeWork(staff, *board)) GoTo(machine, *mission);
-}
-
-ICanWorkModuleInterface* InitState::CashierDesk() {
-    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
-    WorldEntity* world = entities != nullptr ? entities->GetEntity<WorldEntity>() : nullptr;
-    return world != nullptr ? world->GetEntityChild<CashierDeskEntityChild>() : nullptr;
+    if (MissionInfo* mission = board != nullptr ? TakeWork(staff, *board) : nullptr)
+        GoTo(machine, staff, *mission);
+    else if (staff.CarriesSomething())
+        ChangeState<GoRubiishState>(machine);
 }
 
 MissionInfo* InitState::TakeWork(HireCharacterEntity& staff, MissionData& board) {
@@ -51,21 +47,30 @@ MissionInfo* InitState::TakeWork(HireCharacterEntity& staff, MissionData& board)
     return nullptr;
 }
 
-// Untaken orders of a level the staff member may work; shampoo orders are left to the player
-// for now (employees carry no bottles).
+// Untaken orders of a level the staff member may work; with bottles in hand only shampoo
+// orders.
 bool InitState::Acceptable(HireCharacterEntity& staff, MissionInfo& mission) {
     if (mission.Progress() != MissionProgress::Init || mission.ReceiveTarget() != nullptr)
         return false;
     if (mission.GetMissionDataInfo<int>("") > static_cast<int>(staff.HireType())) return false;
-    return mission.Type() == MissionType::PlayWork && !staff.CarriesSomething();
+    return !staff.CarriesSomething() || mission.Type() == MissionType::GetSharmpoo;
 }
 
-void InitState::GoTo(IFsm* machine, MissionInfo& mission) {
-    if (mission.Type() == MissionType::PlayWork) {
-        ChangeState<GoWorkState>(machine);
-        return;
+void InitState::GoTo(IFsm* machine, const HireCharacterEntity& staff, MissionInfo& mission) {
+    switch (mission.Type()) {
+        case MissionType::PlayWork:
+            ChangeState<GoWorkState>(machine);
+            return;
+        case MissionType::GetSharmpoo:
+            if (staff.CarriesSomething())
+                ChangeState<GoPutOutSharmpooState>(machine);
+            else
+                ChangeState<GoGetSharmpooState>(machine);
+            return;
+        default:
+            // The order stays taken but is not worked.
+            LoomkitRuntime::Log::Error("mission:{0} is not find", static_cast<int>(mission.Type()));
     }
-    LoomkitRuntime::Log::Error("mission:{0} is not find", static_cast<int>(mission.Type()));
 }
 
 }  // namespace HireCharacter

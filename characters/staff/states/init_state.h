@@ -4,11 +4,11 @@
 
 class MissionInfo;
 class MissionData;
-class ICanWorkModuleInterface;
 
 namespace HireCharacter {
 
-// Chooses work: an employee takes the first order on the task board it may do and goes to it.
+// Chooses work: an employee takes the first order on the task board it may do and goes to it;
+// with bottles nobody asked for it goes to throw them away. The cashier goes to its desk.
 class InitState final : public SubscriberBase {
 protected:
     void OnUpdate(IFsm* machine, float elapseSeconds, float realElapseSeconds) override;
@@ -16,9 +16,8 @@ protected:
 private:
     // The first acceptable order, taken; none when nothing could be taken.
     static MissionInfo* TakeWork(HireCharacterEntity& staff, MissionData& board);
-    static ICanWorkModuleInterface* CashierDesk();
     static bool Acceptable(HireCharacterEntity& staff, MissionInfo& mission);
-    void GoTo(IFsm* machine, MissionInfo& mission);
+    void GoTo(IFsm* machine, const HireCharacterEntity& staff, MissionInfo& mission);
 };
 
 }  // namespace HireCharacter
