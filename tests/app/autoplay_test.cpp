@@ -208,12 +208,13 @@ std::vector<int> Shampoo() {
     return counts;
 }
 
-// Washing station 1 has used its last bottle: the bot fetches two from the shelf and puts both
-// at the station, through the stick alone, and goes on with empty hands.
+// Washing station 1 has used its last bottle and no employee is there to fetch one: the bot
+// fetches two from the shelf and puts both at the station, through the stick alone, and goes
+// on with empty hands.
 TEST(Autoplay, FetchesShampooForAWashingStationThatHasNone) {
     SalonHarness::Options options;
     options.prepareSave = [] {
-        PrepareSave("--world 1 --row 18 --take-start-money --gold 0");
+        PrepareSave("--world 1 --row 18 --take-start-money --gold 0 --hire-level 0");
         engine::PlayerPrefs::SetInt("<Root>.World1.WashHair_1.SharmpooCount", 0);
     };
     SalonHarness salon(options);
@@ -233,7 +234,9 @@ TEST(Autoplay, FetchesShampooForAWashingStationThatHasNone) {
 // throws them into the trash can and leaves the stations as they were.
 TEST(Autoplay, ThrowsBottlesNoStationTakesIntoTheTrashCan) {
     SalonHarness::Options options;
-    options.prepareSave = [] { PrepareSave("--world 1 --row 18 --take-start-money --gold 0"); };
+    options.prepareSave = [] {
+        PrepareSave("--world 1 --row 18 --take-start-money --gold 0 --hire-level 0");
+    };
     SalonHarness salon(options);
     ASSERT_TRUE(salon.RunToBattle());
     const std::vector<SharmpooProvideChild*> shelves = BotSight{}.InWorld<SharmpooProvideChild>();
