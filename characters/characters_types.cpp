@@ -8,6 +8,7 @@
 #include "characters/player/client_character_entity.h"
 #include "characters/player/money_entity.h"
 #include "characters/player/sharmpoo_entity.h"
+#include "characters/robot/robot_move_entity_child.h"
 #include "characters/staff/hire_character_entity.h"
 #include "characters/staff/staff_registry.h"
 #include "characters/touch/touch_screen_component.h"
@@ -31,4 +32,8 @@ void CharactersTypes::Register() {
     WorldSceneHooks::Customers = &CustomerRegistry::Instance();
     TypeRegistry::Register<HireCharacterEntity, Behaviour>("HireCharacterEntity");
     WorldSceneHooks::Staff = &StaffRegistry::Instance();
+    WorldSceneHooks::ShowRobot = [](engine::Transform* robot, const std::any& world) {
+        return static_cast<LoomkitRuntime::EntityChildView*>(
+            LoomkitRuntime::EntityChildView::Create<RobotMoveEntityChild>(robot, world));
+    };
 }

@@ -1,27 +1,49 @@
 #include "scene/robot_entity_child.h"
 
+#include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/saved/bindable_float_save.h"
+#include "framework/runtime/ui/ui_component.h"
 #include "scene/guide_marker_spawner.h"
 #include "scene/guide_target_answers.h"
+#include "scene/world_scene_hooks.h"
 #include "world/game_event_info.h"
 #include "world/world_info.h"
+
+namespace {
+
+LoomkitRuntime::UIComponent* Forms() {
+    return LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::UIComponent>();
+}
+
+}  // namespace
 
 void RobotEntityChild::OnShow(const std::any& userData) {
     ServicePointChild::OnShow(userData);
     const auto* world = std::any_cast<WorldInfo*>(&userData);
     m_World = world != nullptr ? *world : nullptr;
-    ReadyWorkTime.Value(0.f);
-    WorkType.Value(ConstClassValue::ModuleWorkType::WaitWork);
+    isOpen = false;
+    m_ReadyWorkTime.Value(0.f);
+    // A world whose guide has no robot event keeps the dock open.
+    m_WorkType.Value(WorkTypeValue::WaitWork);
+    ShowRobot();
+}
+
+void RobotEntityChild::ShowRobot() {
+    const RobotEntityBind* bind = Bind();
+    if (bind == nullptr || bind->MoveChild == nullptr || !WorldSceneHooks::ShowRobot) return;
+    if (LoomkitRuntime::EntityChildView* robot =
+            WorldSceneHooks::ShowRobot(bind->MoveChild, std::any(m_World)))
+        AddChildEntity(robot);
 }
 
 void RobotEntityChild::Clear() {
     RobotGameEventInfo = nullptr;
     m_World = nullptr;
     isOpen = false;
-    ReadyWorkTime.SetValue(0.f);
-    ReadyWorkTime.Clear();
-    WorkType.SetValue(ConstClassValue::ModuleWorkType::Lock);
-    WorkType.Clear();
+    m_ReadyWorkTime.SetValue(0.f);
+    m_ReadyWorkTime.Clear();
+    m_WorkType.SetValue(WorkTypeValue::Lock);
+    m_WorkType.Clear();
     ServicePointChild::Clear();
 }
 
@@ -40,8 +62,28 @@ void RobotEntityChild::AddOtherGameEvent(GameEventInfo* gameEvent) {
 void RobotEntityChild::ShowForProgress(int progress) {
     const bool revealed = progress > static_cast<int>(GameEventProgress::Init);
     if (Root() != nullptr) Root()->GetGameObject()->SetActive(revealed);
-    WorkType.Value(revealed ? ConstClassValue::ModuleWorkType::WaitWork
-                            : ConstClassValue::ModuleWorkType::Lock);
+    m_WorkType.Value(revealed ? WorkTypeValue::WaitWork : WorkTypeValue::Lock);
+}
+
+void RobotEntityChild::StartWork(float addSec) {
+    m_ReadyWorkTime.Value(m_ReadyWorkTime.Value() + addSec);
+    m_WorkType.Value(WorkTypeValue::Working);
+    if (isOpen) return;
+    isOpen = true;
+    if (auto* ui = Forms()) ui->OpenUIFormByName(RobotFormName, {}, true);
+}
+
+void RobotEntityChild::BreakOffWork() {
+    m_ReadyWorkTime.Value(0.f);
+    isOpen = false;
+    m_WorkType.Value(WorkTypeValue::WaitWork);
+    if (auto* ui = Forms()) ui->CloseUIFormByName(RobotFormName);
+}
+
+TransformStruct RobotEntityChild::GetWorkStand() {
+    const RobotEntityBind* bind = Bind();
+    if (bind == nullptr || bind->Stand == nullptr) return TransformStruct::Zero();
+    return TransformStruct(*bind->Stand);
 }
 
 bool RobotEntityChild::CanStartGuide(GameEventInfo*) { return true; }

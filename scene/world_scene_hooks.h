@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 
 namespace engine {
 class Transform;
+}
+namespace LoomkitRuntime {
+class EntityChildView;
 }
 
 // What the salon scene asks of the layers above it (characters, camera). Those layers fill
@@ -76,6 +80,11 @@ struct WorldSceneHooks {
     static inline std::function<void(engine::Vector3 worldPoint)> FlyBuildExp;
     // One ad-reward pickup a template.
     static inline std::vector<std::string> AdRewardTemplates;
+    // The cleaning robot's view on the robot object under a dock (the dock's MoveChild),
+    // shown with the world record as user data; the dock owns it. Empty without robots.
+    static inline std::function<LoomkitRuntime::EntityChildView*(engine::Transform* robot,
+                                                                 const std::any& world)>
+        ShowRobot;
     // Seconds of the world's money rate a money pickup offers.
     static inline float AdRewardTime = 300.f;
 };

@@ -543,11 +543,14 @@ def trash(pos):
 
 
 def robot_dock(pos):
-    return simple_station("robot", "RobotEntityBind", "RobotDock", pos, {"Stand": ref("Stand"), "MoveChild": ref("Home")}, [
+    """The dock with its cleaning robot (the character kit's template) parked at Home."""
+    robot = {"name": "Robot", "template": "Templates/Characters/Robot"}
+    return simple_station("robot", "RobotEntityBind", "RobotDock", pos,
+                          {"Stand": ref("Stand"), "MoveChild": ref("Home/Robot")}, [
         cyl("Pad", (0, 0.1, 0), 4.6, 0.2, "#3D8FD1"),
         box("Charger", (0, 1.5, 2.0), (1.6, 3.0, 0.8), "#5A6470"),
         ball("Light", (0, 3.2, 2.0), 0.6, "#7ED957"),
-        node("Home", (0, 0.2, 0)),
+        node("Home", (0, 0.2, 0), children=[robot]),
         node("Stand", (3.6, 0, 0) if pos[0] < 0 else (-3.6, 0, 0), comps=[{"type": "TriggerComponent"}, trigger()],
              children=[cyl("Spot", (0, 0.05, 0), 2.6, 0.08, "#D6ECF7")]),
     ])

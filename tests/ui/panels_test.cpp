@@ -282,7 +282,8 @@ TEST_F(PanelsTest, TheRobotPanelShowsTheShareLeftAndRefillsFreeOnceThenByAd) {
     EXPECT_TRUE(Shown(panel->Bind()->btn_Ad));
     Click(panel->GetTransform(), "Panel/btn_Ad");
     salon.Step(10);
-    EXPECT_FLOAT_EQ(world.RobotLeftTime().Value(), 300.f);
+    // Full again, less what the robot ran since (it drains while parked too).
+    EXPECT_NEAR(world.RobotLeftTime().Value(), 300.f, 0.2f);
 }
 
 TEST_F(PanelsTest, AdOffersShowWhatTheyGiveAndGrantItAfterTheAd) {
