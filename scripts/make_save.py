@@ -113,7 +113,9 @@ def apply(save, row):
     elif name == "StaffRecruitment":
         save.put(save.key("HRRoom", "HR_Level_HireInfo"), "int", 1)
     elif name == "UnlockClearRobot":
+        # The step is finished by the free first refill.
         save.put(save.key("Robot"), "float", ROBOT_TIME)
+        save.put(save.key("Robot", "RobotUse"), "int", 1)
     elif name == "CollectGold":
         save.put(save.key("InitialCapital"), "int", 1)
 

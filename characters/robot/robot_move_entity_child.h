@@ -1,11 +1,10 @@
 #pragma once
 
 #include <any>
-#include <cstdint>
 #include <string>
 
 #include "characters/states/i_walking_character.h"
-#include "framework/core/fsm/i_fsm.h"
+#include "characters/states/owned_fsm.h"
 #include "framework/runtime/entity/entity_child_view.h"
 #include "world/i_receive_tasker_interface.h"
 #include "world/transform_struct.h"
@@ -36,7 +35,7 @@ public:
 
     int fsmSortID = 0;
     PathMove::AStarPathMove* MoveChildEntity = nullptr;
-    Loomkit::IFsm<RobotMoveEntityChild>* Fsm = nullptr;
+    CharacterStates::OwnedFsm<RobotMoveEntityChild> Fsm;
     // Where the robot parks: its world position and angles when shown.
     TransformStruct InitPos;
 
@@ -61,20 +60,13 @@ public:
     // The current state's class name, empty without a machine.
     const std::string& StateName() const;
 
-    void SetFloat(const char* name, float value);
-    void SetInteger(const char* name, int value);
-
     PathMove::IPathMoveInterface* PathMover() const override;
     engine::Animator* CharacterAnimator() const override { return m_Animator; }
     engine::AnimationEventRelay* AnimationRelay() const override { return m_Relay; }
 
 private:
     void PlaceAtHome();
-    void BuildFsm();
-    void DestroyFsm();
-
     engine::Animator* m_Animator = nullptr;
     engine::AnimationEventRelay* m_Relay = nullptr;
     WorldInfo* m_World = nullptr;
-    std::uint64_t m_FsmSerial = 0;
 };

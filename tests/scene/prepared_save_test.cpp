@@ -123,6 +123,7 @@ TEST_F(PreparedSaveTest, AllBuysAndLevelsEveryStationAndReachesTheLastLevel) {
     EXPECT_EQ(Info().VipRoomInfo()->Level(), 0) << "the VIP room never levels";
     EXPECT_GT(Info().HRRoomInfo()->Level_HireInfo()->Level(), 0);
     EXPECT_GT(Info().RobotLeftTime().Value(), 0.f);
+    EXPECT_TRUE(Info().isFirstUseRobot().Value()) << "the free refill finished the robot step";
     EXPECT_EQ(Info().LevelInfo()->Level().Value(), 8) << "36 build actions reach the last level";
     for (GameEventInfo* e : Info().AllGameEventList())
         EXPECT_EQ(e->Progress(), GameEventProgress::Finish);

@@ -2,15 +2,13 @@
 
 #include "characters/robot/states/go_back_state.h"
 #include "characters/robot/states/start_work_state.h"
-#include "world/mission_info.h"
+#include "characters/states/held_mission.h"
 
 namespace Robot {
 
 void GoWorkState::OnEnter(IFsm* machine) {
     WalkDesinationState::OnEnter(machine);
-    MissionInfo* mission = machine->Owner()->ReceivedMission();
-    endTransform = mission != nullptr ? mission->GetMissionDataInfo<TransformStruct>("")
-                                      : TransformStruct::Zero();
+    endTransform = CharacterStates::HeldMissionStand(machine);
 }
 
 void GoWorkState::OnUpdate(IFsm* machine, float elapseSeconds, float realElapseSeconds) {

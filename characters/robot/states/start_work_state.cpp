@@ -1,6 +1,7 @@
 #include "characters/robot/states/start_work_state.h"
 
 #include "characters/robot/states/go_back_state.h"
+#include "engine/animation/animator.h"
 #include "scene/i_can_work_module_interface.h"
 #include "world/mission_info.h"
 
@@ -26,14 +27,14 @@ void StartWorkState::OnUpdate(IFsm* machine, float elapseSeconds, float realElap
         return;
     }
     if (!Ready()) return;
-    machine->Owner()->SetInteger(kWorkType, m_Station->GetWorkAnimationParameters());
+    animator->SetInteger(kWorkType, m_Station->GetWorkAnimationParameters());
     // The rubbish point completes the order once the hair is cleared; the next update
     // notices. A robot clears at the plain rate, without the staff's bonuses.
     m_Station->StartWork(elapseSeconds);
 }
 
 void StartWorkState::OnLeave(IFsm* machine, bool isShutdown) {
-    if (!isShutdown) machine->Owner()->SetInteger(kWorkType, 0);
+    if (!isShutdown) animator->SetInteger(kWorkType, 0);
     m_Station = nullptr;
     SubscriberBase::OnLeave(machine, isShutdown);
 }
