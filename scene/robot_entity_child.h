@@ -33,6 +33,7 @@ public:
 
     // Worker side: the player "works" on the spot to open the robot panel.
     Loomkit::BindableProperty<WorkTypeValue>& WorkType() override { return m_WorkType; }
+    const Loomkit::BindableProperty<WorkTypeValue>& WorkType() const { return m_WorkType; }
     int WorkLevel() override { return 1; }
     Loomkit::BindableProperty<float>& ReadyWorkTime() override { return m_ReadyWorkTime; }
     void ChangeReceiver(IReceiveTaskerInterface*) override {}

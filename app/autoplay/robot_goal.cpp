@@ -25,7 +25,7 @@ bool RobotGoal::Choose(const BotSight& sight, BotAction& action) {
     if (now - m_VisitedAt < RetrySeconds) return false;
     for (const RobotEntityChild* dock : sight.InWorld<RobotEntityChild>()) {
         const TriggerComponent* spot = dock->triggerComponent;
-        if (dock->WorkType.Value() == ConstClassValue::ModuleWorkType::Lock || spot == nullptr ||
+        if (dock->WorkType().Value() == ConstClassValue::ModuleWorkType::Lock || spot == nullptr ||
             !spot->GetGameObject()->ActiveInHierarchy())
             continue;
         // Once the panel has opened, the visit is over whatever it brought.
