@@ -13,7 +13,8 @@
 #include "scene/world_scene_hooks.h"
 
 LoomkitRuntime::EntityLogic* CustomerEntrance::Show(ConstClassValue::CustomerType type,
-                                                    const engine::Transform* point) {
+                                                    const engine::Transform* point,
+                                                    bool isQuarel) {
     const std::vector<std::string>* templates = TemplatesOf(type);
     if (point == nullptr || templates == nullptr || templates->empty()) return nullptr;
     const std::string& path =
@@ -21,7 +22,7 @@ LoomkitRuntime::EntityLogic* CustomerEntrance::Show(ConstClassValue::CustomerTyp
     auto* data =
         SpawnData::Create<CustomData>(TransformStruct(point->Position(), point->EulerAngles()));
     data->CustomType = type;
-    data->IsQuarel = false;
+    data->IsQuarel = isQuarel;
     LoomkitRuntime::EntityLogic* customer =
         TemplateEntity::Show(CreateCustomerChild::CustomLogicName, path, std::any(data));
     if (customer == nullptr) Loomkit::ReferencePool::Release(data);

@@ -82,13 +82,14 @@ public:
     static void ReadFields(engine::FieldReader& reader, RobotEntityBind& bind);
 };
 
-// The quarrel spot.
+// The quarrel spot: its bar with the fill and the face (an image), and the faces shown while
+// nobody settles the quarrel and while the player settles it (sprites under the assets).
 class QuarrelChildBind final : public LoomkitRuntime::BindMonBehaviour {
 public:
     engine::GameObject* WorkUI = nullptr;
     engine::Transform* WorkProgress = nullptr;
     engine::GameObject* FaceImage = nullptr;
-    std::string sp_waitWork = "face_angry";
-    std::string sp_working = "face_wait";
+    std::string sp_waitWork = "Sprites/face_angry";
+    std::string sp_working = "Sprites/face_wait";
     static void ReadFields(engine::FieldReader& reader, QuarrelChildBind& bind);
 };

@@ -11,7 +11,10 @@
 void WorkBar::Attach(engine::GameObject* ui, engine::Transform* fill) {
     m_UI = ui;
     m_Fill = fill;
-    if (m_UI != nullptr) m_InitScale = m_UI->GetTransform()->LocalScale();
+    if (m_UI != nullptr) {
+        m_InitScale = m_UI->GetTransform()->LocalScale();
+        m_InitPosition = m_UI->GetTransform()->LocalPosition();
+    }
     if (m_Fill != nullptr) {
         m_FillScale = m_Fill->LocalScale();
         m_FillScale.x = 1.f;
@@ -20,7 +23,7 @@ void WorkBar::Attach(engine::GameObject* ui, engine::Transform* fill) {
 
 void WorkBar::Detach() {
     if (engine::Transform* bar = Bar()) {
-        engine::Tweens::Kill(bar);
+        StopTweens();
         bar->LocalScale(m_InitScale);
     }
     m_UI = nullptr;
@@ -29,11 +32,18 @@ void WorkBar::Detach() {
 
 engine::Transform* WorkBar::Bar() const { return m_UI != nullptr ? m_UI->GetTransform() : nullptr; }
 
+void WorkBar::StopTweens() {
+    engine::Transform* bar = Bar();
+    if (bar == nullptr) return;
+    engine::Tweens::Kill(bar);
+    bar->LocalPosition(m_InitPosition);
+}
+
 bool WorkBar::Visible() const { return m_UI != nullptr && m_UI->ActiveSelf(); }
 
 void WorkBar::Hide() {
     if (m_UI == nullptr) return;
-    engine::Tweens::Kill(Bar());
+    StopTweens();
     m_UI->SetActive(false);
 }
 
@@ -53,7 +63,7 @@ void WorkBar::SetFill(float progress) {
 void WorkBar::PopIn() {
     if (m_UI == nullptr) return;
     engine::Transform* bar = Bar();
-    engine::Tweens::Kill(bar);
+    StopTweens();
     m_UI->SetActive(true);
     bar->LocalScale(m_InitScale * PopScale);
     engine::Tweens::Scale(*bar, m_InitScale, PopSeconds);
@@ -62,7 +72,7 @@ void WorkBar::PopIn() {
 void WorkBar::PopOut() {
     if (m_UI == nullptr) return;
     engine::Transform* bar = Bar();
-    engine::Tweens::Kill(bar);
+    StopTweens();
     engine::ObjectRef<engine::GameObject> ui(m_UI);
     const engine::Vector3 initScale = m_InitScale;
     engine::Tweens::Scale(*bar, m_InitScale * PopScale, PopSeconds).OnComplete([ui, initScale] {
@@ -76,6 +86,13 @@ void WorkBar::PopOut() {
 void WorkBar::ScaleTo(float factor) {
     if (m_UI == nullptr) return;
     engine::Transform* bar = Bar();
-    engine::Tweens::Kill(bar);
+    StopTweens();
     bar->LocalScale(m_InitScale * factor);
+}
+
+void WorkBar::ShakeForever(float seconds, float strength, int vibrato, float randomness) {
+    if (m_UI == nullptr) return;
+    engine::Tweens::ShakePosition(*Bar(), seconds, strength, vibrato, randomness, false)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Restart);
 }

@@ -31,12 +31,18 @@ public:
     void PopOut();
     // The bar at factor × its template scale (earlier tweens stopped).
     void ScaleTo(float factor);
+    // Shakes the bar about its place, one shake of `seconds` after the other, until its tweens
+    // are next stopped.
+    void ShakeForever(float seconds, float strength, int vibrato, float randomness);
 
 private:
     engine::Transform* Bar() const;
+    // Stops the bar's tweens and puts it back where a shake may have left it.
+    void StopTweens();
 
     engine::GameObject* m_UI = nullptr;
     engine::Transform* m_Fill = nullptr;
     engine::Vector3 m_InitScale = engine::Vector3::one();
+    engine::Vector3 m_InitPosition;
     engine::Vector3 m_FillScale = engine::Vector3::one();
 };

@@ -288,8 +288,7 @@ void WorldEntity::AttachGameEvent(GameEventInfo* gameEvent) {
     } else if (Is(gameEvent, Names::GameEventName_LevelUpWashHair)) {
         AttachLevelUp<WashHairEntityChild>(gameEvent);
     } else if (Is(gameEvent, Names::GameEventName_StopFighting)) {
-        if (auto* quarrel = GetEntityChild<QuarrelChild>())
-            quarrel->StopFightingGameEventInfo = gameEvent;
+        if (auto* quarrel = GetEntityChild<QuarrelChild>()) quarrel->AddGameEvent(gameEvent);
     } else if (Is(gameEvent, Names::GameEventName_LevelUpCutHair)) {
         AttachLevelUp<CutHairEntityChild>(gameEvent);
     } else if (Is(gameEvent, Names::GameEventName_LevelUpCutHair2) ||

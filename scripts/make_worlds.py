@@ -17,6 +17,7 @@ ROOT = Path(__file__).resolve().parent.parent
 FLOOR_W, FLOOR_D = 110, 80          # x by z, centred on the origin; the door is on the front (-z)
 WALL_H, FRONT_WALL_H, WALL_T = 8.0, 2.5, 0.6
 DOOR_GAP = 12.0
+QUARREL_PLACE = 3                   # the washing queue place that quarrels with the quarrel spot
 STREET_SHOWN = 12.0                 # how much of the street in front of the salon the camera shows
 
 # ---------------------------------------------------------------- palettes (one per world)
@@ -96,7 +97,7 @@ WORLD3.update({
     "wash": [(-9, 8), (3, 8), (15, 8)],
     "cut": [(-46, 30), (-34, 30), (-22, 30), (-9, 31), (3, 31), (15, 31), (-44, 8)],
     "washQueue": [(-2, -4), (-6, -8), (-10, -12), (-14, -16), (-18, -20), (-22, -20), (-26, -20)],
-    "quarrel": (6, -6),
+    "quarrel": (-19, -11),
     "areas": [(28, 4), (40, 3), (-38, -22), (26, -30)],
     "shelf": (27, 12), "trash": (27, 5),
     "adReward": [(-30, 16), (28, -20), (-22, -4), (10, 20)],
@@ -556,15 +557,30 @@ def robot_dock(pos):
     ])
 
 
-def quarrel(pos):
+def quarrel(pos, place):
+    """The quarrel spot beside queue place `place`: the quarrelling customer stands on the mark
+    facing that place; the player settles the quarrel on the spot half-way between them, shown
+    only while a quarrel is on. The bar over the two of them shakes with the quarreller's face."""
+    dx, dz = place[0] - pos[0], place[1] - pos[1]
+    yaw = math.degrees(math.atan2(dx, dz))
+    face = node("Face", (-4.2, 0, -0.2), scale=(0.02, 0.02, 0.02), comps=[
+        {"type": "RectTransform", "fields": {"sizeDelta": [100, 100]}},
+        {"type": "Canvas", "fields": {"renderMode": "WorldSpace"}},
+        {"type": "LookCamera", "fields": {"isLookBack": True}}], children=[
+        {"name": "Image", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1]}},
+            {"type": "Image", "fields": {"sprite": "Sprites/face_angry", "raycastTarget": False}}]}])
     return node("Quarrel", (pos[0], 0, pos[1]), comps=[{"type": "QuarrelChildBind", "fields": {
-        "WorkUI": ref("WorkUI"), "WorkProgress": ref("WorkUI/Fill"), "FaceImage": ref("WorkUI/Face")}},
-        trigger((4, 2, 4))], children=[
-        cyl("Mark", (0, 0.04, 0), 3.2, 0.06, "#FFD6CC"),
-        {"name": "WorkUI", "active": False, "transform": {"position": [0, 11, 0]}, "children": [
+        "WorkUI": ref("WorkUI"), "WorkProgress": ref("WorkUI/Fill"), "FaceImage": ref("WorkUI/Face/Image"),
+        "sp_waitWork": "Sprites/face_angry", "sp_working": "Sprites/face_wait"}}], children=[
+        node("Stand", rot=(0, yaw, 0), children=[cyl("Mark", (0, 0.04, 0), 3.2, 0.06, "#FFD6CC")]),
+        node("Touch", (dx / 2, 0, dz / 2), active=False, comps=[{"type": "TriggerComponent"}, trigger((4, 2, 4))],
+             children=[cyl("Spot", (0, 0.05, 0), 2.6, 0.08, "#FF8F5A")]),
+        {"name": "WorkUI", "active": False, "transform": {"position": [round(dx / 2, 3), 14, round(dz / 2, 3)]},
+         "children": [
             box("Back", (0, 0, 0), (6, 0.8, 0.3), "#3C3C46"),
             node("Fill", (-2.9, 0, -0.05), scale=(0, 1, 1), children=[box("Bar", (2.9, 0, 0), (5.8, 0.6, 0.3), "#FF8F5A")]),
-            ball("Face", (-4.0, 0, 0), 1.4, "#FFD23F")]},
+            face]},
     ])
 
 
@@ -638,7 +654,7 @@ def world(world_id):
     children += [work_station("mask", "MaskBind", i + 1, p) for i, p in enumerate(plan["mask"])]
     children.append(hr_room(plan["hr"], plan["hrSpawn"]))
     children += [area(i, p) for i, p in enumerate(plan["areas"])]
-    children.append(quarrel(plan["quarrel"]))
+    children.append(quarrel(plan["quarrel"], plan["washQueue"][QUARREL_PLACE]))
     children.append(points("WashQueue", plan["washQueue"], seats=(1, 2)))
     children.append(points("MaskQueue", plan["maskQueue"], seats=(1, 2)))
     children.append(points("ADRewardSpawn", plan["adReward"]))
@@ -650,7 +666,7 @@ def world(world_id):
         children.append(node(name, (plan[key][0], 0, plan[key][1])))
     bind = {"InitMoney": ref("InitMoney"), "ClientSpawnManage": ref("ClientSpawnManage"),
             "ClientSpawnUnmanage": ref("ClientSpawnUnmanage"), "CustomSpawn": ref("CustomSpawn"),
-            "CustomLeave": ref("CustomLeave"), "Quarrel": ref("Quarrel"), "LineupHire": ref("WashQueue"),
+            "CustomLeave": ref("CustomLeave"), "Quarrel": ref("Quarrel/Stand"), "LineupHire": ref("WashQueue"),
             "MaskLineupHire": ref("MaskQueue"), "ADRewardSpawn": ref("ADRewardSpawn")}
     return {"name": "World%d" % world_id,
             "components": [{"type": "WorldBind", "fields": bind}, {"type": "WorldEntity"}],

@@ -31,12 +31,13 @@ class QuarrelSpotTarget final : public IMainTipTarget {
 public:
     QuarrelChild* spot = nullptr;
 
-    ConstClassValue::ModuleWorkType WorkType() const override { return spot->WorkType.Value(); }
+    ConstClassValue::ModuleWorkType WorkType() const override {
+        return spot->WorkType().Value();
+    }
     GameEventInfo* GuideEvent(const std::string&) const override { return nullptr; }
     engine::Vector3 TipPoint(GameEventInfo*) const override {
-        if (spot->triggerComponent != nullptr)
-            return spot->triggerComponent->GetGameObject()->GetTransform()->Position();
-        return spot->Root() != nullptr ? spot->Root()->Position() : engine::Vector3::zero();
+        const engine::Transform* place = spot->WorkSpot();
+        return place != nullptr ? place->Position() : engine::Vector3::zero();
     }
 };
 

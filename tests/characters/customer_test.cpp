@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -78,6 +79,8 @@ std::vector<std::string> Route(const std::vector<std::string>& states) {
     }
     return route;
 }
+
+using Route_t = std::vector<std::string>;
 
 // Whether the desk takes payments (its till can be worked).
 bool DeskTakesPayments(const WorldEntity& world) {
@@ -271,7 +274,8 @@ TEST_F(CustomerTest, EightQueuedCustomersMoveUpAPlaceAServiceAndNeverCrossAStati
     EXPECT_EQ(crossings, 0) << "frames a queueing customer stood on a station's footprint";
 }
 
-TEST_F(CustomerTest, APlaceThreeCustomerDrawnIntoAQuarrelHoldsTheQueueBehindItUntilItEnds) {
+TEST_F(CustomerTest, AQuarrelHoldsTheQueueBehindPlaceThreeAndWhenSettledNobodyIsLeftBlocked) {
+    using ModuleWorkType = ConstClassValue::ModuleWorkType;
     LineUpChild& queue = *world->WashHairLineUp;
     auto* spot = world->GetLeiSureModule<QuarrelChild>();
     ASSERT_NE(spot, nullptr);
@@ -290,14 +294,22 @@ TEST_F(CustomerTest, APlaceThreeCustomerDrawnIntoAQuarrelHoldsTheQueueBehindItUn
     auto* third = dynamic_cast<CustomEntity*>(queue.lineUpList[3]);
     auto* behind = dynamic_cast<CustomEntity*>(queue.lineUpList[4]);
 
-    spot->WorkType.Value(ConstClassValue::ModuleWorkType::WaitWork);
+    // A quarrelling customer walks to the spot and starts arguing there.
+    LoomkitRuntime::EntityHandle<CustomEntity> quarreller(Spawn(CustomerType::WashHair, true));
+    ASSERT_NE(quarreller.Get(), nullptr);
+    const int quarrellerId = quarreller.EntityId();
+    ASSERT_TRUE(salon.RunUntil(
+        [&] { return spot->WorkType().Value() == ModuleWorkType::WaitWork; }, 60.0));
+    EXPECT_EQ(spot->Customer.Get(), quarreller.Get());
+    EXPECT_EQ(queue.GetLineupIndex(quarreller.Get()), -1) << "the quarreller never queues";
     salon.Step(2);
     EXPECT_EQ(Short(third->StateName()), "BeQuarelState");
     EXPECT_FALSE(third->CanGo());
 
     // A service takes the front member away: those before the quarreller move up, a hole opens
-    // in front of it and it and the one behind keep their places.
+    // in front of it and it and the one behind keep their places. (Nobody settles the quarrel.)
     testsupport::StandInWorker worker(*world);
+    worker.Skip(spot);
     const ICanLineInterface* front = queue.GetFirstLine();
     ASSERT_TRUE(salon.RunUntil(
         [&] {
@@ -311,12 +323,17 @@ TEST_F(CustomerTest, APlaceThreeCustomerDrawnIntoAQuarrelHoldsTheQueueBehindItUn
     EXPECT_EQ(queue.GetLineupIndex(behind), 4);
     EXPECT_EQ(Short(behind->StateName()), "WaitLineState");
 
-    // The quarrel ends: the quarreller closes the holes and everyone walks to the new place.
-    spot->WorkType.Value(ConstClassValue::ModuleWorkType::Leisure);
-    salon.Step(2);
-    EXPECT_EQ(queue.GetLineupIndex(third), 2);
+    // Settled: the quarreller walks out, the one drawn in closes the holes and everyone walks to
+    // the new place; every member may move up again.
+    spot->StartWork(QuarrelChild::SettleSeconds);
+    ASSERT_TRUE(salon.RunUntil(
+        [&] { return spot->WorkType().Value() == ModuleWorkType::Leisure; }, 5.0));
+    ASSERT_TRUE(salon.RunUntil([&] { return queue.GetLineupIndex(third) == 2; }, 5.0));
     EXPECT_EQ(queue.GetLineupIndex(behind), 3);
-    for (const ICanLineInterface* member : queue.lineUpList) { EXPECT_NE(member, nullptr); }
+    for (const ICanLineInterface* member : queue.lineUpList) {
+        ASSERT_NE(member, nullptr);
+        EXPECT_TRUE(member->CanGo());
+    }
     EXPECT_TRUE(salon.RunUntil(
         [&] {
             return Short(third->StateName()) == "WaitLineState" &&
@@ -325,6 +342,21 @@ TEST_F(CustomerTest, APlaceThreeCustomerDrawnIntoAQuarrelHoldsTheQueueBehindItUn
         20.0));
     const std::vector<std::string>& states = trail[third->Entity()->Id()].states;
     EXPECT_NE(std::find(states.begin(), states.end(), "BeQuarelState"), states.end());
+    EXPECT_TRUE(salon.RunUntil([&] { return quarreller.Get() == nullptr; }, 60.0))
+        << "the quarreller walks out of the salon";
+    const Route_t quarrelRoute = {"InitState", "GoQuarelState", "StartQuarelState", "LeaveState"};
+    EXPECT_EQ(trail[quarrellerId].states, quarrelRoute);
+    EXPECT_EQ(spot->Customer.Get(), nullptr);
+
+    // The queue moves on: the next service takes the new front member in.
+    front = queue.GetFirstLine();
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(salon.RunUntil(
+        [&] {
+            worker.Work(1.f / 60.f);
+            return queue.GetLineupIndex(front) < 0;
+        },
+        60.0));
 }
 
 TEST_F(CustomerTest, CustomersHiddenMidRouteGiveBackTheirMachinesAtOnce) {
@@ -353,8 +385,6 @@ TEST_F(CustomerTest, CustomersHiddenMidRouteGiveBackTheirMachinesAtOnce) {
     salon.Step(120);  // no tween or event reaches a hidden customer
     EXPECT_EQ(Lauch::Fsm->Count(), machines);
 }
-
-using Route_t = std::vector<std::string>;
 
 // The route of every kind, as the first customers of each kind that left a fully bought salon
 // went (a stand-in worker serving every place).
@@ -460,7 +490,10 @@ TEST_F(CustomerRoutesTest, TwoHundredCustomersServedBackToBackLeaveNothingInUse)
     for (const auto& [id, t] : trail)
         if (!t.quarel && !t.states.empty() && t.states.back() == "LeaveState") ++servedLeft;
     EXPECT_EQ(CustomerRegistry::Instance().Served() - servedBefore, servedLeft);
-    const std::map<std::string, int> after = InUse();
+    std::map<std::string, int> after = InUse();
+    // The quarrel spot keeps a check that came due while the queue was long, for the next time
+    // it is long again.
+    if (world->GetEntityChild<QuarrelChild>()->timeKeepData != nullptr) --after["TimeKeepData"];
     for (const auto& [name, count] : after) {
         const auto was = before.find(name);
         const int started = was != before.end() ? was->second : 0;

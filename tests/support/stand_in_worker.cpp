@@ -34,6 +34,8 @@ void StandInWorker::Collect(const LoomkitRuntime::ChildViewOwner& owner) {
     }
 }
 
+void StandInWorker::Skip(const ICanWorkModuleInterface* place) { std::erase(m_Places, place); }
+
 void StandInWorker::Work(float seconds) {
     using ModuleWorkType = ConstClassValue::ModuleWorkType;
     for (ICanWorkModuleInterface* place : m_Places) {

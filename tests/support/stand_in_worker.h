@@ -23,6 +23,8 @@ public:
     // The places under owner (the world entity), found once.
     explicit StandInWorker(const LoomkitRuntime::ChildViewOwner& owner);
     void Work(float seconds);
+    // Leaves place alone from now on (a test that wants its work to wait).
+    void Skip(const ICanWorkModuleInterface* place);
     const std::vector<ICanWorkModuleInterface*>& Places() const { return m_Places; }
 
     engine::Vector3 GetPickToPos(Space space) const override;

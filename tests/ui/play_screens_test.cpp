@@ -419,22 +419,20 @@ TEST_F(PlayScreensTest, TheQuarrelArrowReadsTheShownWorldsQuarrelSpot) {
     ASSERT_NE(world, nullptr);
     QuarrelChild* spot = world->GetLeiSureModule<QuarrelChild>();
     ASSERT_NE(spot, nullptr);
-    // The spot's trigger comes with the quarrels; until then the spot itself is the target.
-    engine::Transform* target = spot->triggerComponent != nullptr
-                                    ? spot->triggerComponent->GetGameObject()->GetTransform()
-                                    : spot->Root();
+    // The arrow points at the spot the player settles the quarrel on.
+    engine::Transform* target = spot->WorkSpot();
     ASSERT_NE(target, nullptr);
     FollowMainTipBind* arrow = Main()->Bind()->QuarrelTip;
 
     salon.Step();
     EXPECT_FALSE(Shown(arrow)) << "nobody quarrels";
-    spot->WorkType.Value(ConstClassValue::ModuleWorkType::WaitWork);
+    spot->WorkType().Value(ConstClassValue::ModuleWorkType::WaitWork);
     salon.Step();
     engine::Vector2 local;
     ASSERT_TRUE(FormPoint::FromWorld(*Main()->GetComponent<engine::RectTransform>(),
                                      target->Position(), local));
     EXPECT_EQ(Shown(arrow), !UIMain::IsOnScreen(local));
-    spot->WorkType.Value(ConstClassValue::ModuleWorkType::Working);
+    spot->WorkType().Value(ConstClassValue::ModuleWorkType::Working);
     salon.Step();
     EXPECT_FALSE(Shown(arrow));
 }
