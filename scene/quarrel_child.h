@@ -96,6 +96,8 @@ public:
 
     // Worker side.
     Loomkit::BindableProperty<WorkTypeValue>& WorkType() override { return m_WorkType; }
+    // Where the quarrel stands, for readers holding the spot as const.
+    WorkTypeValue QuarrelState() const { return m_WorkType.Value(); }
     int WorkLevel() override { return kWorkLevel; }
     Loomkit::BindableProperty<float>& ReadyWorkTime() override { return m_ReadyWorkTime; }
     void ChangeReceiver(IReceiveTaskerInterface*) override {}

@@ -7,7 +7,7 @@
 bool QuarrelGoal::Choose(const BotSight& sight, BotAction& action) {
     using WorkType = ConstClassValue::ModuleWorkType;
     for (const QuarrelChild* quarrel : sight.InWorld<QuarrelChild>()) {
-        const WorkType state = quarrel->WorkType.Value();
+        const WorkType state = quarrel->QuarrelState();
         const TriggerComponent* spot = quarrel->triggerComponent;
         if ((state != WorkType::WaitWork && state != WorkType::Working) || spot == nullptr ||
             !spot->GetGameObject()->ActiveInHierarchy())

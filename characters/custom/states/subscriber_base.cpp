@@ -96,8 +96,8 @@ ConstClassValue::LineUpType SubscriberBase::KindOf(const LineUpChild* queue) {
                                                       : ConstClassValue::LineUpType::None;
 }
 
-ConstClassValue::ModuleWorkType SubscriberBase::QuarrelWorkType(QuarrelChild& spot) {
-    return spot.WorkType().Value();
+ConstClassValue::ModuleWorkType SubscriberBase::QuarrelWorkType(const QuarrelChild& spot) {
+    return spot.QuarrelState();
 }
 
 float WalkDesinationState::WalkSpeed() const {

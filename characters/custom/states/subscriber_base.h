@@ -62,7 +62,7 @@ protected:
     void Reserve(LoomkitRuntime::EntityChildView* station);
     // The queue's kind, None without a queue.
     static ConstClassValue::LineUpType KindOf(const LineUpChild* queue);
-    static ConstClassValue::ModuleWorkType QuarrelWorkType(QuarrelChild& spot);
+    static ConstClassValue::ModuleWorkType QuarrelWorkType(const QuarrelChild& spot);
 
     WorldEntity* world = nullptr;
 };
