@@ -386,6 +386,35 @@ TEST_F(HireCharacterEntityTest, BottlesNoLongerNeededGoToTheTrashCanBeforeOtherW
     EXPECT_EQ(cut->mission.Mission()->ReceiveTarget(), staff);
 }
 
+// The player stepping onto the spot while the employee is on its way takes the service over;
+// the employee goes back to choosing and the service takes the player's 5 s, nothing counted
+// twice.
+TEST_F(HireCharacterEntityTest, ThePlayerSteppingOnTheSpotTakesTheServiceFromTheWalkingEmployee) {
+    Hire(1);
+    HireCharacterEntity* staff = First();
+    ASSERT_NE(staff, nullptr);
+    CutHairEntityChild* cut = Open<CutHairEntityChild>(1);
+    salon.Step(60);  // the station grows into place
+    stationtest::TestCustomerHook* customer = Seat(cut);
+    ASSERT_TRUE(salon.RunUntil([&] { return InState(staff, "GoWorkState"); }, 2.0));
+    ASSERT_TRUE(salon.DrivePlayerTo(cut->GetWorkStand().Position, 20.0, 0.5f));
+    ASSERT_TRUE(salon.RunUntil(
+        [&] { return cut->WorkType().Value() == ModuleWorkType::Working; }, 1.0))
+        << "the player works";
+    EXPECT_TRUE(InState(staff, "InitState")) << staff->StateName();
+    EXPECT_EQ(staff->ReceivedMission(), nullptr);
+    EXPECT_NE(cut->mission.Mission()->ReceiveTarget(), staff);
+    const float worked = cut->ReadyWorkTime().Value();
+    EXPECT_LT(worked, 0.1f) << "the employee did none of it";
+    int frames = 0;
+    while (customer->finished == 0 && frames < 600) {
+        salon.Step(1);
+        ++frames;
+    }
+    EXPECT_NEAR(worked + frames / 60.f, 5.f, 2.f / 60.f);
+    EXPECT_TRUE(InState(staff, "InitState"));
+}
+
 TEST_F(HireCharacterEntityTest, EmployeesLeaveTheVipRoomToThePlayer) {
     Hire(1);
     VipCutHairEntityChild* vip = World()->GetEntityChild<VipCutHairEntityChild>();
@@ -488,6 +517,8 @@ TEST(HireCharacterSalon, TwoEmployeesAndTheCashierRunTheSalonAloneForTenMinutes)
     testsupport::SalonHarness::Options options;
     options.prepareSave =
         testsupport::PreparedSave("--world 1 --row 18 --hire-level 2 --take-start-money");
+    // Half the frames of a phone's 60 a second: ten minutes stay quick under the sanitizers.
+    options.frameSeconds = 1.f / 30.f;
     testsupport::SalonHarness salon(options);
     ASSERT_TRUE(salon.RunToBattle());
     WorldEntity* world = World();
