@@ -4,6 +4,7 @@
 
 #include "characters/staff/states/hire_subscriber_base.h"
 #include "engine/core/transform.h"
+#include "framework/core/base/type.h"
 #include "framework/runtime/components/log.h"
 
 namespace HireCharacter {
