@@ -8,6 +8,7 @@
 #include "characters/player/spawn_record.h"
 #include "characters/staff/hire_states.h"
 #include "characters/staff/staff_registry.h"
+#include "characters/states/held_mission.h"
 #include "economy/data_buff.h"
 #include "economy/grow_updata_with_good.h"
 #include "engine/animation/animation_event_relay.h"
@@ -100,21 +101,14 @@ void HireCharacterEntity::ReleaseShowing() {
 }
 
 MissionInfo* HireCharacterEntity::ReceivedMission() const {
-    if (Fsm == nullptr) return nullptr;
-    const auto* held = Fsm->GetData<Loomkit::VarObject>(ReceiveMissionKey);
-    if (held == nullptr) return nullptr;
-    const auto* mission = std::any_cast<MissionInfo*>(&held->Value());
-    return mission != nullptr ? *mission : nullptr;
+    return CharacterStates::HeldMission(Fsm);
 }
 
 void HireCharacterEntity::KeepMission(MissionInfo* mission) {
-    if (Fsm != nullptr)
-        Fsm->SetData(ReceiveMissionKey, Loomkit::VarObject::Create(std::any(mission)));
+    CharacterStates::HoldMission(Fsm, mission);
 }
 
-void HireCharacterEntity::DropMission() {
-    if (Fsm != nullptr) Fsm->RemoveData(ReceiveMissionKey);
-}
+void HireCharacterEntity::DropMission() { CharacterStates::DropHeldMission(Fsm); }
 
 ICanWorkModuleInterface* HireCharacterEntity::PlayModule() const {
     if (Fsm == nullptr) return nullptr;

@@ -34,7 +34,6 @@ class HireCharacterEntity final : public LoomkitRuntime::EntiyLogicBindBehaviour
                                   public CharacterStates::IWalkingCharacter {
 public:
     static constexpr int takeItemMaxCount = 2;
-    static constexpr const char* ReceiveMissionKey = "ReceiveMission";
     static constexpr const char* PlayModuleKey = "PlayModule";
 
     // Numbers the machines of all staff ever initialised ("HireCharacterFsm_{0}").

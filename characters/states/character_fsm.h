@@ -26,12 +26,17 @@ public:
     template <class TStart>
     IFsm* Build(std::string_view name, TOwner* owner, States (*createStates)()) {
         auto* fsms = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::FsmComponent>();
-        if (fsms == nullptr) return nullptr;
-        m_Machine = fsms->CreateFsm<TOwner>(name, owner, createStates());
-        m_Serial = m_Machine->Serial();
-        m_Machine->template Start<TStart>();
-        return m_Machine;
+        return fsms != nullptr ? Start<TStart>(*fsms, name, owner, createStates()) : nullptr;
     }
+    // The same from states already taken (they stay the caller's without the module).
+    template <class TStart>
+    IFsm* Build(std::string_view name, TOwner* owner, const States& states) {
+        auto* fsms = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::FsmComponent>();
+        return fsms != nullptr ? Start<TStart>(*fsms, name, owner, states) : nullptr;
+    }
+
+    // The machine, none while the character has none.
+    IFsm* Get() const { return m_Machine; }
 
     // Destroys the machine built last, if it is still that machine.
     void Destroy() {
@@ -53,6 +58,15 @@ public:
     }
 
 private:
+    template <class TStart>
+    IFsm* Start(LoomkitRuntime::FsmComponent& fsms, std::string_view name, TOwner* owner,
+                const States& states) {
+        m_Machine = fsms.CreateFsm<TOwner>(name, owner, states);
+        m_Serial = m_Machine->Serial();
+        m_Machine->template Start<TStart>();
+        return m_Machine;
+    }
+
     IFsm* m_Machine = nullptr;
     std::uint64_t m_Serial = 0;
 };
