@@ -199,14 +199,14 @@ def pose(name, length, y, pitch, loop=True, events=None, start=(0, 0)):
     return clip(name, length, loop, curves, events)
 
 
-def sway(name, length, events=None, loop=False, roll=15.0):
+def sway(name, length, events=None, loop=False, roll=15.0, arms=True):
     steps = 8
     rot = [key(length * i / steps, (0, 0, roll * math.sin(math.pi * 2 * i / steps * 2))) for i in range(steps + 1)]
     pos = [key(length * i / steps, (0, abs(math.sin(math.pi * 2 * i / steps * 2)) * 0.8, 0)) for i in range(steps + 1)]
-    arms = [curve("Model/ArmL", "localRotation", [key(0, (0, 0, 0)), key(length / 2, (0, 0, -120)), key(length, (0, 0, 0))]),
-            curve("Model/ArmR", "localRotation", [key(0, (0, 0, 0)), key(length / 2, (0, 0, 120)), key(length, (0, 0, 0))])]
-    return clip(name, length, loop, [curve("Model", "localRotation", rot), curve("Model", "localPosition", pos)] + arms,
-                events)
+    waving = [curve("Model/ArmL", "localRotation", [key(0, (0, 0, 0)), key(length / 2, (0, 0, -120)), key(length, (0, 0, 0))]),
+              curve("Model/ArmR", "localRotation", [key(0, (0, 0, 0)), key(length / 2, (0, 0, 120)), key(length, (0, 0, 0))])]
+    return clip(name, length, loop, [curve("Model", "localRotation", rot), curve("Model", "localPosition", pos)] +
+                (waving if arms else []), events)
 
 
 def work(name, length, arm_pitch, lean=10.0):
@@ -311,7 +311,7 @@ def staff_controller():
 
 def robot_controller():
     params = [("Speed", "float"), ("WorkType", "int")]
-    clips = [bob("idle", 2.0, 0.05), bob("walk", 0.4, 0.2), sway("work", 0.6, loop=True, roll=4)]
+    clips = [bob("idle", 2.0, 0.05), bob("walk", 0.4, 0.2), sway("work", 0.6, loop=True, roll=4, arms=False)]
     transitions = [go("idle", "walk", cond("Speed", "greater", 0.1)), go("walk", "idle", cond("Speed", "less", 0.1)),
                    go("idle", "work", cond("WorkType", "greater", 0), cond("Speed", "less", 0.1)),
                    go("work", "idle", cond("WorkType", "less", 1)), go("work", "walk", cond("Speed", "greater", 0.1))]

@@ -125,7 +125,8 @@ TEST(AnimatorClips, SitLieAndDanceEventsComeInTheirOrderWithinTheClips) {
     engine::Resources::SetRoot(previousRoot);
 }
 
-// Every character of the kit builds, and each character animates its model.
+// Every character of the kit builds, and each character animates its model: every curve of
+// every clip finds its node.
 TEST(CharacterKit, EveryTemplateBuildsAndItsAnimatorFindsTheModel) {
     const std::string previousRoot = engine::Resources::Root();
     engine::Resources::SetRoot(SALON_ASSETS_DIR);
@@ -148,6 +149,12 @@ TEST(CharacterKit, EveryTemplateBuildsAndItsAnimatorFindsTheModel) {
         if (auto* animator = object->GetComponent<engine::Animator>()) {
             EXPECT_NE(animator->Controller(), nullptr) << path;
             EXPECT_NE(object->GetTransform()->Find("Model"), nullptr) << path;
+            for (const engine::AnimationClip& clip : animator->Controller()->Clips())
+                for (const engine::AnimationClip::Curve& curve : clip.curves)
+                    EXPECT_TRUE(curve.path.empty() ||
+                                object->GetTransform()->Find(curve.path) != nullptr)
+                        << path << ": clip '" << clip.name << "' animates no node '"
+                        << curve.path << "'";
         }
     }
     scene.reset();
