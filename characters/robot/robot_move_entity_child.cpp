@@ -13,10 +13,6 @@
 #include "scene/current_world.h"
 #include "world/world_info.h"
 
-namespace {
-const std::string kNoState;
-}
-
 void RobotMoveEntityChild::OnShow(const std::any& userData) {
     EntityChildView::OnShow(userData);
     const auto* world = std::any_cast<WorldInfo*>(&userData);
@@ -34,7 +30,7 @@ void RobotMoveEntityChild::OnShow(const std::any& userData) {
     // The walking states need the model's animator.
     if (m_Animator != nullptr)
         Fsm.Build<Robot::InitState>(Loomkit::Utility::Text::Format(FsmNameFormat, fsmSortID),
-                                    this, Robot::CreateStates());
+                                    this, &Robot::CreateStates);
 }
 
 void RobotMoveEntityChild::PlaceAtHome() {
@@ -72,11 +68,6 @@ LoomkitRuntime::BindableFloatSave* RobotMoveEntityChild::RobotLeftTime() const {
 
 float RobotMoveEntityChild::WalkSpeed() const {
     return m_World != nullptr ? m_World->GetHireSpeed(false) : kWalkSpeed;
-}
-
-const std::string& RobotMoveEntityChild::StateName() const {
-    const std::string* name = Fsm.Get() != nullptr ? Fsm.Get()->CurrentStateName() : nullptr;
-    return name != nullptr ? *name : kNoState;
 }
 
 PathMove::IPathMoveInterface* RobotMoveEntityChild::PathMover() const { return MoveChildEntity; }

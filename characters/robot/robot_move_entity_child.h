@@ -4,7 +4,7 @@
 #include <string>
 
 #include "characters/states/i_walking_character.h"
-#include "characters/states/owned_fsm.h"
+#include "characters/states/character_fsm.h"
 #include "framework/runtime/entity/entity_child_view.h"
 #include "world/i_receive_tasker_interface.h"
 #include "world/transform_struct.h"
@@ -35,7 +35,7 @@ public:
 
     int fsmSortID = 0;
     PathMove::AStarPathMove* MoveChildEntity = nullptr;
-    CharacterStates::OwnedFsm<RobotMoveEntityChild> Fsm;
+    CharacterStates::CharacterFsm<RobotMoveEntityChild> Fsm;
     // Where the robot parks: its world position and angles when shown.
     TransformStruct InitPos;
 
@@ -58,7 +58,7 @@ public:
     LoomkitRuntime::BindableFloatSave* RobotLeftTime() const;
     float WalkSpeed() const;
     // The current state's class name, empty without a machine.
-    const std::string& StateName() const;
+    const std::string& StateName() const { return Fsm.StateName(); }
 
     PathMove::IPathMoveInterface* PathMover() const override;
     engine::Animator* CharacterAnimator() const override { return m_Animator; }
