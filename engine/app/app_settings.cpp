@@ -16,7 +16,7 @@ std::vector<AppSettings::Entry>& AppSettings::Listeners() {
 }
 
 int AppSettings::AddLowMemoryListener(LowMemoryListener listener) {
-    const int token = m_NextToken++;
+    const int token = s_NextToken++;
     Listeners().push_back({token, std::move(listener)});
     return token;
 }
@@ -54,11 +54,11 @@ void AppSettings::NotifyLowMemory() {
 }
 
 void AppSettings::Reset() {
-    m_TargetFrameRate = kPlatformDefaultFrameRate;
-    m_ScreenRefreshRate = 0;
-    m_RunInBackground = true;
-    m_Focused = true;
-    m_SleepTimeout = kSystemSleep;
+    s_TargetFrameRate = kPlatformDefaultFrameRate;
+    s_ScreenRefreshRate = 0;
+    s_RunInBackground = true;
+    s_Focused = true;
+    s_SleepTimeout = kSystemSleep;
     g_LowMemoryPending = 0;
     Listeners().clear();
 }

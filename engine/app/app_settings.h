@@ -22,24 +22,24 @@ public:
     static const char* EngineVersion() { return kEngineVersion; }
 
     // Frames per second the window is paced to; -1 leaves it to the platform.
-    static int TargetFrameRate() { return m_TargetFrameRate; }
-    static void TargetFrameRate(int fps) { m_TargetFrameRate = fps; }
+    static int TargetFrameRate() { return s_TargetFrameRate; }
+    static void TargetFrameRate(int fps) { s_TargetFrameRate = fps; }
     // The display's rate when a window is open, else 60. Set by the window platform.
     static int ScreenRefreshRate() {
-        return m_ScreenRefreshRate > 0 ? m_ScreenRefreshRate : kDefaultRefreshRate;
+        return s_ScreenRefreshRate > 0 ? s_ScreenRefreshRate : kDefaultRefreshRate;
     }
-    static void ScreenRefreshRate(int hz) { m_ScreenRefreshRate = hz; }
+    static void ScreenRefreshRate(int hz) { s_ScreenRefreshRate = hz; }
 
     // When false the windowed loop stops stepping the game while the window has no focus.
-    static bool RunInBackground() { return m_RunInBackground; }
-    static void RunInBackground(bool value) { m_RunInBackground = value; }
+    static bool RunInBackground() { return s_RunInBackground; }
+    static void RunInBackground(bool value) { s_RunInBackground = value; }
     // Reported by the window platform; always true headless.
-    static bool Focused() { return m_Focused; }
-    static void Focused(bool value) { m_Focused = value; }
-    static bool ShouldStepFrames() { return m_RunInBackground || m_Focused; }
+    static bool Focused() { return s_Focused; }
+    static void Focused(bool value) { s_Focused = value; }
+    static bool ShouldStepFrames() { return s_RunInBackground || s_Focused; }
 
-    static int SleepTimeout() { return m_SleepTimeout; }
-    static void SleepTimeout(int value) { m_SleepTimeout = value; }
+    static int SleepTimeout() { return s_SleepTimeout; }
+    static void SleepTimeout(int value) { s_SleepTimeout = value; }
 
     // Returns a token for RemoveLowMemoryListener.
     static int AddLowMemoryListener(LowMemoryListener listener);
@@ -62,12 +62,12 @@ private:
     };
     static std::vector<Entry>& Listeners();
 
-    static inline int m_TargetFrameRate = kPlatformDefaultFrameRate;
-    static inline int m_ScreenRefreshRate = 0;
-    static inline bool m_RunInBackground = true;
-    static inline bool m_Focused = true;
-    static inline int m_SleepTimeout = kSystemSleep;
-    static inline int m_NextToken = 1;
+    static inline int s_TargetFrameRate = kPlatformDefaultFrameRate;
+    static inline int s_ScreenRefreshRate = 0;
+    static inline bool s_RunInBackground = true;
+    static inline bool s_Focused = true;
+    static inline int s_SleepTimeout = kSystemSleep;
+    static inline int s_NextToken = 1;
 };
 
 }  // namespace engine

@@ -6,16 +6,16 @@ namespace engine {
 // (so that layout and screen conversions are the same with and without a window).
 class Screen {
 public:
-    static int Width() { return m_Width; }
-    static int Height() { return m_Height; }
+    static int Width() { return s_Width; }
+    static int Height() { return s_Height; }
     static void SetSize(int width, int height) {
-        m_Width = width > 0 ? width : 1;
-        m_Height = height > 0 ? height : 1;
+        s_Width = width > 0 ? width : 1;
+        s_Height = height > 0 ? height : 1;
     }
 
 private:
-    static inline int m_Width = 540;
-    static inline int m_Height = 960;
+    static inline int s_Width = 540;
+    static inline int s_Height = 960;
 };
 
 }  // namespace engine

@@ -19,11 +19,11 @@ public:
     // class until a component registers or leaves, so repeated calls cost one comparison.
     template <class T>
     static T* GetComponent() {
-        if (Slot<T>::version != s_Version) {
-            Slot<T>::component = dynamic_cast<T*>(GetComponent(&Loomkit::Type::Of<T>()));
-            Slot<T>::version = s_Version;
+        if (Slot<T>::s_SeenVersion != s_Version) {
+            Slot<T>::s_Component = dynamic_cast<T*>(GetComponent(&Loomkit::Type::Of<T>()));
+            Slot<T>::s_SeenVersion = s_Version;
         }
-        return Slot<T>::component;
+        return Slot<T>::s_Component;
     }
     static LoomkitComponent* GetComponent(const Loomkit::Type* type);
 
@@ -37,8 +37,8 @@ public:
 private:
     template <class T>
     struct Slot {
-        static inline T* component = nullptr;
-        static inline std::uint64_t version = 0;
+        static inline T* s_Component = nullptr;
+        static inline std::uint64_t s_SeenVersion = 0;
     };
     struct Registered {
         LoomkitComponent* component;
