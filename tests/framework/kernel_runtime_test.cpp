@@ -17,6 +17,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/time/time.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/base/loomkit_exception.h"
 #include "framework/core/pool/reference_pool.h"
 #include "framework/core/procedure/i_procedure_manager.h"
 #include "framework/core/procedure/procedure_subscriber_base.h"
@@ -27,6 +28,7 @@
 #include "framework/runtime/components/kernel_runtime_types.h"
 #include "framework/runtime/components/procedure_component.h"
 #include "framework/runtime/components/reference_pool_component.h"
+#include "framework/runtime/data/data_component.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -111,6 +113,23 @@ TEST_F(KernelRuntimeTest, StartsTheEntranceProcedureAtTheEndOfTheFirstFrame) {
 
     RunFrames(1);
     EXPECT_EQ(g_Log.back(), "Launch.update 0.250000 0.250000");
+}
+
+// A view torn down after the framework (the start scene goes before the entities it shows)
+// reaches components whose modules are gone: a clear error or none, never a freed module.
+TEST_F(KernelRuntimeTest, ComponentsOutlivingTheirModulesNoLongerReachThem) {
+    BuildFramework({"Probes::ProcedureProbeLaunch"}, "Probes::ProcedureProbeLaunch");
+    auto* data = base->GetGameObject()->AddComponent<LoomkitRuntime::DataComponent>();
+    auto* events = GameEntry::GetComponent<LoomkitRuntime::EventComponent>();
+    ASSERT_NE(events, nullptr);
+    RunFrames(1);
+    EXPECT_NO_THROW(events->Count(1));
+    EXPECT_NO_THROW(data->DataCount());
+
+    Loomkit::LoomkitEntry::Shutdown();
+    EXPECT_THROW(events->Count(1), Loomkit::LoomkitException);
+    EXPECT_THROW(data->DataCount(), Loomkit::LoomkitException);
+    EXPECT_EQ(LoomkitRuntime::DataComponent::Find<Loomkit::Data>(), nullptr);
 }
 
 TEST_F(KernelRuntimeTest, AStartupListErrorStopsStartupWithItsLog) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/core/base/module_catalog.h"
+#include "framework/core/base/module_ref.h"
 #include "framework/core/data/i_data_manager.h"
 #include "framework/core/data/i_data_node_manager.h"
 #include "framework/core/entity/i_entity_manager.h"
@@ -142,12 +143,18 @@ TEST(LoomkitEntry, RemembersModulesUntilShutdownAndForgetsThemBeforeTheyAreDestr
     LoomkitEntry::RegisterModuleType<CountedModule>();
     LoomkitEntry::RegisterModuleType<Loomkit::LowModule>();
     CountedModule::s_SeenWhileDestroyed.clear();
+    // A module kept by a view across runs: the first run's must not read as the second's.
+    Loomkit::ModuleRef<Loomkit::ICountedModule> kept;
+    EXPECT_EQ(kept.Get(), nullptr) << "nothing kept yet";
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         EXPECT_EQ(LoomkitEntry::FindModule<Loomkit::ICountedModule>(), nullptr)
             << "not created yet";
         Loomkit::ICountedModule* counted = LoomkitEntry::GetModule<Loomkit::ICountedModule>();
         ASSERT_NE(counted, nullptr);
+        EXPECT_EQ(kept.Get(), nullptr) << "kept from the run before";
+        kept = counted;
+        EXPECT_EQ(kept.Get(), counted);
         EXPECT_EQ(counted->Serial(), CountedModule::s_Created) << "a new module each run";
         EXPECT_EQ(LoomkitEntry::GetModule<Loomkit::ICountedModule>(), counted);
         EXPECT_EQ(LoomkitEntry::FindModule<Loomkit::ICountedModule>(), counted);
@@ -155,6 +162,7 @@ TEST(LoomkitEntry, RemembersModulesUntilShutdownAndForgetsThemBeforeTheyAreDestr
         LoomkitEntry::Shutdown();
         EXPECT_EQ(LoomkitEntry::FindModule<Loomkit::ICountedModule>(), nullptr);
         EXPECT_EQ(LoomkitEntry::FindModule<Loomkit::ILowModule>(), nullptr);
+        EXPECT_FALSE(kept) << "reads as none once the modules are gone";
     }
     EXPECT_EQ(CountedModule::s_Created, 2);
     EXPECT_EQ(CountedModule::s_SeenWhileDestroyed,

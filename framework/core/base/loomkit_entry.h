@@ -27,7 +27,7 @@ public:
     // slot, without building a name or allocating, until Shutdown.
     template <class T>
     static T* GetModule() {
-        if (Slot<T>::generation == s_Generation) return Slot<T>::module;
+        if (Slot<T>::s_SeenGeneration == s_Generation) return Slot<T>::s_Module;
         const Type& interfaceType = Type::Of<T>();
         if (!std::is_abstract_v<T> || interfaceType.Name().empty() ||
             interfaceType.Name().front() != 'I') {
@@ -40,7 +40,7 @@ public:
     // The module behind interface T if it has been created, else nullptr.
     template <class T>
     static T* FindModule() {
-        if (Slot<T>::generation == s_Generation) return Slot<T>::module;
+        if (Slot<T>::s_SeenGeneration == s_Generation) return Slot<T>::s_Module;
         T* module = dynamic_cast<T*>(FindModule(ModuleName<T>()));
         return module != nullptr ? Remember<T>(module) : nullptr;
     }
@@ -57,19 +57,22 @@ public:
     // Module full names in step order.
     static std::list<std::string> ModuleNames();
 
+    // Moves on at every Shutdown: a module kept from an earlier generation is gone.
+    static std::uint64_t Generation() { return s_Generation; }
+
 private:
-    // The module found for interface T, valid while `generation` is the entry's generation
+    // The module found for interface T, valid while its generation is the entry's generation
     // (modules only go all at once, in Shutdown).
     template <class T>
     struct Slot {
-        static inline T* module = nullptr;
-        static inline std::uint64_t generation = 0;
+        static inline T* s_Module = nullptr;
+        static inline std::uint64_t s_SeenGeneration = 0;
     };
     template <class T>
     static T* Remember(T* module) {
         if (module != nullptr) {
-            Slot<T>::module = module;
-            Slot<T>::generation = s_Generation;
+            Slot<T>::s_Module = module;
+            Slot<T>::s_SeenGeneration = s_Generation;
         }
         return module;
     }

@@ -9,12 +9,13 @@ namespace LoomkitRuntime {
 void EventComponent::Awake() {
     LoomkitComponent::Awake();
     m_EventManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
-    if (m_EventManager == nullptr) { Log::Fatal("Event manager is invalid."); }
+    if (!m_EventManager) { Log::Fatal("Event manager is invalid."); }
 }
 
 Loomkit::IEventManager& EventComponent::Manager() const {
-    if (m_EventManager == nullptr) { throw Loomkit::LoomkitException("Event manager is invalid."); }
-    return *m_EventManager;
+    Loomkit::IEventManager* manager = m_EventManager.Get();
+    if (manager == nullptr) { throw Loomkit::LoomkitException("Event manager is invalid."); }
+    return *manager;
 }
 
 }  // namespace LoomkitRuntime

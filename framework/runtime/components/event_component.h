@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/base/module_ref.h"
 #include "framework/core/events/i_event_manager.h"
 #include "framework/runtime/components/loomkit_component.h"
 
@@ -29,9 +30,10 @@ public:
     void FireNow(void* sender, Loomkit::GameEventArgs* e) { Manager().FireNow(sender, e); }
 
 private:
+    // Throws once the framework has shut the module down (a call from a late teardown).
     Loomkit::IEventManager& Manager() const;
 
-    Loomkit::IEventManager* m_EventManager = nullptr;
+    Loomkit::ModuleRef<Loomkit::IEventManager> m_EventManager;
 };
 
 }  // namespace LoomkitRuntime

@@ -14,7 +14,7 @@ namespace LoomkitRuntime {
 void DataComponent::Awake() {
     LoomkitComponent::Awake();
     m_DataManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataManager>();
-    if (m_DataManager == nullptr) { Log::Fatal("Data manager is invalid."); }
+    if (!m_DataManager) { Log::Fatal("Data manager is invalid."); }
 }
 
 void DataComponent::Start() {
@@ -63,8 +63,9 @@ bool DataComponent::CreateListedData(std::vector<std::unique_ptr<Loomkit::Data>>
 }
 
 Loomkit::IDataManager& DataComponent::DataManager() const {
-    if (m_DataManager == nullptr) { throw Loomkit::LoomkitException("Data manager is invalid."); }
-    return *m_DataManager;
+    Loomkit::IDataManager* manager = m_DataManager.Get();
+    if (manager == nullptr) { throw Loomkit::LoomkitException("Data manager is invalid."); }
+    return *manager;
 }
 
 }  // namespace LoomkitRuntime

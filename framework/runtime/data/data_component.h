@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/base/module_ref.h"
 #include "framework/core/data/data.h"
 #include "framework/core/data/i_data_manager.h"
+#include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/components/loomkit_component.h"
 #include "framework/runtime/data/data_item.h"
 
@@ -24,6 +26,17 @@ public:
 
     void Awake() override;
     void Start() override;
+
+    // Data module T of the registered data component, nullptr while there is no component or
+    // no such module. Views fetch it once when they show and keep it in a Loomkit::ModuleRef.
+    template <class T>
+    static T* Find() {
+        auto* component = GameEntry::GetComponent<DataComponent>();
+        Loomkit::IDataManager* manager =
+            component != nullptr ? component->m_DataManager.Get() : nullptr;
+        return manager != nullptr ? static_cast<T*>(manager->FindData(Loomkit::Type::Of<T>()))
+                                  : nullptr;
+    }
 
     // Template fields: "dataItems", the list of module class names, and "disabledDataItems",
     // the names among them the scene keeps disabled.
@@ -65,7 +78,8 @@ private:
     // The modules of dataItems, or nothing when an entry cannot be made (logged).
     bool CreateListedData(std::vector<std::unique_ptr<Loomkit::Data>>& created) const;
 
-    Loomkit::IDataManager* m_DataManager = nullptr;
+    // Read as none once the framework has shut its modules down.
+    Loomkit::ModuleRef<Loomkit::IDataManager> m_DataManager;
 };
 
 }  // namespace LoomkitRuntime
