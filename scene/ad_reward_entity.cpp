@@ -37,14 +37,18 @@ using LoomkitRuntime::GameEntry;
 void AdRewardEntity::OnInit(const std::any& userData) {
     EntiyLogicBindBehaviour::OnInit(userData);
     if (Bind() != nullptr && Bind()->TouchWork != nullptr) Bind()->TouchWork->SendTargetView(this);
+    m_Entities = GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    m_UI = GameEntry::GetComponent<LoomkitRuntime::UIComponent>();
+    m_Texts = LoomkitRuntime::LocalizationComponent::Instance();
 }
 
 void AdRewardEntity::OnShow(const std::any& userData) {
     EntiyLogicBindBehaviour::OnShow(userData);
     const auto* data = std::any_cast<AdRewardData*>(&userData);
     Data = data != nullptr ? *data : nullptr;
-    auto* entities = GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    LoomkitRuntime::EntityComponent* entities = m_Entities.Get();
     worldEntity.Reset(entities != nullptr ? entities->GetEntity<WorldEntity>() : nullptr);
+    m_Buff = LoomkitRuntime::DataComponent::Find<GameBuff::DataBuff>();
     currentUseIndex = -1;
     isOpen = false;
     rewardValue = 0;
@@ -123,8 +127,7 @@ void AdRewardEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 bool AdRewardEntity::BuffRunning() const {
     const AdRewardType type = RewardType();
     if (type == AdRewardType::Money) return false;
-    auto* data = GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
-    auto* buff = data != nullptr ? data->GetData<GameBuff::DataBuff>() : nullptr;
+    GameBuff::DataBuff* buff = m_Buff.Get();
     return buff != nullptr &&
            buff->CheckActive(type == AdRewardType::Speed ? GameBuff::BuffType::Speed
                                                          : GameBuff::BuffType::Auto);
@@ -211,7 +214,7 @@ void AdRewardEntity::ShowLabel() {
         return;
     }
     const char* key = type == AdRewardType::Speed ? SpeedTipKey : WorkSpeedTipKey;
-    auto* localization = LoomkitRuntime::LocalizationComponent::Instance();
+    LoomkitRuntime::LocalizationComponent* localization = m_Texts.Get();
     label->SetText(localization != nullptr ? localization->GetString(key) : std::string(key));
 }
 
@@ -228,7 +231,7 @@ void AdRewardEntity::HideReward() {
 
 void AdRewardEntity::OpenUI() {
     if (isOpen || State != StateType::Show) return;
-    auto* ui = GameEntry::GetComponent<LoomkitRuntime::UIComponent>();
+    LoomkitRuntime::UIComponent* ui = m_UI.Get();
     if (ui == nullptr) return;
     isOpen = true;
     AdRewardInfoData* offer = AdRewardInfoData::Create(RewardType(), rewardValue);

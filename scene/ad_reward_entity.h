@@ -3,7 +3,9 @@
 #include <any>
 #include <vector>
 
+#include "framework/core/base/module_ref.h"
 #include "framework/core/events/game_event_args.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/entity/entity_handle.h"
 #include "framework/runtime/entity/entiy_logic_bind_behaviour.h"
 #include "scene/ad_reward_bind.h"
@@ -13,6 +15,14 @@
 class AdRewardData;
 class TimeKeepData;
 class WorldEntity;
+namespace GameBuff {
+class DataBuff;
+}
+namespace LoomkitRuntime {
+class EntityComponent;
+class LocalizationComponent;
+class UIComponent;
+}  // namespace LoomkitRuntime
 
 // An ad-reward pickup: once its guide step has finished it pops up now and then on a free
 // spot of the salon offering gold or a speed buff for a rewarded ad, opens the offer while
@@ -78,4 +88,9 @@ private:
     void FreeSpot();
     void ReleaseTimer();
     void ReleaseAll();
+
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::UIComponent> m_UI;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::LocalizationComponent> m_Texts;
+    Loomkit::ModuleRef<GameBuff::DataBuff> m_Buff;
 };

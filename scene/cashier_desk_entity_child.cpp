@@ -1,7 +1,6 @@
 #include "scene/cashier_desk_entity_child.h"
 
 #include "economy/unlock_data_progress_good.h"
-#include "engine/assets/resources.h"
 #include "engine/core/type_registry.h"
 #include "framework/core/pool/reference_pool.h"
 #include "framework/runtime/components/game_entry.h"
@@ -14,6 +13,7 @@
 #include "scene/line_up_data.h"
 #include "scene/money_kuang_child.h"
 #include "scene/spawn_data.h"
+#include "scene/template_entity.h"
 #include "scene/unlock_progress_data.h"
 #include "scene/unlock_progress_ui_child.h"
 #include "scene/world_scene_hooks.h"
@@ -25,6 +25,7 @@ void CashierDeskEntityChild::OnShow(const std::any& userData) {
     CompletePay = false;
     m_ReadyWorkTime.Value(0.f);
     if (Bind() == nullptr) return;
+    m_Entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
     engine::GameObject* desk = Root()->GetGameObject();
     triggerComponent = desk->GetComponentInChildren<TriggerComponent>(true);
     if (triggerComponent != nullptr) triggerComponent->SendTargetView(this);
@@ -89,7 +90,6 @@ void CashierDeskEntityChild::OnValueChange_CashierUnlock() {
 
 void CashierDeskEntityChild::SpawnCashier() {
     const std::string& path = WorldSceneHooks::CashierTemplate;
-    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
     if (!engine::TypeRegistry::IsRegistered(CashierLogicName) || path.empty()) {
         LoomkitRuntime::Log::Error(
             "No cashier can be shown: " +
@@ -97,12 +97,10 @@ void CashierDeskEntityChild::SpawnCashier() {
                           : "no entity logic is registered as '" + CashierLogicName + "'"));
         return;
     }
-    engine::GameObject* templateObject = engine::Resources::LoadTemplate(path);
-    if (templateObject == nullptr || entities == nullptr) return;
     auto* data = SpawnData::Create<HireCharacterData>(GetWorkStand());
     data->HireType = Names::HireType::Cahier;
-    if (entities->ShowEntityOfType(CashierLogicName, path, nullptr, templateObject,
-                                   std::any(data)) == nullptr)
+    if (TemplateEntity::Show(m_Entities.Get(), CashierLogicName, path, path, std::any(data)) ==
+        nullptr)
         Loomkit::ReferencePool::Release(data);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/core/data/bindable_property.h"
+#include "framework/runtime/components/component_ref.h"
 #include "scene/can_level_up_module_child.h"
 #include "scene/i_can_work_module_interface.h"
 #include "scene/station_binds.h"
@@ -12,6 +13,9 @@
 class LineUpChild;
 class MoneyKuangChild;
 class UnlockProgressUIChild;
+namespace LoomkitRuntime {
+class EntityComponent;
+}
 
 // The cashier desk by the door: washing and mask customers queue at it, someone works the till
 // for a second per customer, the customer pays the desk's level value into its pile and
@@ -68,4 +72,5 @@ private:
 
     Loomkit::BindableProperty<float> m_ReadyWorkTime;
     UnlockDataProgressGood* m_CashierUnlock = nullptr;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
 };

@@ -32,6 +32,7 @@ void CreateCustomerChild::OnShow(const std::any& userData) {
     guideIsFinish = false;
     m_ReportedMissingLogic = false;
     m_World = Root() != nullptr ? Root()->GetGameObject()->GetComponent<WorldEntity>() : nullptr;
+    m_Entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
     WatchOpeningEvent();
 }
 
@@ -42,6 +43,8 @@ void CreateCustomerChild::Clear() {
     Data = nullptr;
     guideIsFinish = false;
     m_World = nullptr;
+    m_Entities.Reset();
+    m_CustomerGroup.Reset();
     EntityChildViewBindBehaviour::Clear();
 }
 
@@ -93,10 +96,15 @@ int CreateCustomerChild::GetCustomCount() const {
     return standing;
 }
 
+Loomkit::IEntityGroup* CreateCustomerChild::CustomerGroup() const {
+    // Found once: the group is made with the others while the game loads.
+    if (m_CustomerGroup.Get() == nullptr && m_Entities.Get() != nullptr)
+        m_CustomerGroup = m_Entities->Manager().GetEntityGroup(CustomLogicName);
+    return m_CustomerGroup.Get();
+}
+
 int CreateCustomerChild::CountShownCustomers(CustomerType type) const {
-    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
-    Loomkit::IEntityGroup* group =
-        entities != nullptr ? entities->Manager().GetEntityGroup(CustomLogicName) : nullptr;
+    const Loomkit::IEntityGroup* group = CustomerGroup();
     if (group == nullptr) return 0;
     int count = 0;
     for (Loomkit::IEntity* entity : group->GetAllEntities()) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/base/module_ref.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/entity/entity_child_view_bind_behaviour.h"
 #include "scene/world_bind.h"
 #include "world/const_class_value.h"
@@ -12,6 +14,12 @@ class CreateCustomerData;
 class GameEventInfo;
 class TimeKeepData;
 class WorldEntity;
+namespace Loomkit {
+class IEntityGroup;
+}
+namespace LoomkitRuntime {
+class EntityComponent;
+}
 
 // Sends customers of one kind into the salon once the guide event that opens that kind has
 // finished, one every CreateInterTime seconds while fewer than its maximum are about.
@@ -44,10 +52,13 @@ public:
 
 private:
     void WatchOpeningEvent();
+    Loomkit::IEntityGroup* CustomerGroup() const;
     int CountShownCustomers(ConstClassValue::CustomerType type) const;
     void SpawnCustomer(ConstClassValue::CustomerType type);
 
     WorldEntity* m_World = nullptr;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
+    mutable Loomkit::ModuleRef<Loomkit::IEntityGroup> m_CustomerGroup;
     // The missing customer logic is reported once per show.
     bool m_ReportedMissingLogic = false;
 };

@@ -24,10 +24,6 @@ namespace {
 using Names = ConstClassValue;
 using CustomerType = ConstClassValue::CustomerType;
 
-LoomkitRuntime::EntityComponent* Entities() {
-    return LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
-}
-
 }  // namespace
 
 void GuideUIEntity::OnInit(const std::any& userData) {
@@ -36,13 +32,14 @@ void GuideUIEntity::OnInit(const std::any& userData) {
         CachedTransform()->ChildCount() > 0 ? CachedTransform()->GetChild(0) : nullptr;
     moveChild =
         arrow != nullptr ? arrow->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    m_Entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
 }
 
 void GuideUIEntity::OnShow(const std::any& userData) {
     EntiyLogicBindBehaviour::OnShow(userData);
     const auto* data = std::any_cast<GuideUIData*>(&userData);
     Data = data != nullptr ? *data : nullptr;
-    auto* entities = Entities();
+    LoomkitRuntime::EntityComponent* entities = m_Entities.Get();
     worldEntity.Reset(entities != nullptr ? entities->GetEntity<WorldEntity>() : nullptr);
     GameEventInfo* gameEvent = GameEvent();
     GameEventName = gameEvent != nullptr ? gameEvent->GameEventName() : std::string();
@@ -202,5 +199,5 @@ void GuideUIEntity::Bob(float elapseSeconds) {
 void GuideUIEntity::ShowMarker(bool shown) { Visible(shown); }
 
 void GuideUIEntity::HideForGood() {
-    if (auto* entities = Entities()) entities->HideEntity(this);
+    if (LoomkitRuntime::EntityComponent* entities = m_Entities.Get()) entities->HideEntity(this);
 }

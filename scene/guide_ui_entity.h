@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/core/events/game_event_args.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/entity/entity_handle.h"
 #include "framework/runtime/entity/entiy_logic_bind_behaviour.h"
 #include "scene/guide_ui_bind.h"
@@ -18,6 +19,9 @@ class GameEventInfo;
 class GuideUIData;
 class IGuideSetInterface;
 class WorldEntity;
+namespace LoomkitRuntime {
+class EntityComponent;
+}
 
 // The guide marker of one guide event: drives the event every frame (finishes it once its
 // target says the player has done it), floats a bobbing arrow over the place to act, asks the
@@ -67,4 +71,6 @@ private:
     void ShowMarker(bool shown);
     void HideForGood();
     void ReleaseData();
+
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
 };

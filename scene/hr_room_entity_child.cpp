@@ -3,14 +3,13 @@
 #include <string>
 
 #include "economy/grow_updata_with_good.h"
-#include "engine/assets/resources.h"
-#include "engine/core/type_registry.h"
 #include "framework/core/pool/reference_pool.h"
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/ui/ui_component.h"
 #include "scene/random_point_component.h"
 #include "scene/spawn_data.h"
+#include "scene/template_entity.h"
 #include "scene/world_scene_hooks.h"
 #include "world/game_event_info.h"
 
@@ -23,6 +22,8 @@ void HRRoomEntityChild::OnShow(const std::any& userData) {
     m_Listening = false;
     m_ReadyWorkTime.Value(0.f);
     isOpen = false;
+    m_Entities = GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    m_UI = GameEntry::GetComponent<LoomkitRuntime::UIComponent>();
     Base::OnShow(userData);
     if (Bind() != nullptr && Bind()->TouchWork != nullptr) Bind()->TouchWork->SendTargetView(this);
 }
@@ -65,18 +66,13 @@ void HRRoomEntityChild::ShowEmployee(int spawnIndex) {
     const HRRoomBind* bind = Bind();
     engine::Transform* spawn =
         bind != nullptr && bind->HireSpawn != nullptr ? bind->HireSpawn->Item(spawnIndex) : nullptr;
-    auto* entities = GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
-    const std::string& path = WorldSceneHooks::HireTemplate;
-    if (spawn == nullptr || entities == nullptr || path.empty() ||
-        !engine::TypeRegistry::IsRegistered(HireLogicName))
-        return;
-    engine::GameObject* templateObject = engine::Resources::LoadTemplate(path);
-    if (templateObject == nullptr) return;
+    if (spawn == nullptr) return;
     auto* data = SpawnData::Create<HireCharacterData>(
         TransformStruct(spawn->Position(), spawn->EulerAngles()));
     data->HireType = ConstClassValue::HireType::Employe;
-    LoomkitRuntime::EntityLogic* employee = entities->ShowEntityOfType(
-        HireLogicName, EmployeeEntityName, nullptr, templateObject, std::any(data));
+    LoomkitRuntime::EntityLogic* employee =
+        TemplateEntity::Show(m_Entities.Get(), HireLogicName, EmployeeEntityName,
+                             WorldSceneHooks::HireTemplate, std::any(data));
     if (employee == nullptr) {
         Loomkit::ReferencePool::Release(data);
         return;
@@ -106,13 +102,11 @@ TransformStruct HRRoomEntityChild::GetWorkStand() {
 }
 
 void HRRoomEntityChild::OpenHirePanel() {
-    if (auto* ui = GameEntry::GetComponent<LoomkitRuntime::UIComponent>())
-        ui->OpenUIFormByName(HireFormName, {}, true);
+    if (LoomkitRuntime::UIComponent* ui = m_UI.Get()) ui->OpenUIFormByName(HireFormName, {}, true);
 }
 
 void HRRoomEntityChild::CloseHirePanel() {
-    if (auto* ui = GameEntry::GetComponent<LoomkitRuntime::UIComponent>())
-        ui->CloseUIFormByName(HireFormName);
+    if (LoomkitRuntime::UIComponent* ui = m_UI.Get()) ui->CloseUIFormByName(HireFormName);
 }
 
 void HRRoomEntityChild::AnswerGuide(GameEventInfo* gameEvent, GuideAnswer& answer) {

@@ -3,11 +3,17 @@
 #include <vector>
 
 #include "framework/core/data/bindable_property.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/entity/entity_handle.h"
 #include "scene/base_module_child.h"
 #include "scene/i_can_work_module_interface.h"
 #include "scene/station_binds.h"
 #include "world/hr_room_info.h"
+
+namespace LoomkitRuntime {
+class EntityComponent;
+class UIComponent;
+}  // namespace LoomkitRuntime
 
 // The HR room: the player stands on its spot to hire and upgrade staff (the hire panel opens
 // once a visit). Once bought it shows one employee per hire level at its spawn points.
@@ -51,10 +57,12 @@ private:
     int HireLevel() const;
     void OnValueChange_HireLevel(int level);
     void ShowEmployee(int spawnIndex);
-    static void OpenHirePanel();
-    static void CloseHirePanel();
+    void OpenHirePanel();
+    void CloseHirePanel();
 
     Loomkit::BindableProperty<float> m_ReadyWorkTime;
     std::vector<LoomkitRuntime::EntityHandle<LoomkitRuntime::EntityLogic>> m_Employees;
     bool m_Listening = false;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::UIComponent> m_UI;
 };

@@ -111,7 +111,7 @@ void MoneyKuangChild::Clear() {
     m_OneMoneyValue = 10.0;
     m_InitialCapital = 0.0;
     m_PickSpeed = 1.f;
-    m_Entities = nullptr;
+    m_Entities.Reset();
     m_ItemTemplate = nullptr;
     EntityChildViewBindBehaviour::Clear();
 }
@@ -176,11 +176,12 @@ void MoneyKuangChild::ShowMoneyInfo(double currentValue) {
 }
 
 IMoneyItemInterface* MoneyKuangChild::ShowItem(double value, engine::Vector3 pos, int space) {
-    if (m_Entities == nullptr || m_ItemTemplate == nullptr || Root() == nullptr) return nullptr;
+    LoomkitRuntime::EntityComponent* entities = m_Entities.Get();
+    if (entities == nullptr || m_ItemTemplate == nullptr || Root() == nullptr) return nullptr;
     auto* data = SpawnData::Create<MoneyData>(TransformStruct(pos));
     data->Money = value;
     data->Space = space;
-    LoomkitRuntime::EntityLogic* logic = m_Entities->ShowEntityOfType(
+    LoomkitRuntime::EntityLogic* logic = entities->ShowEntityOfType(
         IMoneyItemInterface::LogicTypeName, IMoneyItemInterface::EntityAssetName, Root(),
         m_ItemTemplate, std::any(data));
     auto* item = dynamic_cast<IMoneyItemInterface*>(logic);
@@ -193,8 +194,8 @@ IMoneyItemInterface* MoneyKuangChild::ShowItem(double value, engine::Vector3 pos
 }
 
 void MoneyKuangChild::HideItem(LoomkitRuntime::EntityLogic* item) {
-    // Looked up again: at the game's end the entity component may be gone before the pile.
-    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    // At the game's end the entity component may be gone before the pile: then none.
+    LoomkitRuntime::EntityComponent* entities = m_Entities.Get();
     if (entities != nullptr && item != nullptr) entities->HideEntity(item);
 }
 

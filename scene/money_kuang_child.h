@@ -5,6 +5,7 @@
 
 #include "engine/core/object_ref.h"
 #include "engine/math/vector3.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/entity/entity_child_view_bind_behaviour.h"
 #include "framework/runtime/entity/entity_handle.h"
 #include "scene/i_touch_progress_data_interface.h"
@@ -108,6 +109,6 @@ private:
     double m_OneMoneyValue = 10.0;
     double m_InitialCapital = 0.0;
     float m_PickSpeed = 1.f;
-    LoomkitRuntime::EntityComponent* m_Entities = nullptr;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
     engine::GameObject* m_ItemTemplate = nullptr;
 };

@@ -6,10 +6,8 @@
 
 #include "economy/good_info.h"
 #include "economy/time_keep_data.h"
-#include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
@@ -22,6 +20,7 @@
 #include "framework/runtime/localization/localization_component.h"
 #include "scene/i_pick_up_interface.h"
 #include "scene/spawn_data.h"
+#include "scene/template_entity.h"
 #include "scene/touch_progress_component.h"
 #include "scene/world_scene_hooks.h"
 #include "sdk/advertising/data_advertising.h"
@@ -35,18 +34,20 @@ constexpr const char* kMoneyIcon = "Coin";
 constexpr const char* kVideoIcon = "Video";
 constexpr const char* kAdFreeKey = "ADFree";
 
-template <class T>
-T* DataModule() {
-    auto* data = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
-    return data != nullptr ? data->GetData<T>() : nullptr;
-}
-
 void SetChildActive(engine::Transform* parent, const char* name, bool active) {
     if (parent == nullptr) return;
     if (engine::Transform* child = parent->Find(name)) child->GetGameObject()->SetActive(active);
 }
 
 }  // namespace
+
+void ProgressUIChildBase::OnShow(const std::any& userData) {
+    EntityChildViewBindBehaviour::OnShow(userData);
+    m_Entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    m_Texts = LoomkitRuntime::LocalizationComponent::Instance();
+    m_Ads = LoomkitRuntime::DataComponent::Find<DataAdvertising>();
+    m_DataWorld = LoomkitRuntime::DataComponent::Find<DataWorld>();
+}
 
 void ProgressUIChildBase::AttachSpot() {
     m_AdToken = std::make_shared<char>();
@@ -123,7 +124,7 @@ void ProgressUIChildBase::OnExit() {
 void ProgressUIChildBase::ShowAdFinish() { GrantAdReward(); }
 
 void ProgressUIChildBase::RequestAd() {
-    auto* ads = DataModule<DataAdvertising>();
+    DataAdvertising* ads = m_Ads.Get();
     if (ads == nullptr) return;
     std::weak_ptr<char> alive = m_AdToken;
     ads->ShowRewardAD(
@@ -160,7 +161,7 @@ void ProgressUIChildBase::RefreshLabel() {
     engine::Text* label = content->GetComponentInChildren<engine::Text>(true);
     if (label == nullptr) return;
     if (ad) {
-        auto* texts = LoomkitRuntime::LocalizationComponent::Instance();
+        LoomkitRuntime::LocalizationComponent* texts = m_Texts.Get();
         label->SetText(texts != nullptr ? texts->GetString(kAdFreeKey) : std::string(kAdFreeKey));
     } else {
         label->SetText(Loomkit::BigNumber(std::ceil(std::max(0.0, Price() - PaidIn()))).ToString());
@@ -168,7 +169,7 @@ void ProgressUIChildBase::RefreshLabel() {
 }
 
 void ProgressUIChildBase::GrantBuildExp() {
-    auto* world = DataModule<DataWorld>();
+    DataWorld* world = m_DataWorld.Get();
     if (world != nullptr && world->WorldInfo() != nullptr && world->WorldInfo()->LevelInfo())
         world->WorldInfo()->LevelInfo()->AddBuildExp();
     if (WorldSceneHooks::FlyBuildExp && touchProgressComponent != nullptr)
@@ -200,17 +201,12 @@ void ProgressUIChildBase::ReleaseCoinTimer() {
 }
 
 void ProgressUIChildBase::FlyCoin(IPickUpInterface& picker) {
-    const std::string& path = WorldSceneHooks::MoneyTemplate;
-    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
-    if (path.empty() || entities == nullptr || !engine::TypeRegistry::IsRegistered(MoneyLogicName))
-        return;
-    engine::GameObject* templateObject = engine::Resources::LoadTemplate(path);
-    if (templateObject == nullptr) return;
     auto* data = SpawnData::Create<MoneyData>(
         TransformStruct(picker.GetPickToPos(IPickUpInterface::Space::World)));
     data->Money = 0;
-    LoomkitRuntime::EntityLogic* coin = entities->ShowEntityOfType(
-        MoneyLogicName, MoneyLogicName, nullptr, templateObject, std::any(data));
+    LoomkitRuntime::EntityLogic* coin = TemplateEntity::Show(
+        m_Entities.Get(), MoneyLogicName, MoneyLogicName, WorldSceneHooks::MoneyTemplate,
+        std::any(data));
     if (coin == nullptr) {
         Loomkit::ReferencePool::Release(data);
         return;
@@ -220,11 +216,9 @@ void ProgressUIChildBase::FlyCoin(IPickUpInterface& picker) {
     const engine::ObjectRef<LoomkitRuntime::EntityLogic> landed(coin);
     engine::Tweens::Jump(item, touchProgressComponent->GetTransform()->Position(), kCoinJumpHeight,
                          1, kCoinJumpTime)
-        .OnComplete([landed] {
-            auto* shown =
-                LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+        .OnComplete([landed, entities = m_Entities] {
             if (LoomkitRuntime::EntityLogic* logic = landed.Get();
-                logic != nullptr && shown != nullptr)
-                shown->HideEntity(logic);
+                logic != nullptr && entities.Get() != nullptr)
+                entities->HideEntity(logic);
         });
 }

@@ -3,13 +3,21 @@
 #include <any>
 #include <memory>
 
+#include "framework/core/base/module_ref.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/entity/entity_child_view_bind_behaviour.h"
 #include "scene/i_touch_progress_data_interface.h"
 #include "scene/service_binds.h"
 
+class DataAdvertising;
+class DataWorld;
 class GoodInfo;
 class TimeKeepData;
 class TouchProgressComponent;
+namespace LoomkitRuntime {
+class EntityComponent;
+class LocalizationComponent;
+}
 
 // What the unlock and level points share: a floor spot whose ring fills while the player
 // stands on it, paying the price bit by bit from the world's purse (or asking for a rewarded
@@ -32,6 +40,7 @@ public:
     // A rewarded ad has been asked for at this visit.
     bool isWatchAd = false;
 
+    void OnShow(const std::any& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void Clear() override;
 
@@ -80,4 +89,8 @@ private:
 
     // Taken back on Clear, so that an ad finishing after the point is gone grants nothing.
     std::shared_ptr<char> m_AdToken;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::LocalizationComponent> m_Texts;
+    Loomkit::ModuleRef<DataAdvertising> m_Ads;
+    Loomkit::ModuleRef<DataWorld> m_DataWorld;
 };

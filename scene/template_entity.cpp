@@ -8,14 +8,22 @@
 LoomkitRuntime::EntityLogic* TemplateEntity::Show(const std::string& logicTypeName,
                                                   const std::string& templatePath,
                                                   const std::any& userData) {
-    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    return Show(LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>(),
+                logicTypeName, AssetNameOf(templatePath), templatePath, userData);
+}
+
+LoomkitRuntime::EntityLogic* TemplateEntity::Show(LoomkitRuntime::EntityComponent* entities,
+                                                  const std::string& logicTypeName,
+                                                  const std::string& entityName,
+                                                  const std::string& templatePath,
+                                                  const std::any& userData) {
     if (entities == nullptr || templatePath.empty() ||
         !engine::TypeRegistry::IsRegistered(logicTypeName))
         return nullptr;
     engine::GameObject* templateObject = engine::Resources::LoadTemplate(templatePath);
     if (templateObject == nullptr) return nullptr;
-    return entities->ShowEntityOfType(logicTypeName, AssetNameOf(templatePath), nullptr,
-                                      templateObject, userData);
+    return entities->ShowEntityOfType(logicTypeName, entityName, nullptr, templateObject,
+                                      userData);
 }
 
 std::string TemplateEntity::AssetNameOf(const std::string& templatePath) {

@@ -4,6 +4,7 @@
 #include <string>
 
 namespace LoomkitRuntime {
+class EntityComponent;
 class EntityLogic;
 }
 
@@ -14,6 +15,12 @@ class EntityLogic;
 class TemplateEntity {
 public:
     static LoomkitRuntime::EntityLogic* Show(const std::string& logicTypeName,
+                                             const std::string& templatePath,
+                                             const std::any& userData);
+    // The same through an entity component the caller keeps, under an entity name of its own.
+    static LoomkitRuntime::EntityLogic* Show(LoomkitRuntime::EntityComponent* entities,
+                                             const std::string& logicTypeName,
+                                             const std::string& entityName,
                                              const std::string& templatePath,
                                              const std::any& userData);
     // "Templates/Guide/GuideUI" -> "GuideUI".

@@ -8,6 +8,11 @@
 #include "framework/runtime/entity/entity_handle.h"
 #include "scene/effects/show_effect_component.h"
 
+void TrashCanChild::OnShow(const std::any& userData) {
+    ServicePointChild::OnShow(userData);
+    m_Entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+}
+
 void TrashCanChild::AddSharmpoo(LoomkitRuntime::EntityLogic* bottle) {
     if (bottle == nullptr) return;
     bottle->CachedTransform()->SetParent(Root(), true);
@@ -15,13 +20,12 @@ void TrashCanChild::AddSharmpoo(LoomkitRuntime::EntityLogic* bottle) {
         Bind() != nullptr && Bind()->RubbishEnd != nullptr ? Bind()->RubbishEnd : Root();
     engine::ObjectRef<engine::GameObject> effect(Bind() != nullptr ? Bind()->ShowEffet : nullptr);
     LoomkitRuntime::EntityHandle<LoomkitRuntime::EntityLogic> thrown(bottle);
-    auto landed = [effect, thrown] {
+    auto landed = [effect, thrown, entities = m_Entities] {
         if (engine::GameObject* shown = effect.Get();
             shown != nullptr && !ShowEffectComponent::PlayAt(shown)) {
             shown->SetActive(false);
             shown->SetActive(true);
         }
-        auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
         if (LoomkitRuntime::EntityLogic* logic = thrown.Get(); logic != nullptr && entities)
             entities->HideEntity(logic);
     };

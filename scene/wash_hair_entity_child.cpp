@@ -17,10 +17,6 @@ constexpr int kCanUnlockLaterID = 2;
 constexpr int kCameraUnlockID = 3;
 constexpr int kFirstStationID = 1;
 
-LoomkitRuntime::EntityComponent* Entities() {
-    return LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
-}
-
 bool PlayerCarries() {
     return WorldSceneHooks::Player != nullptr && WorldSceneHooks::Player->CarriesSomething();
 }
@@ -28,6 +24,8 @@ bool PlayerCarries() {
 }  // namespace
 
 void WashHairEntityChild::OnShow(const std::any& userData) {
+    // Before the station's show, which places the stored bottles.
+    m_Entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
     WorkModuleChild::OnShow(userData);
     Subscribe(WorkFinishEventArg::EventId(),
               Loomkit::GameEventHandler::Bind<&WashHairEntityChild::OnWorkFinishEvent>(this));
@@ -36,7 +34,7 @@ void WashHairEntityChild::OnShow(const std::any& userData) {
 
 void WashHairEntityChild::Clear() {
     // The bottles standing here go with the station.
-    if (auto* entities = Entities()) {
+    if (LoomkitRuntime::EntityComponent* entities = m_Entities.Get()) {
         for (const BottleHandle& bottle : sharmpooEntities)
             if (LoomkitRuntime::EntityLogic* shown = bottle.Get()) entities->HideEntity(shown);
     }
@@ -61,7 +59,7 @@ engine::Transform* WashHairEntityChild::BottlePlace(int index) const {
 }
 
 void WashHairEntityChild::PlaceStoredBottles() {
-    auto* entities = Entities();
+    LoomkitRuntime::EntityComponent* entities = m_Entities.Get();
     engine::GameObject* bottleTemplate =
         WorldSceneHooks::SharmpooTemplate.empty()
             ? nullptr
@@ -114,7 +112,7 @@ void WashHairEntityChild::UseBottle() {
     if (!sharmpooEntities.empty()) sharmpooEntities.pop_back();
     if (last == nullptr) {
         LoomkitRuntime::Log::Error("entity is invalid");
-    } else if (auto* entities = Entities()) {
+    } else if (LoomkitRuntime::EntityComponent* entities = m_Entities.Get()) {
         entities->HideEntity(last);
     }
     RefreshLackTip();

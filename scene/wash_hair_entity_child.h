@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/entity/entity_handle.h"
 #include "scene/i_sharmpoo_interfaces.h"
 #include "scene/station_binds.h"
@@ -9,6 +10,9 @@
 #include "world/wash_hair_info.h"
 
 class WorkFinishEventArg;
+namespace LoomkitRuntime {
+class EntityComponent;
+}
 
 // A washing station: a reclining chair with its basin. Once the shampoo guide has begun every
 // wash uses one of the bottles standing at it; without a bottle it waits for one.
@@ -50,4 +54,6 @@ private:
     void RefreshLackTip();
     engine::Transform* BottlePlace(int index) const;
     void OnWorkFinishEvent(void* sender, WorkFinishEventArg& e);
+
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
 };

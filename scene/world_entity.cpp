@@ -3,15 +3,11 @@
 #include <string>
 
 #include "economy/grow_updata_with_good.h"
-#include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
 #include "engine/math/vector3.h"
-#include "framework/core/base/loomkit_entry.h"
 #include "framework/core/base/loomkit_exception.h"
 #include "framework/core/data/data_node.h"
-#include "framework/core/data/i_data_manager.h"
 #include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/utility_text.h"
 #include "framework/runtime/components/game_entry.h"
@@ -21,6 +17,7 @@
 #include "scene/ad_reward_spawner.h"
 #include "scene/create_customer_child.h"
 #include "scene/create_customer_data.h"
+#include "scene/current_world.h"
 #include "scene/guide_marker_spawner.h"
 #include "scene/guide_target_answers.h"
 #include "scene/line_up_child.h"
@@ -29,9 +26,9 @@
 #include "scene/money_kuang_data.h"
 #include "scene/robot_entity_child.h"
 #include "scene/spawn_data.h"
+#include "scene/template_entity.h"
 #include "scene/world_data.h"
 #include "scene/world_scene_hooks.h"
-#include "world/data_world.h"
 #include "world/game_event_info.h"
 #include "world/hr_room_info.h"
 #include "world/world_info.h"
@@ -39,14 +36,6 @@
 namespace {
 
 using Names = ConstClassValue;
-
-WorldInfo* CurrentWorldRecord() {
-    auto* data = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataManager>();
-    auto* world = data != nullptr
-                      ? static_cast<DataWorld*>(data->FindData(Loomkit::Type::Of<DataWorld>()))
-                      : nullptr;
-    return world != nullptr ? world->WorldInfo() : nullptr;
-}
 
 bool Is(const GameEventInfo* gameEvent, const char* name) {
     return gameEvent->GameEventName() == name;
@@ -62,7 +51,8 @@ void WorldEntity::OnShow(const std::any& userData) {
     Data = *data;
     CachedTransform()->Position(engine::Vector3::zero());
     CachedTransform()->EulerAngles(engine::Vector3::zero());
-    m_World = CurrentWorldRecord();
+    m_World = CurrentWorld::Record();
+    m_Entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
     if (m_World == nullptr || Bind() == nullptr) return;
     RegisterHRLevels();
     InitLineUp();
@@ -176,18 +166,12 @@ engine::Transform* WorldEntity::ClientStartPoint() const {
 
 void WorldEntity::InitClientCharater() {
     engine::Transform* start = ClientStartPoint();
-    const std::string& path = WorldSceneHooks::ClientCharacterTemplate;
-    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
-    if (start == nullptr || path.empty() || entities == nullptr ||
-        !engine::TypeRegistry::IsRegistered(ClientCharacterLogicName))
-        return;
-    engine::GameObject* templateObject = engine::Resources::LoadTemplate(path);
-    if (templateObject == nullptr) return;
+    if (start == nullptr) return;
     auto* spawn =
         SpawnData::Create<CharacterData>(TransformStruct(start->Position(), start->EulerAngles()));
-    LoomkitRuntime::EntityLogic* player =
-        entities->ShowEntityOfType(ClientCharacterLogicName, ConstClassValue::ClientCharacterStr,
-                                   nullptr, templateObject, std::any(spawn));
+    LoomkitRuntime::EntityLogic* player = TemplateEntity::Show(
+        m_Entities.Get(), ClientCharacterLogicName, ConstClassValue::ClientCharacterStr,
+        WorldSceneHooks::ClientCharacterTemplate, std::any(spawn));
     if (player == nullptr) Loomkit::ReferencePool::Release(spawn);
     ClientCharacterEntity.Reset(player);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/object_ref.h"
 #include "framework/core/base/type.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/components/log.h"
 #include "framework/runtime/entity/entiy_logic_bind_behaviour.h"
 #include "scene/area_entity_child.h"
@@ -26,6 +27,9 @@
 class GameEventInfo;
 namespace Loomkit {
 class Variable;
+}
+namespace LoomkitRuntime {
+class EntityComponent;
 }
 class LineUpChild;
 class MoneyKuangChild;
@@ -116,6 +120,7 @@ private:
     bool IsWorldGuideEvent(const GameEventInfo* gameEvent) const;
 
     WorldInfo* m_World = nullptr;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
 };
 
 template <class T>

@@ -4,16 +4,14 @@
 #include "engine/core/transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "framework/runtime/components/event_component.h"
-#include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/ui/ui_component.h"
 #include "ui/ui_player.h"
 
-void GoldFlight::FromForm(void* sender, engine::Transform* from) {
-    using LoomkitRuntime::GameEntry;
+void GoldFlight::FromForm(LoomkitRuntime::UIComponent* ui,
+                          LoomkitRuntime::EventComponent* events, void* sender,
+                          engine::Transform* from) {
     using LoomkitRuntime::UIComponent;
-    auto* ui = GameEntry::GetComponent<UIComponent>();
     UIPlayer* counter = ui != nullptr ? ui->GetUIForm<UIPlayer>() : nullptr;
-    auto* events = GameEntry::GetComponent<LoomkitRuntime::EventComponent>();
     if (counter == nullptr || counter->GoldIcon() == nullptr || events == nullptr ||
         from == nullptr)
         return;

@@ -22,19 +22,10 @@
 using BtnState = BtnTakeTextComponent::BtnState;
 using Loomkit::UtcTicks;
 
-namespace {
-
-std::string Localized(const char* key) {
-    auto* localization = LoomkitRuntime::LocalizationComponent::Instance();
-    return localization != nullptr ? localization->GetString(key) : key;
+std::string HireOffCardChild::Localized(const char* key) const {
+    LoomkitRuntime::LocalizationComponent* texts = m_Texts.Get();
+    return texts != nullptr ? texts->GetString(key) : key;
 }
-
-DataAdvertising* Ads() {
-    auto* data = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
-    return data != nullptr ? data->GetData<DataAdvertising>() : nullptr;
-}
-
-}  // namespace
 
 HireOffCardBind* HireOffCardChild::Card() const {
     return Root() != nullptr ? Root()->GetGameObject()->GetComponent<HireOffCardBind>() : nullptr;
@@ -44,6 +35,8 @@ void HireOffCardChild::OnShow(const std::any& userData) {
     EntityChildView::OnShow(userData);
     HRRoomInfo* const* record = std::any_cast<HRRoomInfo*>(&userData);
     Data = record != nullptr ? *record : nullptr;
+    m_Texts = LoomkitRuntime::LocalizationComponent::Instance();
+    m_Ads = LoomkitRuntime::DataComponent::Find<DataAdvertising>();
     HireOffCardBind* card = Card();
     if (Data == nullptr || card == nullptr) return;
     if (card->child != nullptr) card->child->SetActive(false);
@@ -93,7 +86,7 @@ void HireOffCardChild::Clear() {
 void HireOffCardChild::OnClick(const std::string& name, engine::Button*) {
     if (growUpdataInfo == nullptr) return;
     if (name == "btn_Ad") {
-        if (DataAdvertising* ads = Ads())
+        if (DataAdvertising* ads = m_Ads.Get())
             ads->ShowRewardAD([this] { ShowRewardFinish(); }, AdPlacement, false);
     } else if (name == "btn_Level") {
         growUpdataInfo->UpLevel();
@@ -161,7 +154,7 @@ void HireOffCardChild::ShowLevelInfo() {
 void HireOffCardChild::ShowADBtnInfo() {
     HireOffCardBind* card = Card();
     if (card == nullptr || card->btn_Ad == nullptr || growUpdataInfo == nullptr) return;
-    DataAdvertising* ads = Ads();
+    DataAdvertising* ads = m_Ads.Get();
     if (ads == nullptr || !ads->RewardADReady() || growUpdataInfo->IsMaxLevel()) {
         card->btn_Ad->SetMessage(Localized("ADFree"));
         card->btn_Ad->SetBtnState(BtnState::Max);

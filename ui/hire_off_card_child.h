@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/base/module_ref.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/entity/entity_child_view.h"
 
 namespace engine {
@@ -13,8 +15,10 @@ class GameObject;
 }  // namespace engine
 namespace LoomkitRuntime {
 class BindableLongSave;
-}
+class LocalizationComponent;
+}  // namespace LoomkitRuntime
 
+class DataAdvertising;
 class GrowUpdataWithGood;
 class HireOffCardBind;
 class HRRoomInfo;
@@ -47,7 +51,11 @@ public:
 
 private:
     HireOffCardBind* Card() const;
+    std::string Localized(const char* key) const;
     void OnGoodsChange(void* sender, ShowGoodsChangeEventArgs& e);
     void ShowRewardFinish();
     engine::GameObject* Star(std::size_t index);
+
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::LocalizationComponent> m_Texts;
+    Loomkit::ModuleRef<DataAdvertising> m_Ads;
 };

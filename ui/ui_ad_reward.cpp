@@ -9,6 +9,7 @@
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/data/data_component.h"
 #include "framework/runtime/localization/localization_component.h"
+#include "framework/runtime/ui/ui_component.h"
 #include "framework/runtime/utility/runtime_extension.h"
 #include "sdk/advertising/data_advertising.h"
 #include "ui/gold_flight.h"
@@ -22,12 +23,6 @@ using AdRewardType = ConstClassValue::AdRewardType;
 using LoomkitRuntime::GameEntry;
 
 namespace {
-
-template <class T>
-T* DataModule() {
-    auto* data = GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
-    return data != nullptr ? data->GetData<T>() : nullptr;
-}
 
 std::string Localized(const std::string& key) {
     auto* localization = LoomkitRuntime::LocalizationComponent::Instance();
@@ -48,12 +43,17 @@ std::string Keyed(const char* pattern, const std::string& name) {
 
 void UIAdReward::OnOpen(const std::any& userData) {
     UIFormLoginBindAndDataBehaviour::OnOpen(userData);
+    m_UI = GameEntry::GetComponent<LoomkitRuntime::UIComponent>();
+    m_Events = GameEntry::GetComponent<LoomkitRuntime::EventComponent>();
+    m_Ads = LoomkitRuntime::DataComponent::Find<DataAdvertising>();
+    m_Buff = LoomkitRuntime::DataComponent::Find<GameBuff::DataBuff>();
+    m_DataWorld = LoomkitRuntime::DataComponent::Find<DataWorld>();
     ShowOffer();
 }
 
 void UIAdReward::OnClick(const std::string& name, engine::Button* button) {
     if (name == "btn_ad") {
-        if (auto* ads = DataModule<DataAdvertising>())
+        if (DataAdvertising* ads = m_Ads.Get())
             ads->ShowRewardAD([this] { GetAdReward(); }, false);
     } else {
         UIFormLoginBindAndDataBehaviour::OnClick(name, button);
@@ -98,17 +98,17 @@ void UIAdReward::GetAdReward() {
     const AdRewardType type = data->AdRewardType;
     const double value = data->RewardValue;
     if (type == AdRewardType::WorkSpeed || type == AdRewardType::Speed) {
-        if (auto* buff = DataModule<GameBuff::DataBuff>())
+        if (GameBuff::DataBuff* buff = m_Buff.Get())
             buff->AddBuffTime(
                 type == AdRewardType::Speed ? GameBuff::BuffType::Speed : GameBuff::BuffType::Auto,
                 value);
     } else if (type == AdRewardType::Money) {
-        auto* world = DataModule<DataWorld>();
+        DataWorld* world = m_DataWorld.Get();
         if (world != nullptr && world->WorldInfo() != nullptr)
             world->WorldInfo()->GoldData()->AddCount(value);
-        GoldFlight::FromForm(this, GetTransform());
+        GoldFlight::FromForm(m_UI.Get(), m_Events.Get(), this, GetTransform());
     }
-    if (auto* events = GameEntry::GetComponent<LoomkitRuntime::EventComponent>())
+    if (LoomkitRuntime::EventComponent* events = m_Events.Get())
         events->Fire(this, GetAdRewardEventArg::Create(type, value));
     if (Visible() && !IsClosing()) CloseForm();
 }

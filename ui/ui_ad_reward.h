@@ -3,6 +3,8 @@
 #include <any>
 #include <string>
 
+#include "framework/core/base/module_ref.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/ui/ui_bind_mon_behaviour.h"
 #include "framework/runtime/ui/ui_form_login_bind_and_data_behaviour.h"
 #include "world/ad_reward_info_data.h"
@@ -12,6 +14,15 @@ class Image;
 }
 
 class CustomLabel;
+class DataAdvertising;
+class DataWorld;
+namespace GameBuff {
+class DataBuff;
+}
+namespace LoomkitRuntime {
+class EventComponent;
+class UIComponent;
+}  // namespace LoomkitRuntime
 class TextTaskImageComponent;
 
 class UIAdRewardBind final : public LoomkitRuntime::UIBindMonBehaviour {
@@ -45,4 +56,10 @@ private:
     static std::string KindName(ConstClassValue::AdRewardType type);
     void ShowOffer();
     void GetAdReward();
+
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::UIComponent> m_UI;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EventComponent> m_Events;
+    Loomkit::ModuleRef<DataAdvertising> m_Ads;
+    Loomkit::ModuleRef<GameBuff::DataBuff> m_Buff;
+    Loomkit::ModuleRef<DataWorld> m_DataWorld;
 };

@@ -17,6 +17,8 @@ void UIEffect::OnInit(const std::any& userData) {
     UIFormLogicBindBehaviour::OnInit(userData);
     for (engine::GameObject* icon : {Bind()->Gold, Bind()->Diamond, Bind()->Exp})
         if (icon != nullptr) icon->SetActive(false);
+    m_Entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    m_Rect = GetGameObject()->GetComponent<engine::RectTransform>();
 }
 
 void UIEffect::OnOpen(const std::any& userData) {
@@ -41,8 +43,8 @@ void UIEffect::OnShowFlyGood(void*, ShowFlyGoodEffectEventArg& e) {
         default:
             return;
     }
-    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
-    auto* rect = GetGameObject()->GetComponent<engine::RectTransform>();
+    LoomkitRuntime::EntityComponent* entities = m_Entities.Get();
+    engine::RectTransform* rect = m_Rect;
     if (entities == nullptr || rect == nullptr || icon == nullptr) return;
     engine::Vector2 start;
     engine::Vector2 end;

@@ -2,11 +2,16 @@
 
 #include <any>
 
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/ui/ui_bind_mon_behaviour.h"
 #include "framework/runtime/ui/ui_form_logic_bind_behaviour.h"
 
 namespace engine {
 class GameObject;
+class RectTransform;
+}
+namespace LoomkitRuntime {
+class EntityComponent;
 }
 
 class ShowFlyGoodEffectEventArg;
@@ -32,4 +37,7 @@ public:
 
 private:
     void OnShowFlyGood(void* sender, ShowFlyGoodEffectEventArg& e);
+
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
+    engine::RectTransform* m_Rect = nullptr;
 };

@@ -27,6 +27,7 @@ void SetShown(engine::GameObject* object, bool shown) {
 void UIGuideTip::OnInit(const std::any& userData) {
     UIFormLogicBindBehaviour::OnInit(userData);
     lb = GetComponentInChildren<CustomLabel>(true);
+    m_Entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
 }
 
 void UIGuideTip::OnOpen(const std::any& userData) {
@@ -140,7 +141,7 @@ void UIGuideTip::Hide() {
 
 engine::Transform* UIGuideTip::PlayerTransform() {
     if (m_Player.Get() != nullptr) return m_Player.Get();
-    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    LoomkitRuntime::EntityComponent* entities = m_Entities.Get();
     if (auto* player = entities != nullptr ? entities->GetEntity<ClientCharacterEntity>() : nullptr)
         m_Player.Reset(player->GetGameObject()->GetTransform());
     return m_Player.Get();

@@ -6,6 +6,7 @@
 
 #include "engine/core/object_ref.h"
 #include "engine/math/vector2.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/ui/ui_bind_mon_behaviour.h"
 #include "framework/runtime/ui/ui_form_logic_bind_behaviour.h"
 #include "ui/guide_tip_markers.h"
@@ -14,6 +15,9 @@ namespace engine {
 class RectTransform;
 class Transform;
 }  // namespace engine
+namespace LoomkitRuntime {
+class EntityComponent;
+}
 
 class CustomLabel;
 class GameEventInfo;
@@ -61,5 +65,6 @@ private:
     engine::Transform* PlayerTransform();
 
     engine::ObjectRef<engine::Transform> m_Player;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
     std::string m_TipKey;
 };

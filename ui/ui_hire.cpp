@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/data/data_component.h"
 #include "ui/hire_off_card_bind.h"
 #include "ui/hire_off_card_child.h"
@@ -17,8 +16,7 @@ void UIHire::OnInit(const std::any& userData) {
 
 void UIHire::OnOpen(const std::any& userData) {
     UIFormLogicBindBehaviour::OnOpen(userData);
-    auto* data = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
-    auto* world = data != nullptr ? data->GetData<DataWorld>() : nullptr;
+    auto* world = LoomkitRuntime::DataComponent::Find<DataWorld>();
     HRRoomInfo* record = world != nullptr && world->WorldInfo() != nullptr
                              ? world->WorldInfo()->HRRoomInfo()
                              : nullptr;

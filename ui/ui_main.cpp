@@ -30,12 +30,6 @@ namespace {
 
 using LoomkitRuntime::GameEntry;
 
-template <class T>
-T* DataModule() {
-    auto* data = GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
-    return data != nullptr ? data->GetData<T>() : nullptr;
-}
-
 void SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
 }
@@ -53,12 +47,14 @@ void Ask(const std::function<void()>& change) {
 void UIMain::OnInit(const std::any& userData) {
     UIFormLogicBindBehaviour::OnInit(userData);
     buffInfoBinds = GetComponentsInChildren<BuffInfoBind>(true);
+    m_UI = GameEntry::GetComponent<LoomkitRuntime::UIComponent>();
+    m_Tables = GameEntry::GetComponent<LoomkitRuntime::DataTableComponent>();
 }
 
 void UIMain::OnOpen(const std::any& userData) {
     UIFormLogicBindBehaviour::OnOpen(userData);
-    m_World = DataModule<DataWorld>();
-    m_Buff = DataModule<GameBuff::DataBuff>();
+    m_World = LoomkitRuntime::DataComponent::Find<DataWorld>();
+    m_Buff = LoomkitRuntime::DataComponent::Find<GameBuff::DataBuff>();
     Subscribe(AddBuildExpEventArg::EventId(),
               Loomkit::GameEventHandler::Bind<&UIMain::OnAddBuildExp>(this));
     oldLevel = CurrentLevel();
@@ -83,7 +79,7 @@ void UIMain::OnClose() {
 }
 
 void UIMain::OnClick(const std::string& name, engine::Button* button) {
-    auto* ui = GameEntry::GetComponent<LoomkitRuntime::UIComponent>();
+    LoomkitRuntime::UIComponent* ui = m_UI.Get();
     if (name == "btnSetting") {
         if (ui != nullptr) ui->OpenUIFormByName(SettingFormName, {}, true);
     } else if (name == "btnOpenNewWorld") {
@@ -127,8 +123,8 @@ void UIMain::OnAddBuildExp(void*, AddBuildExpEventArg&) {
 }
 
 void UIMain::OpenUIUpgrade() {
-    auto* tables = GameEntry::GetComponent<LoomkitRuntime::DataTableComponent>();
-    auto* ui = GameEntry::GetComponent<LoomkitRuntime::UIComponent>();
+    LoomkitRuntime::DataTableComponent* tables = m_Tables.Get();
+    LoomkitRuntime::UIComponent* ui = m_UI.Get();
     const LevelConfigInfo* row =
         tables != nullptr ? tables->GetDataTableRow<LevelConfigInfo>(oldLevel) : nullptr;
     if (ui != nullptr) ui->OpenUIFormByName(UpgradeFormName, std::any(row), true);

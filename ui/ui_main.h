@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/vector2.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/ui/ui_form_logic_bind_behaviour.h"
 #include "ui/ui_main_binds.h"
 
@@ -15,6 +16,10 @@ class IMainTipTarget;
 class LevelInfo;
 namespace GameBuff {
 class DataBuff;
+}
+namespace LoomkitRuntime {
+class DataTableComponent;
+class UIComponent;
 }
 
 // The main overlay of play: salon level and experience, buff timers, arrows to a waiting VIP
@@ -63,4 +68,6 @@ private:
     IMainTipTarget* m_VipTarget = nullptr;
     IMainTipTarget* m_QuarrelTarget = nullptr;
     bool m_TargetsLookedUp = false;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::UIComponent> m_UI;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::DataTableComponent> m_Tables;
 };

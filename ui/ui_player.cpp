@@ -6,7 +6,6 @@
 #include "economy/good_info.h"
 #include "economy/show_goods_change_event_args.h"
 #include "framework/core/utility/big_number.h"
-#include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/data/data_component.h"
 #include "ui/widgets/custom_label.h"
 #include "world/data_world.h"
@@ -14,8 +13,7 @@
 
 void UIPlayer::OnOpen(const std::any& userData) {
     UIFormLogicBindBehaviour::OnOpen(userData);
-    auto* data = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
-    m_World = data != nullptr ? data->GetData<DataWorld>() : nullptr;
+    m_World = LoomkitRuntime::DataComponent::Find<DataWorld>();
     Subscribe(ShowGoodsChangeEventArgs::EventId(),
               Loomkit::GameEventHandler::Bind<&UIPlayer::OnGoodsChange>(this));
     m_Target = WorldGold();

@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
-#include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/data/data_component.h"
 #include "framework/runtime/saved/bindable_bool_save.h"
 #include "framework/runtime/saved/bindable_float_save.h"
@@ -21,13 +20,14 @@ float& UIRobot::RobotMaxTime() {
 
 void UIRobot::OnOpen(const std::any& userData) {
     UIFormLogicBindBehaviour::OnOpen(userData);
+    m_Ads = LoomkitRuntime::DataComponent::Find<DataAdvertising>();
+    m_DataWorld = LoomkitRuntime::DataComponent::Find<DataWorld>();
     ShowInfo();
 }
 
 void UIRobot::OnClick(const std::string& name, engine::Button* button) {
     if (name == "btn_Ad") {
-        auto* data = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
-        if (auto* ads = data != nullptr ? data->GetData<DataAdvertising>() : nullptr)
+        if (DataAdvertising* ads = m_Ads.Get())
             ads->ShowRewardAD([this] { ShowADFinish(); }, false);
     } else if (name == "btn_Free") {
         if (WorldInfo* world = World(); world != nullptr && !world->isFirstUseRobot().Value()) {
@@ -48,8 +48,7 @@ std::string UIRobot::AllTimeText(float maxTime) {
 }
 
 WorldInfo* UIRobot::World() const {
-    auto* data = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
-    auto* world = data != nullptr ? data->GetData<DataWorld>() : nullptr;
+    const DataWorld* world = m_DataWorld.Get();
     return world != nullptr ? world->WorldInfo() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "framework/core/base/module_ref.h"
 #include "framework/runtime/ui/ui_bind_mon_behaviour.h"
 #include "framework/runtime/ui/ui_form_logic_bind_behaviour.h"
 
@@ -12,6 +13,8 @@ class Image;
 }  // namespace engine
 
 class CustomLabel;
+class DataAdvertising;
+class DataWorld;
 class WorldInfo;
 
 class UIRobotBind final : public LoomkitRuntime::UIBindMonBehaviour {
@@ -42,4 +45,7 @@ private:
     void ShowInfo();
     void Refill();
     void ShowADFinish();
+
+    Loomkit::ModuleRef<DataAdvertising> m_Ads;
+    Loomkit::ModuleRef<DataWorld> m_DataWorld;
 };

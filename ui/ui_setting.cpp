@@ -5,14 +5,13 @@
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/data/data_node.h"
 #include "framework/core/data/i_data_node_manager.h"
-#include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/data/data_component.h"
 #include "framework/runtime/saved/bindable_bool_save.h"
 
 void UISetting::OnInit(const std::any& userData) {
     UIFormLogicBindBehaviour::OnInit(userData);
-    auto* data = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
-    m_System = data != nullptr ? data->GetData<DataSystem>() : nullptr;
+    m_System = LoomkitRuntime::DataComponent::Find<DataSystem>();
+    m_Nodes = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>();
 }
 
 void UISetting::OnOpen(const std::any& userData) {
@@ -37,7 +36,7 @@ void UISetting::ShowSwitch(engine::GameObject* on, engine::GameObject* off, bool
 }
 
 void UISetting::Watch(const char* nodeName, engine::GameObject* on, engine::GameObject* off) {
-    auto* nodes = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>();
+    Loomkit::IDataNodeManager* nodes = m_Nodes.Get();
     auto* saved =
         nodes != nullptr ? nodes->GetData<LoomkitRuntime::BindableBoolSave>(nodeName) : nullptr;
     if (saved == nullptr) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/runtime/ui/ui_bind_mon_behaviour.h"
+#include "framework/core/base/module_ref.h"
 #include "framework/runtime/ui/ui_form_logic_bind_behaviour.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ class BindableBoolSave;
 }
 
 class DataSystem;
+namespace Loomkit {
+class IDataNodeManager;
+}
 
 class UISettingBind final : public LoomkitRuntime::UIBindMonBehaviour {
 public:
@@ -39,4 +43,5 @@ private:
     void Watch(const char* nodeName, engine::GameObject* on, engine::GameObject* off);
 
     DataSystem* m_System = nullptr;
+    Loomkit::ModuleRef<Loomkit::IDataNodeManager> m_Nodes;
 };

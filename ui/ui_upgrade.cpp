@@ -11,6 +11,7 @@
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/components/log.h"
 #include "framework/runtime/data/data_component.h"
+#include "framework/runtime/ui/ui_component.h"
 #include "framework/runtime/data/data_table_component.h"
 #include "framework/runtime/localization/localization_component.h"
 #include "framework/runtime/utility/runtime_extension.h"
@@ -24,12 +25,6 @@
 using LoomkitRuntime::GameEntry;
 
 namespace {
-
-template <class T>
-T* DataModule() {
-    auto* data = GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
-    return data != nullptr ? data->GetData<T>() : nullptr;
-}
 
 void SetShown(LoomkitRuntime::BindMonBehaviour* row, bool shown) {
     if (row != nullptr) row->GetGameObject()->SetActive(shown);
@@ -47,6 +42,9 @@ void UIUpgrade::OnInit(const std::any& userData) {
     upgradeRewardBindList.clear();
     SetShown(Bind()->upgradeRewardBind, false);
     SetShown(Bind()->upgradeUnlockBind, false);
+    m_Events = GameEntry::GetComponent<LoomkitRuntime::EventComponent>();
+    m_UI = GameEntry::GetComponent<LoomkitRuntime::UIComponent>();
+    m_Tables = GameEntry::GetComponent<LoomkitRuntime::DataTableComponent>();
 }
 
 void UIUpgrade::OnOpen(const std::any& userData) {
@@ -54,6 +52,8 @@ void UIUpgrade::OnOpen(const std::any& userData) {
     const LevelConfigInfo* const* row = std::any_cast<const LevelConfigInfo*>(&userData);
     configInfo = row != nullptr ? *row : nullptr;
     m_Taken = false;
+    m_Ads = LoomkitRuntime::DataComponent::Find<DataAdvertising>();
+    m_DataWorld = LoomkitRuntime::DataComponent::Find<DataWorld>();
     const bool hasRow = configInfo != nullptr;
     if (Bind()->lb_Level != nullptr)
         Bind()->lb_Level->text(hasRow ? std::to_string(configInfo->Level) : std::string());
@@ -66,13 +66,13 @@ void UIUpgrade::OnOpen(const std::any& userData) {
 
 void UIUpgrade::OnClose() {
     UIFormLogicBindBehaviour::OnClose();
-    if (auto* events = GameEntry::GetComponent<LoomkitRuntime::EventComponent>())
+    if (LoomkitRuntime::EventComponent* events = m_Events.Get())
         events->Fire(this, RecoverShowGameEvent::Create());
 }
 
 void UIUpgrade::OnClick(const std::string& name, engine::Button* button) {
     if (name == "btn_ad") {
-        if (auto* ads = DataModule<DataAdvertising>())
+        if (DataAdvertising* ads = m_Ads.Get())
             ads->ShowRewardAD([this] { ShowADFinish(); }, AdPlacement, false);
     } else if (name == "btn_free") {
         ShowFreeReward();
@@ -161,7 +161,7 @@ void UIUpgrade::ShowRewards() {
 
 const RewardConfigInfo* UIUpgrade::RewardRow(bool report) const {
     if (configInfo == nullptr) return nullptr;
-    auto* tables = GameEntry::GetComponent<LoomkitRuntime::DataTableComponent>();
+    LoomkitRuntime::DataTableComponent* tables = m_Tables.Get();
     const RewardConfigInfo* row =
         tables != nullptr ? tables->GetDataTableRow<RewardConfigInfo>(configInfo->RewardID)
                           : nullptr;
@@ -176,7 +176,7 @@ bool UIUpgrade::TakeReward(int times) {
     const RewardConfigInfo* reward = RewardRow(true);
     if (reward == nullptr) return false;
     m_Taken = true;
-    auto* world = DataModule<DataWorld>();
+    DataWorld* world = m_DataWorld.Get();
     GoodInfo* gold = world != nullptr && world->WorldInfo() != nullptr
                          ? world->WorldInfo()->GoldData()
                          : nullptr;
@@ -197,7 +197,7 @@ bool UIUpgrade::TakeReward(int times) {
 void UIUpgrade::ShowFreeReward() {
     if (!TakeReward(1)) return;
     if (configInfo->Level > 1) {
-        if (auto* ads = DataModule<DataAdvertising>()) ads->ShowInterstitialAD();
+        if (DataAdvertising* ads = m_Ads.Get()) ads->ShowInterstitialAD();
     }
     if (Visible() && !IsClosing()) CloseForm();
 }
@@ -208,4 +208,6 @@ void UIUpgrade::ShowADFinish() {
     if (Visible() && !IsClosing()) CloseForm();
 }
 
-void UIUpgrade::ShowGoldAction() { GoldFlight::FromForm(this, GetTransform()); }
+void UIUpgrade::ShowGoldAction() {
+    GoldFlight::FromForm(m_UI.Get(), m_Events.Get(), this, GetTransform());
+}

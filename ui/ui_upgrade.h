@@ -5,11 +5,20 @@
 #include <vector>
 
 #include "engine/math/vector2.h"
+#include "framework/core/base/module_ref.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/ui/ui_form_logic_bind_behaviour.h"
 #include "ui/ui_upgrade_binds.h"
 
+class DataAdvertising;
+class DataWorld;
 class LevelConfigInfo;
 class RewardConfigInfo;
+namespace LoomkitRuntime {
+class DataTableComponent;
+class EventComponent;
+class UIComponent;
+}  // namespace LoomkitRuntime
 
 // The level reward panel, opened with the level row of the level just left (the row that
 // names what reaching the next level unlocks and pays). "btn_free" pays the reward once,
@@ -41,6 +50,11 @@ private:
     void ShowFreeReward();
     void ShowADFinish();
     bool m_Taken = false;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EventComponent> m_Events;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::UIComponent> m_UI;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::DataTableComponent> m_Tables;
+    Loomkit::ModuleRef<DataAdvertising> m_Ads;
+    Loomkit::ModuleRef<DataWorld> m_DataWorld;
 
     // Shown rows stand one step apart from the template, in order; hidden ones take no room.
     template <class TBind>

@@ -16,6 +16,8 @@
 void MoneyEntity::OnShow(const std::any& userData) {
     EntityLogic::OnShow(userData);
     if (auto* const* data = std::any_cast<MoneyData*>(&userData)) Data = *data;
+    m_Entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    m_DataWorld = LoomkitRuntime::DataComponent::Find<DataWorld>();
     engine::Transform& self = *CachedTransform();
     if (Data != nullptr) {
         MoneyValue = Data->Money;
@@ -47,13 +49,11 @@ void MoneyEntity::JumpGetGold(engine::Transform* parent, engine::Vector3 endPos,
 
 void MoneyEntity::JumpFinish() {
     if (MoneyValue > 0) {
-        auto* data = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::DataComponent>();
-        DataWorld* world = data != nullptr ? data->GetData<DataWorld>() : nullptr;
+        DataWorld* world = m_DataWorld.Get();
         if (world != nullptr && world->WorldInfo() != nullptr && world->WorldInfo()->GoldData())
             world->WorldInfo()->GoldData()->AddCount(MoneyValue, "");
     }
-    if (auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>())
-        entities->HideEntity(this);
+    if (LoomkitRuntime::EntityComponent* entities = m_Entities.Get()) entities->HideEntity(this);
 }
 
 void MoneyEntity::OnDestroy() {

@@ -2,6 +2,8 @@
 
 #include <any>
 
+#include "framework/core/base/module_ref.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/entity/entity_logic.h"
 #include "scene/i_money_item_interface.h"
 
@@ -9,7 +11,11 @@ namespace engine {
 class Transform;
 }
 
+class DataWorld;
 class MoneyData;
+namespace LoomkitRuntime {
+class EntityComponent;
+}
 
 // A banknote that jumps to a target and, when it carries a value, credits it to the current
 // world's gold on landing.
@@ -34,4 +40,8 @@ public:
     void JumpFinish() override;
     double GetMoneyValue() const override { return MoneyValue; }
     void SetMoneyValue(double value) override { MoneyValue = value; }
+
+private:
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
+    Loomkit::ModuleRef<DataWorld> m_DataWorld;
 };

@@ -12,6 +12,7 @@
 void EffectEntity::OnInit(const std::any& userData) {
     EntityLogic::OnInit(userData);
     m_ParticleSystem = GetComponentInChildren<engine::ParticleSystem>(true);
+    m_Entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
 }
 
 void EffectEntity::OnShow(const std::any& userData) {
@@ -34,8 +35,7 @@ void EffectEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     const bool stopped = m_ParticleSystem == nullptr || m_ParticleSystem->IsStopped();
     if (!stopped && GetGameObject()->ActiveInHierarchy()) return;
     isStop = true;
-    if (auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>())
-        entities->HideEntity(this);
+    if (LoomkitRuntime::EntityComponent* entities = m_Entities.Get()) entities->HideEntity(this);
 }
 
 void EffectEntity::OnHide(bool isShutdown, const std::any& userData) {

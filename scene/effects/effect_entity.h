@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/entity/entity_logic.h"
 
 namespace engine {
@@ -7,6 +8,9 @@ class ParticleSystem;
 }
 
 class EffectData;
+namespace LoomkitRuntime {
+class EntityComponent;
+}
 
 // A one-shot particle effect placed in the world: shown with an EffectData, it plays its
 // particle system and hides itself once the particles are gone (or its object was turned off).
@@ -26,4 +30,5 @@ private:
 
     engine::ParticleSystem* m_ParticleSystem = nullptr;
     EffectData* m_EffectData = nullptr;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
 };

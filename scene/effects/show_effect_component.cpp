@@ -42,7 +42,10 @@ void ShowEffectComponent::ShowEffectEntity() {
         return;
     }
     if (keepData != nullptr && keepData->Progress() < 1.f) return;
-    auto* entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    // Fetched at the first effect: a spot can wake before the framework's components exist.
+    if (!m_Entities)
+        m_Entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    LoomkitRuntime::EntityComponent* entities = m_Entities.Get();
     if (entities == nullptr) return;
     engine::Transform* self = GetGameObject()->GetTransform();
     EffectData* data =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "framework/runtime/components/component_ref.h"
 
 namespace engine {
 class FieldReader;
@@ -8,6 +9,9 @@ class GameObject;
 }  // namespace engine
 
 class TimeKeepData;
+namespace LoomkitRuntime {
+class EntityComponent;
+}
 
 // Put on the spot an effect plays at (a staff member's head, the trash can's mouth): plays
 // the effect template as an EffectEntity there, at most once per IntervalTime seconds.
@@ -29,4 +33,5 @@ private:
     void ReleaseKeepData();
 
     TimeKeepData* keepData = nullptr;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
 };

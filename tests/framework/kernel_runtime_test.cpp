@@ -22,6 +22,7 @@
 #include "framework/core/procedure/i_procedure_manager.h"
 #include "framework/core/procedure/procedure_subscriber_base.h"
 #include "framework/runtime/components/base_component.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/components/event_component.h"
 #include "framework/runtime/components/fsm_component.h"
 #include "framework/runtime/components/game_entry.h"
@@ -126,10 +127,18 @@ TEST_F(KernelRuntimeTest, ComponentsOutlivingTheirModulesNoLongerReachThem) {
     EXPECT_NO_THROW(events->Count(1));
     EXPECT_NO_THROW(data->DataCount());
 
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EventComponent> kept = events;
+
     Loomkit::LoomkitEntry::Shutdown();
     EXPECT_THROW(events->Count(1), Loomkit::LoomkitException);
     EXPECT_THROW(data->DataCount(), Loomkit::LoomkitException);
     EXPECT_EQ(LoomkitRuntime::DataComponent::Find<Loomkit::Data>(), nullptr);
+
+    // Components leave the registry one by one as the scene destroys them.
+    GameEntry::UnregisterComponent(data);
+    EXPECT_EQ(kept.Get(), events) << "another component left";
+    GameEntry::UnregisterComponent(events);
+    EXPECT_EQ(kept.Get(), nullptr) << "left the registry, though not freed yet";
 }
 
 TEST_F(KernelRuntimeTest, AStartupListErrorStopsStartupWithItsLog) {

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "framework/core/base/module_ref.h"
 #include "framework/runtime/entity/base_mon_behaviour.h"
 
 namespace engine {
 class GameObject;
 }
 
+class DataAdvertising;
 class ShowAdvertisingLoadSuccessArg;
 
 // Shows its objects (an ad offer's video badge, a "watch" button) exactly while a rewarded ad
@@ -23,4 +25,6 @@ public:
 
 private:
     void OnAdLoaded(void* sender, ShowAdvertisingLoadSuccessArg& e);
+
+    Loomkit::ModuleRef<DataAdvertising> m_Ads;
 };

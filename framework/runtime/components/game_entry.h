@@ -33,6 +33,8 @@ public:
     // Components leave the registry when they are destroyed.
     static void UnregisterComponent(LoomkitComponent* component);
     static int Count() { return static_cast<int>(s_LoomkitComponents.size()); }
+    // Changes whenever a component registers or leaves.
+    static std::uint64_t Version() { return s_Version; }
 
 private:
     template <class T>
