@@ -7,6 +7,7 @@
 #include "characters/robot/robot_move_entity_child.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/button.h"
 #include "framework/runtime/saved/bindable_bool_save.h"
 #include "framework/runtime/saved/bindable_float_save.h"
 #include "framework/runtime/ui/ui_component.h"
@@ -186,8 +187,9 @@ TEST_F(RobotTest, AnOrderTakenOverOnTheWaySendsTheRobotHomeWhereItTakesTheNextOn
 }
 
 // At the robot step of the guide: the player steps onto the dock, the panel opens once, the
-// free refill fuels the robot and finishes the step; the time left survives a restart.
-TEST(RobotDock, TheFreeRefillFinishesTheGuideStepAndTheTimeLeftSurvivesARestart) {
+// free refill fuels the robot and finishes the step; the robot then sweeps the hair the
+// salon's customers leave, by itself; the time left survives a restart.
+TEST(RobotDock, TheFreeRefillFinishesTheGuideStepTheRobotSweepsAndTheTimeSurvivesARestart) {
     testsupport::SalonHarness::Options options;
     options.prepareSave = testsupport::PreparedSave("--world 1 --row 22");
     testsupport::SalonHarness salon(options);
@@ -207,7 +209,9 @@ TEST(RobotDock, TheFreeRefillFinishesTheGuideStepAndTheTimeLeftSurvivesARestart)
     EXPECT_FALSE(dock->CanShowGuideTip(nullptr));
     EXPECT_EQ(dock->WorkType().Value(), ModuleWorkType::Working);
     EXPECT_TRUE(panel->Bind()->btn_Free->ActiveSelf());
-    panel->OnClick("btn_Free", nullptr);
+    engine::Transform* refill = panel->GetTransform()->Find("Panel/btn_Free");
+    ASSERT_NE(refill, nullptr);
+    refill->GetGameObject()->GetComponent<engine::Button>()->Press();
     EXPECT_FLOAT_EQ(LeftTime(), 300.f);
     EXPECT_TRUE(Record()->isFirstUseRobot().Value());
     ASSERT_TRUE(salon.WaitGuideFinish(kRobotEvent, 2.0));
@@ -216,7 +220,15 @@ TEST(RobotDock, TheFreeRefillFinishesTheGuideStepAndTheTimeLeftSurvivesARestart)
     EXPECT_EQ(Lauch::UI->GetUIForm<UIRobot>(), nullptr);
     EXPECT_TRUE(dock->isOpen);
 
-    salon.Step(120);
+    // A real customer's cut leaves hair; the robot drives there and sweeps it.
+    ASSERT_TRUE(salon.RunUntil([] { return InState("StartWorkState"); }, 150.0));
+    auto* swept = dynamic_cast<RubbishWorkChild*>(Robot()->ReceivedMission()->SendTarget());
+    ASSERT_NE(swept, nullptr);
+    ASSERT_TRUE(salon.RunUntil([] { return !InState("StartWorkState"); }, 5.0));
+    EXPECT_EQ(swept->WorkType().Value(), ModuleWorkType::Leisure) << "swept, not handed over";
+    EXPECT_FALSE(swept->mission.HasMission());
+    EXPECT_TRUE(InState("GoBackState") || InState("GoWorkState"));
+
     const float before = LeftTime();
     EXPECT_LT(before, 300.f - 2.f);
     salon.Restart();
