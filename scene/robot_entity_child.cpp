@@ -9,18 +9,11 @@
 #include "world/game_event_info.h"
 #include "world/world_info.h"
 
-namespace {
-
-LoomkitRuntime::UIComponent* Forms() {
-    return LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::UIComponent>();
-}
-
-}  // namespace
-
 void RobotEntityChild::OnShow(const std::any& userData) {
     ServicePointChild::OnShow(userData);
     const auto* world = std::any_cast<WorldInfo*>(&userData);
     m_World = world != nullptr ? *world : nullptr;
+    m_UI = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::UIComponent>();
     isOpen = false;
     m_ReadyWorkTime.Value(0.f);
     // A world whose guide has no robot event keeps the dock open.
@@ -39,6 +32,7 @@ void RobotEntityChild::ShowRobot() {
 void RobotEntityChild::Clear() {
     RobotGameEventInfo = nullptr;
     m_World = nullptr;
+    m_UI.Reset();
     isOpen = false;
     m_ReadyWorkTime.SetValue(0.f);
     m_ReadyWorkTime.Clear();
@@ -70,14 +64,14 @@ void RobotEntityChild::StartWork(float addSec) {
     m_WorkType.Value(WorkTypeValue::Working);
     if (isOpen) return;
     isOpen = true;
-    if (auto* ui = Forms()) ui->OpenUIFormByName(RobotFormName, {}, true);
+    if (LoomkitRuntime::UIComponent* ui = m_UI.Get()) ui->OpenUIFormByName(RobotFormName, {}, true);
 }
 
 void RobotEntityChild::BreakOffWork() {
     m_ReadyWorkTime.Value(0.f);
     isOpen = false;
     m_WorkType.Value(WorkTypeValue::WaitWork);
-    if (auto* ui = Forms()) ui->CloseUIFormByName(RobotFormName);
+    if (LoomkitRuntime::UIComponent* ui = m_UI.Get()) ui->CloseUIFormByName(RobotFormName);
 }
 
 TransformStruct RobotEntityChild::GetWorkStand() {

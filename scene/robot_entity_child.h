@@ -3,6 +3,7 @@
 #include <any>
 
 #include "framework/core/data/bindable_property.h"
+#include "framework/runtime/components/component_ref.h"
 #include "scene/i_can_work_module_interface.h"
 #include "scene/service_binds.h"
 #include "scene/service_point_child.h"
@@ -11,6 +12,9 @@
 
 class GameEventInfo;
 class WorldInfo;
+namespace LoomkitRuntime {
+class UIComponent;
+}
 
 // The robot dock: hidden until its guide event starts; the player stands on its spot to open
 // the robot panel and fuel the cleaning robot, which parks on the dock's MoveChild. User
@@ -56,4 +60,5 @@ private:
     Loomkit::BindableProperty<float> m_ReadyWorkTime;
     Loomkit::BindableProperty<WorkTypeValue> m_WorkType;
     WorldInfo* m_World = nullptr;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::UIComponent> m_UI;
 };

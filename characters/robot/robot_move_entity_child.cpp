@@ -29,8 +29,8 @@ void RobotMoveEntityChild::OnShow(const std::any& userData) {
     MoveChildEntity->Teleport(root->Position());
     // The walking states need the model's animator.
     if (m_Animator != nullptr)
-        Fsm.Build<Robot::InitState>(Loomkit::Utility::Text::Format(FsmNameFormat, fsmSortID),
-                                    this, &Robot::CreateStates);
+        Fsm.Build<Robot::InitState>(Loomkit::Utility::Text::Format(FsmNameFormat, fsmSortID), this,
+                                    &Robot::CreateStates);
 }
 
 void RobotMoveEntityChild::PlaceAtHome() {

@@ -3,8 +3,8 @@
 #include <any>
 #include <string>
 
-#include "characters/states/i_walking_character.h"
 #include "characters/states/character_fsm.h"
+#include "characters/states/i_walking_character.h"
 #include "framework/runtime/entity/entity_child_view.h"
 #include "world/i_receive_tasker_interface.h"
 #include "world/transform_struct.h"
