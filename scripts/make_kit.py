@@ -142,12 +142,25 @@ def customer(index, vip=False):
                      binds=[{"type": "CharacterBind"}, {"type": "CustomBind"}])
 
 
+def facing_forward(parts):
+    """The parts turned to face +z, the way the character walks and stands at a work spot (the
+    body is drawn facing -z)."""
+    for part in parts:
+        t = part.get("transform", {})
+        if "position" in t:
+            t["position"][2] = -t["position"][2]
+        if "rotation" in t:
+            t["rotation"] = [-t["rotation"][0], -t["rotation"][1], t["rotation"][2]]
+        facing_forward(part.get("children") or [])
+    return parts
+
+
 def staff(name, cloth, apron, hair):
-    # Two carry slots in front of the chest (the model faces -z): slot i holds the i-th bottle.
-    carry = node("ItemParent", children=[node("Slot0", (0, 4.4, -2.3)), node("Slot1", (0, 6.0, -2.3))])
+    # Two carry slots in front of the chest: slot i holds the i-th bottle.
+    carry = node("ItemParent", children=[node("Slot0", (0, 4.4, 2.3)), node("Slot1", (0, 6.0, 2.3))])
     return character(name, "Animators/Staff",
-                     body(name, SKIN[1], cloth, hair, shaggy=False, apron=apron,
-                          extra=[box("Badge", (0.8, 5.2, -1.25), (0.6, 0.6, 0.1), "#FFD23F")]),
+                     facing_forward(body(name, SKIN[1], cloth, hair, shaggy=False, apron=apron,
+                                         extra=[box("Badge", (0.8, 5.2, -1.25), (0.6, 0.6, 0.1), "#FFD23F")])),
                      extra_children=[carry, node("LevelEffect", (0, 12, 0), active=False,
                                                  children=[ball("Star", (0, 0, 0), 1.4, "#FFD23F")])],
                      binds=[{"type": "CharacterBind"}])
