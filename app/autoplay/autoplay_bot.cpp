@@ -54,9 +54,10 @@ void AutoplayBot::MakeGoals() {
     m_Goals.push_back(std::make_unique<QuarrelGoal>());
     m_Goals.push_back(std::make_unique<GuideGoal>());
     m_Goals.push_back(std::make_unique<PurchaseGoal>());
+    // A fuelled robot takes the sweeping off the player's hands.
+    m_Goals.push_back(std::make_unique<RobotGoal>());
     m_Goals.push_back(std::make_unique<RubbishGoal>());
     m_Goals.push_back(std::make_unique<ServeGoal>());
-    m_Goals.push_back(std::make_unique<RobotGoal>());
     m_Goals.push_back(std::make_unique<GuideGoal>(false));
     m_Goals.push_back(std::make_unique<AdPickupGoal>());
     m_Goals.push_back(std::make_unique<RingGoal>());

@@ -16,6 +16,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/time/time.h"
 #include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/saved/bindable_float_save.h"
 #include "framework/runtime/saved/bindable_int_save.h"
 #include "scene/create_customer_child.h"
 #include "scene/guide_ui_entity.h"
@@ -248,6 +249,23 @@ TEST(Autoplay, ThrowsBottlesNoStationTakesIntoTheTrashCan) {
     ASSERT_TRUE(AutoplayBot::Attach());
     EXPECT_TRUE(salon.RunUntil([] { return BotSight{}.PlayerCarried() == 0; }, 30.0));
     EXPECT_EQ(Shampoo(), (std::vector<int>{2, 2, 2}));
+}
+
+// The robot's time has run out and cut hair waits: the bot walks onto the dock and refills the
+// robot on its panel (for an ad, the free refill having been used), so the robot sweeps again.
+TEST(Autoplay, RefuelsTheRobotWhenHairWaitsAndItsTimeHasRunOut) {
+    SalonHarness::Options options;
+    options.prepareSave = [] {
+        PrepareSave("--world 1 --row 23 --take-start-money --gold 0 --hire-level 0");
+        engine::PlayerPrefs::SetFloat("<Root>.World1.Robot", 0.f);
+    };
+    SalonHarness salon(options);
+    ASSERT_TRUE(salon.RunToBattle());
+    const WorldInfo* world = Lauch::World->WorldInfo();
+    ASSERT_FLOAT_EQ(world->RobotLeftTime().Value(), 0.f);
+    ASSERT_TRUE(AutoplayBot::Attach());
+    EXPECT_TRUE(salon.RunUntil([world] { return world->RobotLeftTime().Value() > 0.f; }, 180.0));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PLAYER_AD_COUNT", 0), 1) << "refilled for an ad";
 }
 
 }  // namespace
