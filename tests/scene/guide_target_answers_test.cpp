@@ -61,6 +61,15 @@ template <class T>
 T* Station(int id) {
     return World()->GetStationByID<T>(id);
 }
+// The station of kind T with the ID, bought, with a customer seated and worked on for `work`
+// seconds (none: not started).
+template <class T>
+T* Served(CustomerHooks& hooks, int id, float work = 0.f) {
+    T* station = Open<T>(id);
+    hooks.Seat(station);
+    if (work > 0.f) station->StartWork(work);
+    return station;
+}
 engine::Vector3 Above(engine::Transform* point, float height) {
     return point->Position() + engine::Vector3(0.f, height, 0.f);
 }
@@ -96,6 +105,9 @@ TEST(GuideTargetAnswersTable, EveryStationRowAnswersAsTheGuideTableSays) {
         return [station] { return station()->Bind()->TouchWork->GetTransform(); };
     };
     auto nothing = [](CustomerHooks&) {};
+    auto shelf = [] { return World()->GetEntityChild<SharmpooProvideChild>(); };
+    auto shelfSpot = [shelf] { return shelf()->triggerComponent->GetTransform(); };
+    auto hairSpot = [] { return Station<CutHairEntityChild>(1)->rubbishWorkChild->WorkSpot(); };
     const std::vector<Case> cases = {
         {"door, unlock",
          2,
@@ -172,64 +184,48 @@ TEST(GuideTargetAnswersTable, EveryStationRowAnswersAsTheGuideTableSays) {
         {"washing 1, first customer waiting",
          7,
          wash(1),
-         [](CustomerHooks& hooks) { hooks.Seat(Open<WashHairEntityChild>(1)); },
+         [](CustomerHooks& hooks) { Served<WashHairEntityChild>(hooks, 1); },
          {true, true, false, 0.f, {}},
          workSpot(wash(1)),
          10.f},
         {"washing 1, first customer being washed",
          7,
          wash(1),
-         [](CustomerHooks& hooks) {
-             auto* station = Open<WashHairEntityChild>(1);
-             hooks.Seat(station);
-             station->StartWork(1.f);
-             station->BreakOffWork();
-         },
+         [](CustomerHooks& hooks) { Served<WashHairEntityChild>(hooks, 1, 1.f)->BreakOffWork(); },
          {true, false, false, 0.f, {}},
          workSpot(wash(1)),
          10.f},
         {"washing 1, first customer washed",
          7,
          wash(1),
-         [](CustomerHooks& hooks) {
-             auto* station = Open<WashHairEntityChild>(1);
-             hooks.Seat(station);
-             station->StartWork(6.f);
-         },
+         [](CustomerHooks& hooks) { Served<WashHairEntityChild>(hooks, 1, 6.f); },
          {false, false, true, 0.f, {}},
          workSpot(wash(1)),
          10.f},
         {"cutting 1, first customer waiting",
          8,
          cut(1),
-         [](CustomerHooks& hooks) { hooks.Seat(Open<CutHairEntityChild>(1)); },
+         [](CustomerHooks& hooks) { Served<CutHairEntityChild>(hooks, 1); },
          {true, true, false, 0.f, {}},
          workSpot(cut(1)),
          10.f},
         {"cutting 1, hair to clear",
          9,
          cut(1),
-         [](CustomerHooks& hooks) {
-             auto* station = Open<CutHairEntityChild>(1);
-             hooks.Seat(station);
-             station->StartWork(6.f);
-             station->CustomLeave();
-         },
+         [](CustomerHooks& hooks) { Served<CutHairEntityChild>(hooks, 1, 6.f)->CustomLeave(); },
          {true, true, false, 0.f, {}},
-         [] { return Station<CutHairEntityChild>(1)->rubbishWorkChild->WorkSpot(); },
+         hairSpot,
          8.f},
         {"cutting 1, hair cleared",
          9,
          cut(1),
          [](CustomerHooks& hooks) {
-             auto* station = Open<CutHairEntityChild>(1);
-             hooks.Seat(station);
-             station->StartWork(6.f);
+             auto* station = Served<CutHairEntityChild>(hooks, 1, 6.f);
              station->CustomLeave();
              station->rubbishWorkChild->StartWork(3.f);
          },
          {false, false, true, 0.f, {}},
-         [] { return Station<CutHairEntityChild>(1)->rubbishWorkChild->WorkSpot(); },
+         hairSpot,
          8.f},
         {"washing 1, set shampoo: empty hands, bottles there",
          15,
@@ -307,7 +303,7 @@ TEST(GuideTargetAnswersTable, EveryStationRowAnswersAsTheGuideTableSays) {
         {"mask 1, mask tip with a customer waiting",
          29,
          mask(1),
-         [](CustomerHooks& hooks) { hooks.Seat(Open<MaskEntityChild>(1)); },
+         [](CustomerHooks& hooks) { Served<MaskEntityChild>(hooks, 1); },
          {true, true, false, 1.f, {}},
          workSpot(mask(1)),
          10.f},
@@ -327,25 +323,17 @@ TEST(GuideTargetAnswersTable, EveryStationRowAnswersAsTheGuideTableSays) {
          10.f},
         {"shampoo shelf, bottles at washing 1",
          14,
-         [] { return World()->GetEntityChild<SharmpooProvideChild>(); },
+         shelf,
          nothing,
          {false, false, false, 1.f, {}},
-         [] {
-             return World()
-                 ->GetEntityChild<SharmpooProvideChild>()
-                 ->triggerComponent->GetTransform();
-         },
+         shelfSpot,
          8.f},
         {"shampoo shelf, washing 1 out of shampoo",
          14,
-         [] { return World()->GetEntityChild<SharmpooProvideChild>(); },
+         shelf,
          [](CustomerHooks&) { Record()->WashHairInfoList().front()->SharmpooCount().Value(0); },
          {true, true, false, 1.f, {}},
-         [] {
-             return World()
-                 ->GetEntityChild<SharmpooProvideChild>()
-                 ->triggerComponent->GetTransform();
-         },
+         shelfSpot,
          8.f},
         {"area 1, world level too low",
          20,

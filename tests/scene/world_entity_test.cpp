@@ -5,28 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "app/app_types.h"
 #include "app/lauch.h"
-#include "app/procedure_battle.h"
 #include "app/procedure_main.h"
 #include "economy/good_info.h"
 #include "economy/grow_updata_with_good.h"
 #include "economy/unlock_data_progress_good.h"
-#include "engine/app/frame_loop.h"
-#include "engine/app/null_platform.h"
-#include "engine/assets/resources.h"
-#include "engine/assets/template_fields.h"
-#include "engine/core/destroy_queue.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
-#include "engine/nav/pathfinder.h"
-#include "engine/prefs/player_prefs.h"
-#include "engine/routine/routine_scheduler.h"
-#include "engine/time/time.h"
-#include "framework/core/pool/reference_pool.h"
 #include "framework/runtime/components/event_component.h"
 #include "framework/runtime/components/procedure_component.h"
 #include "framework/runtime/entity/entity_component.h"
@@ -44,6 +31,7 @@
 #include "scene/world_data.h"
 #include "scene/world_entity.h"
 #include "scene/world_scene_hooks.h"
+#include "support/salon_harness.h"
 #include "world/data_world.h"
 #include "world/door_info.h"
 #include "world/game_event_finish_event_arg.h"
@@ -80,38 +68,13 @@ struct RecordingCamera final : ICameraDirector {
 class WorldEntityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Time::FixedFrameDelta(1.f / 60.f);
-        engine::PlayerPrefs::DeleteAll();
-        previousRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(SALON_ASSETS_DIR);
-        engine::Scene::SetActive(scene.get());
-        AppTypes::Register();
-        engine::Object::Instantiate(engine::Resources::LoadTemplate("Templates/StartScene"));
-        RunToBattle();
+        ASSERT_TRUE(salon.RunToBattle()) << ::testing::PrintToString(log.Lines());
     }
     void TearDown() override {
         WorldSceneHooks::Staff = nullptr;
         WorldSceneHooks::Camera = nullptr;
-        scene.reset();
-        engine::Scene::SetActive(nullptr);
-        engine::RoutineScheduler::Clear();
-        engine::DestroyQueue::Clear();
-        engine::Pathfinder::Clear();
-        engine::Resources::UnloadAll();
-        engine::Resources::SetRoot(previousRoot);
-        engine::Time::Reset();
-        engine::PlayerPrefs::DeleteAll();
     }
 
-    void RunToBattle() {
-        for (int i = 0; i < 200 && !InBattle(); ++i) engine::FrameLoop::RunFrame(platform);
-        ASSERT_TRUE(InBattle()) << ::testing::PrintToString(log.Lines());
-    }
-    static bool InBattle() {
-        return Lauch::Procedure != nullptr &&
-               dynamic_cast<ProcedureBattle*>(Lauch::Procedure->CurrentProcedure()) != nullptr;
-    }
     static WorldEntity* World() {
         return Lauch::Procedure->GetProcedure<ProcedureMain>()->entity.Get();
     }
@@ -126,10 +89,8 @@ protected:
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
-    std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("Start");
-    engine::NullPlatform platform;
     testsupport::LogCapture log;
-    std::string previousRoot;
+    testsupport::SalonHarness salon;
 };
 
 TEST_F(WorldEntityTest, ShowingHangsAViewOnEveryStationAndServicePointInTheirOrder) {
@@ -182,11 +143,11 @@ TEST_F(WorldEntityTest, TheStartingMoneyIsAPileOf400ItemsUntilItIsTakenAndThenNo
     const double before = world->World()->GoldData()->Count();
     for (int frame = 0; frame < 600 && pile->Count() > 0; ++frame) {
         pile->RefreshProgress(1.f, &standing);
-        engine::FrameLoop::RunFrame(platform);
+        salon.Step();
     }
     EXPECT_EQ(pile->Count(), 0);
     // The last notes land within one refill period and one jump.
-    for (int frame = 0; frame < 90; ++frame) engine::FrameLoop::RunFrame(platform);
+    for (int frame = 0; frame < 90; ++frame) salon.Step();
     // The player, standing by the closed door, may have paid some of it into the door's ring.
     const double paidIntoDoor = world->World()->RoomInfo()->UnlockInfo()->GetGold().Value();
     EXPECT_DOUBLE_EQ(world->World()->GoldData()->Count() - before + paidIntoDoor,
@@ -315,7 +276,7 @@ TEST_F(WorldEntityTest, SpawnersOpenWhenTheGuideEventOfTheirKindFinishes) {
     GameEventInfo* firstCustomer = world->World()->FindGameEvent("ShowFirstCustomer");
     firstCustomer->CurrentPrgress().Value(GameEventProgress::Start);
     firstCustomer->FinishGameEvent();
-    engine::FrameLoop::RunFrame(platform);
+    salon.Step();
     EXPECT_EQ(spawners[0]->GetCustomMaxCount(), 8) << "washing customers";
     EXPECT_EQ(spawners[1]->GetCustomMaxCount(), 0) << "VIP: waits for ShowVipCustomer";
     EXPECT_EQ(spawners[2]->GetCustomMaxCount(), 0) << "mask: waits for UnlockMask";

@@ -8,7 +8,6 @@
 
 #include "app/app_types.h"
 #include "engine/assets/resources.h"
-#include "engine/core/destroy_queue.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -17,14 +16,13 @@
 #include "engine/nav/nav_tag_penalties.h"
 #include "engine/nav/pathfinder.h"
 #include "engine/physics/box_collider.h"
-#include "engine/routine/routine_scheduler.h"
-#include "engine/time/time.h"
 #include "scene/change_graph_size.h"
 #include "scene/random_point_component.h"
 #include "scene/service_binds.h"
 #include "scene/station_binds.h"
 #include "scene/trigger_component.h"
 #include "scene/world_bind.h"
+#include "support/global_state.h"
 #include "world/data_world.h"
 
 namespace {
@@ -33,7 +31,7 @@ namespace {
 class WorldTemplateTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
+        testsupport::GlobalState::Reset();
         previousRoot = engine::Resources::Root();
         engine::Resources::SetRoot(SALON_ASSETS_DIR);
         engine::Scene::SetActive(scene.get());
@@ -44,13 +42,8 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        engine::Scene::SetActive(nullptr);
-        engine::RoutineScheduler::Clear();
-        engine::DestroyQueue::Clear();
-        engine::Pathfinder::Clear();
-        engine::Resources::UnloadAll();
+        testsupport::GlobalState::Reset();
         engine::Resources::SetRoot(previousRoot);
-        engine::Time::Reset();
     }
 
     template <class T>
