@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "framework/runtime/components/component_ref.h"
 #include "framework/runtime/components/event_component.h"
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/ui/ui_component.h"
@@ -13,8 +14,10 @@
 void ExpFlight::Attach(void* sender, engine::Transform* expIcon) {
     if (expIcon == nullptr) return;
     const engine::ObjectRef<engine::Transform> icon(expIcon);
-    WorldSceneHooks::FlyBuildExp = [sender, icon](engine::Vector3 worldPoint) {
-        auto* events = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EventComponent>();
+    const LoomkitRuntime::ComponentRef<LoomkitRuntime::EventComponent> kept(
+        LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EventComponent>());
+    WorldSceneHooks::FlyBuildExp = [sender, icon, kept](engine::Vector3 worldPoint) {
+        LoomkitRuntime::EventComponent* events = kept.Get();
         const engine::Camera* camera = engine::Camera::Main();
         engine::Transform* target = icon.Get();
         if (events == nullptr || camera == nullptr || target == nullptr) return;

@@ -28,6 +28,7 @@ void UIGuideTip::OnInit(const std::any& userData) {
     UIFormLogicBindBehaviour::OnInit(userData);
     lb = GetComponentInChildren<CustomLabel>(true);
     m_Entities = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EntityComponent>();
+    m_Texts = LoomkitRuntime::LocalizationComponent::Instance();
 }
 
 void UIGuideTip::OnOpen(const std::any& userData) {
@@ -43,7 +44,7 @@ void UIGuideTip::OnOpen(const std::any& userData) {
         lb->text("");
     }
     m_Player.Reset();
-    m_TipKey.clear();
+    m_TipEvent = nullptr;
     GuideUIEntityList.clear();
     if (GuideTipMarkers::Collect) GuideTipMarkers::Collect(GuideUIEntityList);
 }
@@ -95,11 +96,13 @@ std::string UIGuideTip::TipKey(const GameEventInfo& gameEvent) {
 void UIGuideTip::ShowTip(GameEventInfo& gameEvent) {
     if (lb == nullptr) return;
     SetShown(lb->GetGameObject(), true);
-    std::string key = TipKey(gameEvent);
-    if (key == m_TipKey) return;
-    auto* localization = LoomkitRuntime::LocalizationComponent::Instance();
+    // The text is looked up again only when another step is shown.
+    if (&gameEvent == m_TipEvent && gameEvent.GameEventID() == m_TipEventID) return;
+    const std::string key = TipKey(gameEvent);
+    LoomkitRuntime::LocalizationComponent* localization = m_Texts.Get();
     lb->text(localization != nullptr ? localization->GetString(key) : key);
-    m_TipKey = std::move(key);
+    m_TipEvent = &gameEvent;
+    m_TipEventID = gameEvent.GameEventID();
 }
 
 bool UIGuideTip::PlaceArrow(engine::Vector2 player, engine::Vector2 target, engine::Vector2& place,

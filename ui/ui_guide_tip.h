@@ -17,7 +17,8 @@ class Transform;
 }  // namespace engine
 namespace LoomkitRuntime {
 class EntityComponent;
-}
+class LocalizationComponent;
+}  // namespace LoomkitRuntime
 
 class CustomLabel;
 class GameEventInfo;
@@ -66,5 +67,8 @@ private:
 
     engine::ObjectRef<engine::Transform> m_Player;
     LoomkitRuntime::ComponentRef<LoomkitRuntime::EntityComponent> m_Entities;
-    std::string m_TipKey;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::LocalizationComponent> m_Texts;
+    // The step whose text is shown.
+    const GameEventInfo* m_TipEvent = nullptr;
+    int m_TipEventID = 0;
 };

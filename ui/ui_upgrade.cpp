@@ -45,6 +45,7 @@ void UIUpgrade::OnInit(const std::any& userData) {
     m_Events = GameEntry::GetComponent<LoomkitRuntime::EventComponent>();
     m_UI = GameEntry::GetComponent<LoomkitRuntime::UIComponent>();
     m_Tables = GameEntry::GetComponent<LoomkitRuntime::DataTableComponent>();
+    m_Texts = LoomkitRuntime::LocalizationComponent::Instance();
 }
 
 void UIUpgrade::OnOpen(const std::any& userData) {
@@ -119,7 +120,7 @@ void UIUpgrade::Stack(const std::vector<TBind*>& list, const TBind* rowTemplate,
 void UIUpgrade::ShowUnlocks() {
     std::size_t shown = 0;
     if (configInfo != nullptr) {
-        auto* localization = LoomkitRuntime::LocalizationComponent::Instance();
+        LoomkitRuntime::LocalizationComponent* localization = m_Texts.Get();
         for (int id : configInfo->UnlockList) {
             UpgradeUnlockBind* row = Row(upgradeUnlockBindList, shown++, Bind()->upgradeUnlockBind,
                                          Bind()->upGradeUnlockParent, UnlockRowStep);

@@ -17,6 +17,7 @@ class RewardConfigInfo;
 namespace LoomkitRuntime {
 class DataTableComponent;
 class EventComponent;
+class LocalizationComponent;
 class UIComponent;
 }  // namespace LoomkitRuntime
 
@@ -53,6 +54,7 @@ private:
     LoomkitRuntime::ComponentRef<LoomkitRuntime::EventComponent> m_Events;
     LoomkitRuntime::ComponentRef<LoomkitRuntime::UIComponent> m_UI;
     LoomkitRuntime::ComponentRef<LoomkitRuntime::DataTableComponent> m_Tables;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::LocalizationComponent> m_Texts;
     Loomkit::ModuleRef<DataAdvertising> m_Ads;
     Loomkit::ModuleRef<DataWorld> m_DataWorld;
 

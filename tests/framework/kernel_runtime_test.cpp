@@ -131,6 +131,7 @@ TEST_F(KernelRuntimeTest, ComponentsOutlivingTheirModulesNoLongerReachThem) {
 
     Loomkit::LoomkitEntry::Shutdown();
     EXPECT_THROW(events->Count(1), Loomkit::LoomkitException);
+    EXPECT_NO_THROW(events->Unsubscribe(1, {})) << "nothing to leave";
     EXPECT_THROW(data->DataCount(), Loomkit::LoomkitException);
     EXPECT_EQ(LoomkitRuntime::DataComponent::Find<Loomkit::Data>(), nullptr);
 

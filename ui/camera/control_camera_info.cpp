@@ -26,11 +26,9 @@ ControlCameraInfo::ControlCameraInfo(engine::Transform* owner, engine::Camera* c
 }
 
 ControlCameraInfo::~ControlCameraInfo() {
-    // At the game's end the framework may have shut down (and left the registry) while the
-    // event component still stands: its manager is gone then.
-    LoomkitRuntime::EventComponent* events = m_EventComponent.Get();
-    if (events != nullptr &&
-        LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::EventComponent>() == events)
+    // At the game's end the event component may have left the registry, or its module may be
+    // gone while it still stands: then there is nothing to leave.
+    if (LoomkitRuntime::EventComponent* events = m_EventComponent.Get())
         events->Unsubscribe(ShowTouchEventArg::EventId(),
                             Loomkit::GameEventHandler::Bind<&ControlCameraInfo::OnTouch>(this));
 }

@@ -3,6 +3,7 @@
 #include "engine/core/object_ref.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "framework/runtime/components/component_ref.h"
 
 namespace LoomkitRuntime {
 class EventComponent;
@@ -33,5 +34,5 @@ private:
     // The controller outlives none of these for sure: each reads as none once destroyed.
     engine::ObjectRef<engine::Transform> m_MoveNode;
     engine::ObjectRef<engine::Transform> m_Target;
-    engine::ObjectRef<LoomkitRuntime::EventComponent> m_EventComponent;
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::EventComponent> m_EventComponent;
 };

@@ -20,8 +20,10 @@ public:
     void Subscribe(int id, const Loomkit::GameEventHandler& handler) {
         Manager().Subscribe(id, handler);
     }
+    // Nothing to leave once the module is gone (a listener torn down after the framework).
     void Unsubscribe(int id, const Loomkit::GameEventHandler& handler) {
-        Manager().Unsubscribe(id, handler);
+        if (Loomkit::IEventManager* manager = m_EventManager.Get())
+            manager->Unsubscribe(id, handler);
     }
     void SetDefaultHandler(const Loomkit::GameEventHandler& handler) {
         Manager().SetDefaultHandler(handler);
