@@ -46,7 +46,7 @@ struct Payer final : ICanLineInterface, ICustomKindInterface, ICustomerInterface
 // Stands in for the staff entity: records what it was shown with.
 class TestCashier final : public LoomkitRuntime::EntityLogic {
 public:
-    static inline std::vector<TestCashier*> shown;
+    static inline std::vector<TestCashier*> s_Shown;
     ConstClassValue::HireType type = ConstClassValue::HireType::Employe;
     TransformStruct at;
     void OnShow(const std::any& userData) override {
@@ -55,7 +55,7 @@ public:
         type = data->HireType;
         at = data->Transform;
         Loomkit::ReferencePool::Release(data);
-        shown.push_back(this);
+        s_Shown.push_back(this);
     }
 };
 
@@ -67,7 +67,7 @@ protected:
         if (!engine::TypeRegistry::IsRegistered(kCashierLogic))
             engine::TypeRegistry::Register<TestCashier, engine::Behaviour>(kCashierLogic);
         CashierDeskEntityChild::CashierLogicName = kCashierLogic;
-        TestCashier::shown.clear();
+        TestCashier::s_Shown.clear();
         StationTest::SetUp();
         if (Lauch::Entity->GetEntityGroup<TestCashier>() == nullptr)
             Lauch::Entity->AddEntityGroup(kCashierLogic);
@@ -152,9 +152,9 @@ TEST_F(CashierDeskEntityChildTest, TheHirePointWaitsForItsGuideEventAndHiresTheC
     EXPECT_DOUBLE_EQ(record->GetGold().Value(), record->GetUnlockCost().Count);
     EXPECT_EQ(desk->unlockHireChild, nullptr);
     EXPECT_EQ(Record()->LevelInfo()->Exp().Value(), exp + 10);
-    ASSERT_EQ(TestCashier::shown.size(), 1u);
-    EXPECT_EQ(TestCashier::shown[0]->type, ConstClassValue::HireType::Cahier);
-    EXPECT_EQ(TestCashier::shown[0]->at, desk->GetWorkStand());
+    ASSERT_EQ(TestCashier::s_Shown.size(), 1u);
+    EXPECT_EQ(TestCashier::s_Shown[0]->type, ConstClassValue::HireType::Cahier);
+    EXPECT_EQ(TestCashier::s_Shown[0]->at, desk->GetWorkStand());
 }
 
 TEST_F(CashierDeskEntityChildTest, WithoutAStaffLogicHiringFailsWithAClearError) {

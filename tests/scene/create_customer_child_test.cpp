@@ -30,7 +30,7 @@ class QueueingCustomer final : public LoomkitRuntime::EntityLogic,
                                public ICustomKindInterface,
                                public ICanLineInterface {
 public:
-    static inline std::vector<QueueingCustomer*> shown;
+    static inline std::vector<QueueingCustomer*> s_Shown;
 
     CustomerType type = CustomerType::WashHair;
     bool leaving = false;
@@ -43,10 +43,10 @@ public:
         Loomkit::ReferencePool::Release(data);
         leaving = false;
         if (type == CustomerType::WashHair) World()->WashHairLineUp->AddLineup(this);
-        shown.push_back(this);
+        s_Shown.push_back(this);
     }
     void OnHide(bool isShutdown, const std::any& userData) override {
-        shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
+        s_Shown.erase(std::remove(s_Shown.begin(), s_Shown.end(), this), s_Shown.end());
         EntityLogic::OnHide(isShutdown, userData);
     }
     CustomerType GetCustomType() const override { return type; }
@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         if (!engine::TypeRegistry::IsRegistered(kTestLogic))
             engine::TypeRegistry::Register<QueueingCustomer, engine::Behaviour>(kTestLogic);
-        QueueingCustomer::shown.clear();
+        QueueingCustomer::s_Shown.clear();
         CreateCustomerChild::CustomLogicName = kTestLogic;
         ASSERT_TRUE(salon.RunToBattle());
         Lauch::Entity->AddEntityGroup(kTestLogic);
@@ -77,7 +77,7 @@ protected:
     }
     static int Shown(CustomerType type) {
         return static_cast<int>(
-            std::count_if(QueueingCustomer::shown.begin(), QueueingCustomer::shown.end(),
+            std::count_if(QueueingCustomer::s_Shown.begin(), QueueingCustomer::s_Shown.end(),
                           [type](const QueueingCustomer* c) { return c->type == type; }));
     }
     // Game seconds until a customer of the kind more than `count` is shown, or -1.
@@ -133,7 +133,7 @@ TEST_F(CreateCustomerChildTest, VipAndMaskSpawnersKeepTheirMaximumOfCustomersWho
         EXPECT_LT(SecondsUntilMoreThan(c.type, c.maximum, c.interval * 2), 0);
 
         // One on its way out no longer counts.
-        for (QueueingCustomer* customer : QueueingCustomer::shown)
+        for (QueueingCustomer* customer : QueueingCustomer::s_Shown)
             if (customer->type == c.type) {
                 customer->leaving = true;
                 break;
@@ -160,7 +160,7 @@ TEST_F(CreateCustomerChildTest, WithoutARegisteredCustomerLogicSpawningFailsWith
     CreateCustomerChild::CustomLogicName = "NoSuchCustomer";
     Spawner(CustomerType::WashHair)->guideIsFinish = true;
     salon.RunUntil([] { return false; }, 7.0);
-    EXPECT_EQ(QueueingCustomer::shown.size(), 0u);
+    EXPECT_EQ(QueueingCustomer::s_Shown.size(), 0u);
     const auto errors = std::count(
         log.Lines().begin(), log.Lines().end(),
         "Error: No customer can be spawned: no entity logic is registered as 'NoSuchCustomer'");

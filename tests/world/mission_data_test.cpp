@@ -54,8 +54,8 @@ private:
 // A payload that notes its return to the pool.
 class Payload final : public Loomkit::IReference {
 public:
-    static inline int cleared = 0;
-    void Clear() override { ++cleared; }
+    static inline int s_Cleared = 0;
+    void Clear() override { ++s_Cleared; }
 };
 
 class MissionDataTest : public worldtest::WorldTest {
@@ -63,7 +63,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         board = MissionData::Create(Nodes().GetOrAddNode("World1"), "0");
-        Payload::cleared = 0;
+        Payload::s_Cleared = 0;
     }
 
     MissionInfo* Post(int sortID = 0) {
@@ -109,7 +109,7 @@ TEST_F(MissionDataTest, EndingATaskTellsTheStationFirstThenTheWorkerThenFreesIt)
     };
     for (const Case& c : cases) {
         journal.clear();
-        Payload::cleared = 0;
+        Payload::s_Cleared = 0;
         MissionInfo* task = board->SendMission(MissionType::GetSharmpoo, &station, 0,
                                                Loomkit::ReferencePool::Acquire<Payload>());
         if (c.received) board->ReceiveMission(task, &first);
@@ -117,7 +117,7 @@ TEST_F(MissionDataTest, EndingATaskTellsTheStationFirstThenTheWorkerThenFreesIt)
         EXPECT_EQ(journal, c.expected) << "received " << c.received << " fail " << c.fail;
         EXPECT_TRUE(board->UnReceiveMissionList().empty());
         EXPECT_TRUE(board->ReceivemissionList().empty());
-        EXPECT_EQ(Payload::cleared, 1) << "the payload goes back to the pool with its task";
+        EXPECT_EQ(Payload::s_Cleared, 1) << "the payload goes back to the pool with its task";
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(MissionDataTest, ReleasingTheBoardFreesEveryTaskOnIt) {
                                             Loomkit::ReferencePool::Acquire<Payload>());
     board->ReceiveMission(taken, &first);
     Nodes().RemoveNode("World1");
-    EXPECT_EQ(Payload::cleared, 2);
+    EXPECT_EQ(Payload::s_Cleared, 2);
     EXPECT_TRUE(journal.empty()) << "a released board tells nobody";
 }
 
