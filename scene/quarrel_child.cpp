@@ -17,6 +17,7 @@
 #include "scene/line_up_child.h"
 #include "scene/world_entity.h"
 #include "world/game_event_info.h"
+#include "world/world_info.h"
 
 namespace {
 
@@ -178,7 +179,12 @@ void QuarrelChild::SetFace(const std::shared_ptr<engine::Sprite>& face) {
     if (m_FaceImage != nullptr && face != nullptr) m_FaceImage->SetSprite(face);
 }
 
-void QuarrelChild::RefreshBar() { workBar.SetFill(m_ReadyWorkTime.Value() / SettleSeconds); }
+// The bar fills over the world's quarrel time; the quarrel ends after SettleSeconds.
+void QuarrelChild::RefreshBar() {
+    const WorldInfo* world = worldEntity != nullptr ? worldEntity->World() : nullptr;
+    const float time = world != nullptr ? world->GetQuarrelTime() : SettleSeconds;
+    workBar.SetFill(time > 0.f ? m_ReadyWorkTime.Value() / time : 1.f);
+}
 
 void QuarrelChild::AddCustomer(LoomkitRuntime::EntityLogic* customer) {
     if (Customer.Get() != nullptr) LoomkitRuntime::Log::Error("this module has customer");
