@@ -3,7 +3,9 @@
 // customer waits there, so that customers keep walking, queueing, lying, sitting, dancing,
 // paying and leaving. Reported: the frame with about 30 customers (target under 60 µs of
 // customer cost over the same salon without customers, and no heap allocation per frame), and
-// how a frame grows with customers walking at once (30 to 300).
+// how a frame grows with customers walking at once (30 to 300); and the frame of that salon while
+// a quarrel waits at the quarrel spot (read against the full salon's, no heap allocation per
+// frame either).
 #include "app/lauch.h"
 #include "bench/allocation_counter.h"
 #include "characters/custom/custom_entity.h"
@@ -13,6 +15,7 @@
 #include "engine/time/time.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "scene/create_customer_child.h"
+#include "scene/quarrel_child.h"
 #include "scene/spawn_data.h"
 #include "scene/world_bind.h"
 #include "scene/world_entity.h"
@@ -37,12 +40,13 @@ testsupport::SalonHarness::Options FullSalon() {
 
 WorldEntity* Shown() { return Lauch::Entity->GetEntity<WorldEntity>(); }
 
-void Spawn(const WorldEntity& world, int count) {
+void Spawn(const WorldEntity& world, int count, bool quarrel = false) {
     engine::Transform* door = world.Bind()->CustomSpawn;
     engine::GameObject* model = engine::Resources::LoadTemplate("Templates/Characters/Customer1");
     for (int i = 0; i < count; ++i) {
         auto* data =
             SpawnData::Create<CustomData>(TransformStruct(door->Position(), door->EulerAngles()));
+        data->IsQuarel = quarrel;
         Lauch::Entity->ShowEntityOfType("CustomEntity", "Customer1", nullptr, model,
                                         std::any(data));
     }
@@ -121,6 +125,35 @@ void BM_EmptySalonFrame(benchmark::State& state) {
     Report(state, before, Customers());
 }
 BENCHMARK(BM_EmptySalonFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// The full salon while a quarrel waits and nobody settles it: the quarreller argues at the spot,
+// the customer at place 3 of the washing queue argues back and those behind it are held.
+void BM_QuarrelWaitingFrame(benchmark::State& state) {
+    using ModuleWorkType = ConstClassValue::ModuleWorkType;
+    ServedSalon served;
+    if (!served.Start(state)) return;
+    QuarrelChild* spot = served.world->GetLeiSureModule<QuarrelChild>();
+    served.worker->Skip(spot);
+    Spawn(*served.world, 16);
+    served.Frames(60 * 240);
+    if (spot->QuarrelState() == ModuleWorkType::Leisure) Spawn(*served.world, 1, true);
+    served.salon.RunUntil(
+        [&] {
+            served.worker->Work(engine::Time::DeltaTime());
+            return spot->QuarrelState() == ModuleWorkType::WaitWork;
+        },
+        60.0);
+    served.Frames(120);
+    long long customers = 0;
+    const Allocations before;
+    for (auto _ : state) {
+        served.Frame();
+        customers += Customers();
+    }
+    Report(state, before, static_cast<int>(customers / std::max<long long>(1, state.iterations())));
+    state.counters["quarrel_waits"] = spot->QuarrelState() == ModuleWorkType::WaitWork ? 1 : 0;
+}
+BENCHMARK(BM_QuarrelWaitingFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // N washing customers sent in at once, all walking to their places in the washing queue (the
 // frames of their first seconds); they are sent again every round.
