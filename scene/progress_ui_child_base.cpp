@@ -71,7 +71,10 @@ void ProgressUIChildBase::Clear() {
 
 void ProgressUIChildBase::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     EntityChildViewBindBehaviour::OnUpdate(elapseSeconds, realElapseSeconds);
-    SetUIActive(UIVisible());
+    const bool visible = UIVisible();
+    SetUIActive(visible);
+    // Nobody stands on a hidden spot: the next time it shows is a new visit.
+    if (!visible) isWatchAd = false;
     UpdateCoinEffect();
 }
 
@@ -119,9 +122,19 @@ void ProgressUIChildBase::OnExit() {
     if (!AdMode()) return;
     SetRing(0.f);
     SetSpotProgress(0.f);
+    // Only the player stepping off ends the visit, not a customer crossing the spot.
+    if (!StoodOn()) isWatchAd = false;
 }
 
 void ProgressUIChildBase::ShowAdFinish() { GrantAdReward(); }
+
+void ProgressUIChildBase::AdWatchedAtThisVisit() {
+    if (AdMode()) isWatchAd = true;
+}
+
+bool ProgressUIChildBase::StoodOn() const {
+    return touchProgressComponent != nullptr && touchProgressComponent->PickUpTarget() != nullptr;
+}
 
 void ProgressUIChildBase::RequestAd() {
     DataAdvertising* ads = m_Ads.Get();

@@ -37,7 +37,7 @@ public:
 
     TouchProgressComponent* touchProgressComponent = nullptr;
     TimeKeepData* timeKeepData = nullptr;
-    // A rewarded ad has been asked for at this visit.
+    // A rewarded ad has been asked for at this visit (a visit ends when the player steps off).
     bool isWatchAd = false;
 
     void OnShow(const std::any& userData) override;
@@ -51,6 +51,9 @@ public:
     void OnExit() override;
     // The rewarded ad's reward: bought at no cost.
     void ShowAdFinish();
+    // This visit already had its ad (the point before on this spot was bought by one while the
+    // player stood here): an ad point asks again only after the player stepped off and on.
+    void AdWatchedAtThisVisit();
 
     // The price and what has been paid toward it.
     virtual double Price() const = 0;
@@ -77,6 +80,7 @@ protected:
     virtual void PayIn(double amount) = 0;
     virtual bool PaysAt(double paidIn, double target) const { return paidIn < target; }
     virtual void GrantAdReward() = 0;
+    bool StoodOn() const;
     virtual void OnLeaveSpot() {}
     virtual bool UIVisible() const = 0;
 

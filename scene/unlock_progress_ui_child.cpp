@@ -2,6 +2,7 @@
 
 #include "economy/unlock_data_progress_good.h"
 #include "framework/core/pool/reference_pool.h"
+#include "scene/touch_progress_component.h"
 #include "scene/unlock_progress_data.h"
 
 void UnlockProgressUIChild::OnShow(const std::any& userData) {
@@ -64,7 +65,17 @@ GoodInfo* UnlockProgressUIChild::Purse() const {
 void UnlockProgressUIChild::PayIn(double amount) { Data->UnlockInfo->AddGetGold(amount); }
 
 void UnlockProgressUIChild::GrantAdReward() {
-    if (Data != nullptr && Data->UnlockInfo != nullptr) Data->UnlockInfo->Unlock();
+    if (Data == nullptr || Data->UnlockInfo == nullptr) return;
+    TouchProgressComponent* spot = touchProgressComponent;
+    const bool stoodOn = StoodOn();
+    // The station takes this point away and may put its level point on the same spot; nothing
+    // of this point is touched after the unlock.
+    Data->UnlockInfo->Unlock();
+    if (!stoodOn || spot == nullptr) return;
+    // The player who just watched the ad still stands here: the next point does not ask for
+    // another one at once.
+    if (auto* next = dynamic_cast<ProgressUIChildBase*>(spot->SendTarget()))
+        next->AdWatchedAtThisVisit();
 }
 
 void UnlockProgressUIChild::OnValueChange_Unlock(bool unlocked) {

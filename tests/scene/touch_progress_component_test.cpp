@@ -267,6 +267,33 @@ TEST_F(TouchProgressComponentTest, AnAdPointAsksOnceAFullRingAndResetsWhenSteppe
     EXPECT_DOUBLE_EQ(Purse().Count(), 1000.0);
 }
 
+TEST_F(TouchProgressComponentTest, AnAdPointAsksAgainOnANewVisitOfThePlayerOnly) {
+    SetPurse(0);
+    MakeUnlock(100);
+    ShowUnlockPoint(true);
+    StepOn();
+    Frames(70);
+    ASSERT_TRUE(unlockPoint->isWatchAd);
+    ASSERT_FALSE(unlock->Unlocked()) << "no ad is loaded yet";
+    // A customer crossing the spot is no new visit of the player, who still stands there.
+    engine::GameObject* customer = engine::GameObject::Create("Customer");
+    spot.touch->OnTriggerExit(*customer->AddComponent<engine::BoxCollider>());
+    EXPECT_TRUE(unlockPoint->isWatchAd);
+    EXPECT_FALSE(unlockPoint->CanAddValue());
+    // A hidden spot ends the visit (nobody stands on it), and so does stepping off.
+    canShow = false;
+    Frames(1);
+    EXPECT_FALSE(unlockPoint->isWatchAd);
+    canShow = true;
+    Frames(1);
+    StepOn();
+    Frames(70);
+    ASSERT_TRUE(unlockPoint->isWatchAd || unlock->Unlocked());
+    StepOff();
+    EXPECT_FALSE(unlockPoint->isWatchAd);
+    EXPECT_TRUE(unlockPoint->CanAddValue() || unlock->Unlocked());
+}
+
 TEST_F(TouchProgressComponentTest, ALevelPointPaysNothingAfterALevelUpUntilSteppedOffAndOn) {
     SetPurse(1000);
     level = GrowUpProgressGood::Create(
