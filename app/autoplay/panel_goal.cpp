@@ -6,6 +6,7 @@
 #include "app/autoplay/bot_action.h"
 #include "app/autoplay/bot_sight.h"
 #include "framework/runtime/ui/ui_form.h"
+#include "sdk/ads/ui_house_ad.h"
 
 namespace {
 
@@ -41,6 +42,13 @@ const std::vector<std::string>& ButtonsFor(const std::string& formName) {
 
 bool PanelGoal::Choose(const BotSight& sight, BotAction& action) {
     for (LoomkitRuntime::UIForm* form : sight.OpenForms()) {
+        // An ad on the screen is watched to its end: closing it earlier forfeits the reward.
+        if (const auto* ad = dynamic_cast<const Kivrano::UIHouseAd*>(form->Logic());
+            ad != nullptr && !ad->CountdownOver()) {
+            action = {};
+            action.what = "watches the ad";
+            return true;
+        }
         const std::vector<std::string>& buttons = ButtonsFor(form->UIFormAssetName());
         if (form->SerialId() != m_FormSerial) {
             m_FormSerial = form->SerialId();

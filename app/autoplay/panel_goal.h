@@ -6,7 +6,7 @@
 
 // Answers an open panel the way a player would: accepts the consent, takes the level reward
 // (doubled by an ad when one is offered), hires in the HR office, confirms, closes what only
-// informs. A panel that is
+// informs; an ad on the screen is watched until its countdown is over. A panel that is
 // still open after a tap gets the next answer of its row.
 class PanelGoal final : public BotGoal {
 public:

@@ -49,6 +49,11 @@ void UIHouseAd::OnClose() {
     UIFormLogic::OnClose();
 }
 
+bool UIHouseAd::CountdownOver() const {
+    const DesktopAdNetwork::ShownAd* shown = m_Network != nullptr ? m_Network->Shown() : nullptr;
+    return shown == nullptr || shown->Finished();
+}
+
 void UIHouseAd::PressClose() {
     // The network closes this form through its screen.
     if (m_Network != nullptr) m_Network->CloseShownAd();

@@ -29,6 +29,8 @@ public:
 
     // What the countdown line says now ("" when no ad is shown).
     const std::string& CountdownText() const { return m_Countdown; }
+    // The ad on the screen has run its countdown: closing it now forfeits nothing.
+    bool CountdownOver() const;
     void PressClose();
 
 private:

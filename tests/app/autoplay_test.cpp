@@ -8,6 +8,7 @@
 #include "app/autoplay/bot_sight.h"
 #include "app/autoplay/bot_walker.h"
 #include "app/lauch.h"
+#include "engine/app/command_line.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/json/json_value.h"
@@ -91,6 +92,35 @@ TEST(Autoplay, TakesTheLevelRewardDoubledByAnAd) {
     EXPECT_TRUE(salon.RunUntil([] { return BotSight{}.OpenForm("UIUpgrade") == nullptr; }, 10.0));
     EXPECT_GT(BotSight{}.Gold(), gold);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PLAYER_AD_COUNT", 0), 1) << "the reward came by an ad";
+}
+
+// In a window the ad covers the screen with its countdown and a close button: the bot lets it
+// run (closing it early would forfeit the doubled reward and open the panel's ad again and
+// again), then closes it itself, or the network does with auto-close (the --autoplay default).
+TEST(Autoplay, WatchesAnAdOnTheScreenToItsEndForTheDoubledLevelReward) {
+    for (const char* ads : {"instant=0,countdown=1,latency=0.2",
+                            "instant=0,countdown=1,latency=0.2,auto-close=1"}) {
+        SCOPED_TRACE(ads);
+        const engine::CommandLine saved = engine::CommandLine::Current();
+        {
+            SalonHarness::Options options;
+            options.prepareSave = [ads] { engine::CommandLine::Current().ads = ads; };
+            SalonHarness salon(options);
+            ASSERT_TRUE(salon.RunToBattle());
+            salon.Step(120);  // the ads load
+            ASSERT_TRUE(AutoplayBot::Attach());
+            LevelInfo* level = Lauch::World->WorldInfo()->LevelInfo();
+            const double gold = BotSight{}.Gold();
+            while (level->Level().Value() < 2) level->AddBuildExp();
+            ASSERT_TRUE(salon.RunUntil(
+                [] { return BotSight{}.OpenForm("UIHouseAd") != nullptr; }, 10.0));
+            EXPECT_TRUE(salon.RunUntil(
+                [] { return BotSight{}.OpenForm("UIUpgrade") == nullptr; }, 10.0));
+            EXPECT_EQ(engine::PlayerPrefs::GetInt("PLAYER_AD_COUNT", 0), 1);
+            EXPECT_GT(BotSight{}.Gold(), gold);
+        }
+        engine::CommandLine::Current() = saved;
+    }
 }
 
 // The keys scripts/make_save.py prints for its arguments, written into the open save.
