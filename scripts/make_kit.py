@@ -127,24 +127,9 @@ def bubble():
     ])
 
 
-def customer(index, vip=False):
-    skin = SKIN[index % len(SKIN)]
-    cloth = ["#7ED0E8", "#FF8FA3", "#FFD23F", "#9FD9A5"][index % 4] if not vip else "#7A3FA0"
-    extra = [ball("Crown", (0, 11.0, 0), (1.6, 0.8, 1.6), "#F7C948")] if vip else None
-    return character("VipCustomer" if vip else "Customer%d" % (index + 1), "Animators/Customer",
-                     body("Customer", skin, cloth, HAIR[index % len(HAIR)], True, extra, with_mask=True,
-                          hairstyles=True),
-                     extra_children=[bubble(),
-                                     node("FinishEffect", (0, 12, 0), active=False,
-                                          children=[ball("Heart", (0, 0, 0), 1.4, "#FF5C8A")]),
-                                     node("SleepEffect", (1.5, 11, 0), active=False,
-                                          children=[box("Z", (0, 0, 0), (1.0, 1.0, 0.2), "#A98BE8")])],
-                     binds=[{"type": "CharacterBind"}, {"type": "CustomBind"}])
-
-
 def facing_forward(parts):
-    """The parts turned to face +z, the way the character walks and stands at a work spot (the
-    body is drawn facing -z)."""
+    """The parts turned to face +z, the way the character walks, sits and lies (the clips lean
+    it that way) and stands at a work spot; the body is drawn facing -z."""
     for part in parts:
         t = part.get("transform", {})
         if "position" in t:
@@ -153,6 +138,21 @@ def facing_forward(parts):
             t["rotation"] = [-t["rotation"][0], -t["rotation"][1], t["rotation"][2]]
         facing_forward(part.get("children") or [])
     return parts
+
+
+def customer(index, vip=False):
+    skin = SKIN[index % len(SKIN)]
+    cloth = ["#7ED0E8", "#FF8FA3", "#FFD23F", "#9FD9A5"][index % 4] if not vip else "#7A3FA0"
+    extra = [ball("Crown", (0, 11.0, 0), (1.6, 0.8, 1.6), "#F7C948")] if vip else None
+    return character("VipCustomer" if vip else "Customer%d" % (index + 1), "Animators/Customer",
+                     facing_forward(body("Customer", skin, cloth, HAIR[index % len(HAIR)], True, extra,
+                                         with_mask=True, hairstyles=True)),
+                     extra_children=[bubble(),
+                                     node("FinishEffect", (0, 12, 0), active=False,
+                                          children=[ball("Heart", (0, 0, 0), 1.4, "#FF5C8A")]),
+                                     node("SleepEffect", (1.5, 11, 0), active=False,
+                                          children=[box("Z", (0, 0, 0), (1.0, 1.0, 0.2), "#A98BE8")])],
+                     binds=[{"type": "CharacterBind"}, {"type": "CustomBind"}])
 
 
 def staff(name, cloth, apron, hair):
