@@ -26,8 +26,9 @@ void GameEventInfo::Init() {
     m_CanMoveCamera = false;
     m_GameEventID = m_ConfigInfo.ID;
     m_GameEventName = m_ConfigInfo.GameEventName;
+    m_Events = Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
     if (!m_Subscribed) {
-        Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Subscribe(
+        m_Events->Subscribe(
             GameEventFinishEventArg::EventId(),
             Loomkit::GameEventHandler::Bind<&GameEventInfo::OnGameEventFinish>(this));
         m_Subscribed = true;
@@ -66,8 +67,8 @@ void GameEventInfo::StartGameEvent() {
     if (Progress() != GameEventProgress::Init) return;
     m_CurrentPrgress->Value(GameEventProgress::Start);
     m_CanMoveCamera = true;
-    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(
-        this, GameEventStartEventArg::Create(m_GameEventID));
+    if (Loomkit::IEventManager* events = m_Events.Get())
+        events->Fire(this, GameEventStartEventArg::Create(m_GameEventID));
     CreateTipTimer();
     CreateDelayTimer();
 }
@@ -75,8 +76,8 @@ void GameEventInfo::StartGameEvent() {
 void GameEventInfo::FinishGameEvent() {
     if (Progress() != GameEventProgress::Start) return;
     m_CurrentPrgress->Value(GameEventProgress::Finish);
-    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(
-        this, GameEventFinishEventArg::Create(m_WorldID, m_GameEventID));
+    if (Loomkit::IEventManager* events = m_Events.Get())
+        events->Fire(this, GameEventFinishEventArg::Create(m_WorldID, m_GameEventID));
     ReleaseTimers();
 }
 
@@ -105,7 +106,7 @@ void GameEventInfo::Unsubscribe() {
     if (!m_Subscribed) return;
     m_Subscribed = false;
     // While the framework shuts down the event module may already be gone.
-    auto* events = Loomkit::LoomkitEntry::FindModule<Loomkit::IEventManager>();
+    Loomkit::IEventManager* events = m_Events.Get();
     const auto handler = Loomkit::GameEventHandler::Bind<&GameEventInfo::OnGameEventFinish>(this);
     if (events != nullptr && events->Check(GameEventFinishEventArg::EventId(), handler)) {
         events->Unsubscribe(GameEventFinishEventArg::EventId(), handler);
@@ -122,5 +123,6 @@ void GameEventInfo::Clear() {
     m_ConfigInfo = GameEventConfigInfo();
     m_GameEventName.clear();
     m_CanMoveCamera = false;
+    m_Events.Reset();
     Loomkit::DataNodeVariable::Clear();
 }

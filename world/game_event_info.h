@@ -3,11 +3,15 @@
 #include <string>
 
 #include "economy/config/game_event_config_info.h"
+#include "framework/core/base/module_ref.h"
 #include "framework/core/data/data_node_variable.h"
 #include "framework/runtime/saved/bindable_enum_save.h"
 #include "world/game_event_progress.h"
 
 class GameEventFinishEventArg;
+namespace Loomkit {
+class IEventManager;
+}
 class TimeKeepData;
 
 // The saved record of one guide event. It starts when the event it waits for finishes and
@@ -61,4 +65,5 @@ private:
     TimeKeepData* m_DelayStartTimeKeepData = nullptr;
     TimeKeepData* m_TipTimeKeepData = nullptr;
     bool m_Subscribed = false;
+    Loomkit::ModuleRef<Loomkit::IEventManager> m_Events;
 };

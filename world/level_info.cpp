@@ -17,6 +17,8 @@ LevelInfo* LevelInfo::Create(Loomkit::DataNode* parent) {
 }
 
 void LevelInfo::Init() {
+    m_Tables = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>();
+    m_Events = Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
     m_Level = SavedChild::Attach<LoomkitRuntime::BindableIntSave>(SelfDataNode(),
                                                                   ConstClassValue::LevelStr, 1);
     m_Exp = SavedChild::Attach<LoomkitRuntime::BindableIntSave>(SelfDataNode(),
@@ -25,8 +27,9 @@ void LevelInfo::Init() {
 }
 
 void LevelInfo::InitOtherInfo() {
-    m_LevelConfigInfo = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>()
-                            ->GetDataTableRow<::LevelConfigInfo>(m_Level->Value());
+    Loomkit::IDataTableManager* tables = m_Tables.Get();
+    m_LevelConfigInfo =
+        tables != nullptr ? tables->GetDataTableRow<::LevelConfigInfo>(m_Level->Value()) : nullptr;
 }
 
 int LevelInfo::UpgradeExp() const {
@@ -44,8 +47,8 @@ void LevelInfo::AddBuildExp() {
             InitOtherInfo();
         }
     }
-    Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>()->Fire(this,
-                                                                     AddBuildExpEventArg::Create());
+    if (Loomkit::IEventManager* events = m_Events.Get())
+        events->Fire(this, AddBuildExpEventArg::Create());
 }
 
 void LevelInfo::Clear() {
@@ -53,5 +56,7 @@ void LevelInfo::Clear() {
     m_Level = nullptr;
     m_Exp = nullptr;
     m_LevelConfigInfo = nullptr;
+    m_Tables.Reset();
+    m_Events.Reset();
     Loomkit::DataNodeVariable::Clear();
 }

@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include "framework/core/base/module_ref.h"
 #include "framework/core/data/data_node_variable.h"
 
 class LevelConfigInfo;
+
+namespace Loomkit {
+class IDataTableManager;
+class IEventManager;
+}  // namespace Loomkit
 
 namespace LoomkitRuntime {
 class BindableIntSave;
@@ -35,4 +41,6 @@ private:
     LoomkitRuntime::BindableIntSave* m_Level = nullptr;
     LoomkitRuntime::BindableIntSave* m_Exp = nullptr;
     const ::LevelConfigInfo* m_LevelConfigInfo = nullptr;
+    Loomkit::ModuleRef<Loomkit::IDataTableManager> m_Tables;
+    Loomkit::ModuleRef<Loomkit::IEventManager> m_Events;
 };
