@@ -8,6 +8,7 @@
 
 void AreaEntityChild::OnShow(const std::any& userData) {
     isCloseUI = false;
+    m_Texts = LoomkitRuntime::LocalizationComponent::Instance();
     BaseModuleChild::OnShow(userData);
     if (Data == nullptr) return;
     if (ShowCanUnlock()) {
@@ -39,7 +40,7 @@ void AreaEntityChild::ShowLevelLock(bool show) {
     SetObjectActive(bind->LevelLock, show);
     if (!show || bind->LevelLockText == nullptr) return;
     auto* label = bind->LevelLockText->GetComponentInChildren<engine::Text>(true);
-    auto* texts = LoomkitRuntime::LocalizationComponent::Instance();
+    LoomkitRuntime::LocalizationComponent* texts = m_Texts.Get();
     if (label != nullptr && texts != nullptr)
         label->SetText(texts->GetString(LevelShowKey, UnlockLevel()));
 }

@@ -2,11 +2,15 @@
 
 #include <any>
 
+#include "framework/runtime/components/component_ref.h"
 #include "scene/base_module_child.h"
 #include "scene/station_binds.h"
 #include "world/area_info.h"
 
 class RecoverShowGameEvent;
+namespace LoomkitRuntime {
+class LocalizationComponent;
+}
 
 // A decor zone that opens more of the floor once bought. Below its unlock level it shows a
 // level lock instead of its unlock point.
@@ -33,4 +37,6 @@ private:
     void ShowLevelLock(bool show);
     void OnValueChange_WorldLevel();
     void OnRecoverShowGameEvent();
+
+    LoomkitRuntime::ComponentRef<LoomkitRuntime::LocalizationComponent> m_Texts;
 };
