@@ -5,6 +5,9 @@
 //   buffs_running:0  no buff runs: the rows stay hidden
 //   buffs_running:1  the speed and work-speed buffs run: both rows show their time left, which
 //                    changes once a second of the framework clock and is laid out again then
+//
+// The guide tip's update on a new salon: the first step's marker is shown, the tip shows its
+// text and points the arrow from the player (the text is looked up when the step changes only).
 #include "app/lauch.h"
 #include "bench/allocation_counter.h"
 #include "economy/data_buff.h"
@@ -13,6 +16,7 @@
 #include "framework/core/utility/utc_ticks.h"
 #include "framework/runtime/ui/ui_component.h"
 #include "support/salon_harness.h"
+#include "ui/ui_guide_tip.h"
 #include "ui/ui_main.h"
 #include "ui/ui_main_binds.h"
 #include "ui/widgets/custom_label.h"
@@ -65,6 +69,27 @@ void RunMainScreen(benchmark::State& state, bool buffsRunning) {
 
 void BM_MainScreenUpdate(benchmark::State& state) { RunMainScreen(state, state.range(0) != 0); }
 
+void BM_GuideTipUpdate(benchmark::State& state) {
+    testsupport::SalonHarness salon;
+    if (!salon.RunToBattle(30.0)) {
+        state.SkipWithError("the game did not reach play");
+        return;
+    }
+    salon.Step(60);
+    UIGuideTip* tip = Lauch::UI->GetUIForm<UIGuideTip>();
+    if (tip == nullptr || tip->lb == nullptr || !tip->lb->GetGameObject()->ActiveInHierarchy()) {
+        state.SkipWithError("the guide tip shows no step");
+        return;
+    }
+    constexpr float kFrame = 1.0f / 60.0f;
+    for (int i = 0; i < 60; ++i) tip->OnUpdate(kFrame, kFrame);
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) tip->OnUpdate(kFrame, kFrame);
+    }
+    if (tip->lb->text().empty()) state.SkipWithError("the guide tip shows no text");
+}
+
 }  // namespace
 
 BENCHMARK(BM_MainScreenUpdate)
@@ -73,5 +98,7 @@ BENCHMARK(BM_MainScreenUpdate)
     ->Arg(1)
     ->Iterations(36000)
     ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_GuideTipUpdate)->Iterations(36000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
