@@ -1,8 +1,8 @@
 // The game writes two preference keys every frame. Measures what a frame pays for them (the
 // store keeps them in memory and hands the changed keys to its writer thread at most once a
-// second), what one hand-over costs, what a committed transaction costs, whether the type
-// column's CHECK constraint costs anything, and the plain approach for comparison: each write
-// its own autocommit with synchronous=FULL.
+// second), what one hand-over costs (the frame's own, and one that wakes the writer), what a
+// committed transaction costs, whether the type column's CHECK constraint costs anything, and
+// the plain approach for comparison: each write its own autocommit with synchronous=FULL.
 #include "bench/allocation_counter.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_connection.h"
@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -59,10 +60,59 @@ void BM_Frame(benchmark::State& state) {
     RemoveBenchFolder(file);
 }
 
-// One hand-over to the writer, as at a second's end or a pause; the writer is idle, as it
-// is a second after the last one.
+// The frame's hand-over to the writer as steady play makes it, once a commit interval (here a
+// tenth of a second, so that the bench takes seconds) amid frames that hand nothing over: the
+// writer dozes until its alarm and is not woken. Also counted: the hand-overs that had to wake
+// it (none is the aim) and the commits.
 void BM_HandOver(benchmark::State& state) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kInterval = 100ms;
     const std::string file = BenchFile("handover.db");
+    {
+        engine::PrefStore store(file, engine::DamagedSave::KeepAside, kInterval);
+        // The store's clock moves by the interval at the measured frame only, so that exactly
+        // that frame hands over; the writer's alarm keeps to the real clock.
+        Clock::time_point storeNow = Clock::now();
+        store.UseClock([&storeNow] { return storeNow; });
+        int frame = 0;
+        WriteFrame(store, frame);
+        store.Save();
+        Clock::time_point due = Clock::now() + kInterval;
+        // Frames until the next hand-over is due, then the frame that hands over: its time.
+        auto handOver = [&] {
+            while (Clock::now() < due) {
+                WriteFrame(store, ++frame);
+                store.CommitFrame();
+            }
+            storeNow += kInterval;
+            WriteFrame(store, ++frame);
+            const auto start = Clock::now();
+            store.CommitFrame();
+            const auto end = Clock::now();
+            due = end + kInterval;
+            return std::chrono::duration<double>(end - start).count();
+        };
+        for (int warm = 0; warm < 3; ++warm) handOver();  // both batches of the writer grown
+        const std::uint64_t wakeUps = store.WriterWakeUps();
+        const std::uint64_t commits = store.Commits();
+        {
+            AllocationCounter allocations(state);
+            for (auto _ : state) state.SetIterationTime(handOver());
+        }
+        std::this_thread::sleep_for(kInterval);  // the last alarm
+        state.counters["wake_ups"] = benchmark::Counter(
+            static_cast<double>(store.WriterWakeUps() - wakeUps), benchmark::Counter::kAvgIterations);
+        state.counters["commits"] = benchmark::Counter(
+            static_cast<double>(store.Commits() - commits), benchmark::Counter::kAvgIterations);
+    }
+    RemoveBenchFolder(file);
+}
+
+// The hand-over that wakes the writer at once (pause, background, low memory): the system
+// call of the wake-up is most of it.
+void BM_HandOverWakingTheWriter(benchmark::State& state) {
+    const std::string file = BenchFile("handover-now.db");
     {
         engine::PrefStore store(file);
         int frame = 0;
@@ -155,7 +205,15 @@ void BM_AutocommitSynchronousFull(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Frame)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_HandOver)->UseManualTime()->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HandOver)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_HandOverWakingTheWriter)
+    ->UseManualTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Committed)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TransactionTypeCheck)
     ->ArgName("check")

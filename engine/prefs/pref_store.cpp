@@ -11,15 +11,17 @@ namespace engine {
 
 PrefStore::PrefStore() : m_Now(&Clock::now), m_LastHandOver(Clock::now()) {}
 
-PrefStore::PrefStore(const std::string& path, DamagedSave onDamaged)
+PrefStore::PrefStore(const std::string& path, DamagedSave onDamaged,
+                     Clock::duration commitInterval)
     : m_Now(&Clock::now),
       m_LastHandOver(Clock::now()),
+      m_CommitInterval(commitInterval),
       m_Database(std::make_unique<PrefDatabase>(path, onDamaged)) {
     try {
         for (auto& [key, value] : m_Database->ReadAll())
             m_Values.emplace(key, Slot{std::move(value)});
     } catch (const SqliteError& error) { throw PrefStoreError(error.what(), error.Damaged()); }
-    m_Writer = std::make_unique<PrefWriter>(*m_Database);
+    m_Writer = std::make_unique<PrefWriter>(*m_Database, m_CommitInterval);
 }
 
 PrefStore::~PrefStore() { Close(); }
@@ -103,7 +105,7 @@ void PrefStore::ForgetChanges() {
     m_ClearsAll = false;
 }
 
-bool PrefStore::HandOver() {
+bool PrefStore::HandOver(bool routine) {
     m_LastHandOver = m_Now();
     if (!m_Writer) {
         ForgetChanges();
@@ -114,18 +116,20 @@ bool PrefStore::HandOver() {
     for (const std::string& key : m_Deleted) m_Outgoing.Delete(key);
     for (const Values::iterator& slot : m_Changed) m_Outgoing.Set(slot->first, slot->second.value);
     ForgetChanges();
-    return m_Writer->Submit(m_Outgoing);
+    return m_Writer->Submit(m_Outgoing,
+                            routine ? PrefWriter::Wake::WhenDue : PrefWriter::Wake::Now);
 }
 
 void PrefStore::CommitFrame() {
     if (m_Changed.empty() && m_Deleted.empty() && !m_ClearsAll) return;
-    if (m_Now() - m_LastHandOver < kCommitInterval) return;
-    CommitNow();
+    if (m_Now() - m_LastHandOver < m_CommitInterval) return;
+    if (m_Writer) ReportWriteError();
+    HandOver(true);
 }
 
 void PrefStore::CommitNow() {
     if (m_Writer) ReportWriteError();
-    HandOver();
+    HandOver(false);
 }
 
 bool PrefStore::Save() {
@@ -135,7 +139,7 @@ bool PrefStore::Save() {
     }
     ReportWriteError();
     // A batch handed over just now has had its try; only older failures get another.
-    const bool submitted = HandOver();
+    const bool submitted = HandOver(false);
     const bool written = m_Writer->Flush(!submitted);
     ReportWriteError();
     return written;
@@ -157,6 +161,8 @@ void PrefStore::UseClock(std::function<Clock::time_point()> now) {
 }
 
 std::uint64_t PrefStore::Commits() const { return m_Writer ? m_Writer->Commits() : 0; }
+
+std::uint64_t PrefStore::WriterWakeUps() const { return m_Writer ? m_Writer->WakeUps() : 0; }
 
 void PrefStore::ReportWriteError() {
     if (auto error = m_Writer->TakeError()) {

@@ -31,7 +31,9 @@ public:
     // A store that lives in memory only (nothing is saved).
     PrefStore();
     // Opens or creates the save file and reads it; throws PrefStoreError when it cannot.
-    explicit PrefStore(const std::string& path, DamagedSave onDamaged = DamagedSave::KeepAside);
+    // commitInterval: the least time between two of CommitFrame's hand-overs.
+    explicit PrefStore(const std::string& path, DamagedSave onDamaged = DamagedSave::KeepAside,
+                       Clock::duration commitInterval = kCommitInterval);
     // Closes, writing what is pending.
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
@@ -52,7 +54,8 @@ public:
     std::vector<std::pair<std::string, PrefValue>> Entries() const;
 
     // The end of a frame: hands the changes over to the writer thread when the last hand-over
-    // is at least the commit interval ago. Never waits for the file.
+    // is at least the commit interval ago. Never waits for the file, and in steady play does
+    // not wake the writer either (it wakes by itself when the hand-over is due).
     void CommitFrame();
     // Hands the changes over now (pause, background, low memory); never waits for the file.
     void CommitNow();
@@ -65,6 +68,8 @@ public:
     void UseClock(std::function<Clock::time_point()> now);
     // Transactions the writer has committed to the file so far.
     std::uint64_t Commits() const;
+    // Hand-overs that had to wake the writer thread so far.
+    std::uint64_t WriterWakeUps() const;
 
     bool Persistent() const { return m_Database != nullptr; }
     // The save file ("" in memory).
@@ -82,7 +87,7 @@ private:
     const PrefValue* Find(const std::string& key, PrefType type) const;
     // The value under key for an assignment (created when new), marked changed.
     PrefValue& Changing(const std::string& key);
-    bool HandOver();
+    bool HandOver(bool routine);
     void ForgetChanges();
     void ReportWriteError();
 
@@ -95,6 +100,7 @@ private:
     PrefBatch m_Outgoing;
     std::function<Clock::time_point()> m_Now;
     Clock::time_point m_LastHandOver;
+    Clock::duration m_CommitInterval = kCommitInterval;
     std::unique_ptr<PrefDatabase> m_Database;
     std::unique_ptr<PrefWriter> m_Writer;
 };

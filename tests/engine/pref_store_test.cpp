@@ -2,6 +2,7 @@
 
 #include "engine/core/logger.h"
 #include "engine/prefs/pref_store_error.h"
+#include "engine/prefs/pref_writer.h"
 #include "engine/prefs/sqlite_connection.h"
 #include "support/scratch_folder.h"
 
@@ -221,6 +222,34 @@ TEST(PrefStore, ChangesReachTheFileAtMostOnceASecondAndAtOnceWhenAsked) {
     store.SetInt("frame", 128);
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(InFile(file, "frame"), "128");
+}
+
+TEST(PrefStore, TheFramesHandOverReachesTheFileWithoutWakingTheWriter) {
+    using namespace std::chrono_literals;
+    using Clock = PrefStore::Clock;
+    ScratchFolder folder("prefs-alarm");
+    const std::string file = folder.File("save.db");
+    constexpr auto kInterval = 50ms;
+    PrefStore store(file, DamagedSave::Refuse, kInterval);
+    store.SetInt("frame", 1);
+    const Clock::time_point woken = Clock::now();
+    store.CommitNow();  // wakes the writer, which then sets its alarm for the next hand-over
+    WaitForCommits(store, 1);
+    const std::uint64_t wakeUps = store.WriterWakeUps();
+
+    std::this_thread::sleep_for(kInterval + 10ms);
+    const Clock::time_point handedOver = Clock::now();
+    store.SetInt("frame", 2);
+    store.CommitFrame();  // the routine hand-over: nothing else follows it
+    // The writer's alarm, not another call, brings it to the file.
+    for (int i = 0; i < 2000 && InFile(file, "frame") != "2"; ++i)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(InFile(file, "frame"), "2");
+    EXPECT_EQ(store.Commits(), 2u);
+    // Unless the test overslept the alarm, when the hand-over rightly wakes the writer.
+    if (handedOver - woken < kInterval + engine::PrefWriter::kSlack) {
+        EXPECT_EQ(store.WriterWakeUps(), wakeUps);
+    }
 }
 
 TEST(PrefStore, HandingOverNeverWaitsForACommitInProgress) {
