@@ -1,7 +1,10 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -42,7 +45,14 @@ public:
     TData* Data = nullptr;
     LoomkitRuntime::EntityChildView* unlockProgressUIChild = nullptr;
     GameEventInfo* UnlockGameEventInfo = nullptr;
-    std::unordered_map<std::string, GameEventInfo*> gameEventInfoDict;
+    // Looked up by a name constant every frame (the level point's gate): by view, no copy.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, GameEventInfo*, NameHash, std::equal_to<>> gameEventInfoDict;
     std::vector<ChangeGraphSize*> graphUpdateScenes;
 
     // The station state; Lock until the record is unlocked.
@@ -111,7 +121,7 @@ public:
         gameEventInfoDict[gameEvent->GameEventName()] = gameEvent;
         if (showGuideEntity) GuideMarkerSpawner::Show(gameEvent, this);
     }
-    GameEventInfo* GetOtherGameEvent(const std::string& name) const {
+    GameEventInfo* GetOtherGameEvent(std::string_view name) const {
         const auto found = gameEventInfoDict.find(name);
         return found != gameEventInfoDict.end() ? found->second : nullptr;
     }

@@ -74,11 +74,13 @@ void WorkBar::PopOut() {
     engine::Transform* bar = Bar();
     StopTweens();
     engine::ObjectRef<engine::GameObject> ui(m_UI);
-    const engine::Vector3 initScale = m_InitScale;
-    engine::Tweens::Scale(*bar, m_InitScale * PopScale, PopSeconds).OnComplete([ui, initScale] {
+    // Only the reference is captured, small enough for the callback to keep it without the
+    // heap; the bar ends the tween at its popped scale, from which the resting one follows.
+    engine::Tweens::Scale(*bar, m_InitScale * PopScale, PopSeconds).OnComplete([ui] {
         if (engine::GameObject* alive = ui.Get()) {
             alive->SetActive(false);
-            alive->GetTransform()->LocalScale(initScale);
+            engine::Transform* popped = alive->GetTransform();
+            popped->LocalScale(popped->LocalScale() * (1.f / PopScale));
         }
     });
 }

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 struct Store {
     std::string root;
     std::map<std::string, std::unique_ptr<TextAsset>> files;  // by path with extension
-    std::map<std::string, GameObject*> templates;             // by path as asked
+    std::map<std::string, GameObject*, std::less<>> templates;  // by normalised path
     std::unique_ptr<Scene> templateScene;
 };
 
@@ -124,6 +124,8 @@ std::vector<const TextAsset*> Resources::LoadAll(std::string_view folder) {
 
 GameObject* Resources::LoadTemplate(std::string_view path) {
     Store& s = TheStore();
+    // A path asked for as it is stored is found without building the normalised one.
+    if (auto found = s.templates.find(path); found != s.templates.end()) return found->second;
     const std::string key = AssetPath::Normalise(path);
     if (auto found = s.templates.find(key); found != s.templates.end()) return found->second;
     const TextAsset* asset = Load(key);

@@ -185,6 +185,13 @@ TEST_F(FsmTest, DataOverwriteAndRemovalReleaseEachVariableOnce) {
     EXPECT_FALSE(fsm->HasData("Other"));
     EXPECT_EQ(UsingCount(Loomkit::Type::Of<Loomkit::VarInt32>()), 1);
     EXPECT_EQ(ThrownMessage([&] { fsm->HasData(""); }), "Data name is invalid.");
+
+    // A removed entry's room serves the next new name: it answers to that name only.
+    fsm->SetData("A much longer data name than the last", Loomkit::VarInt32::Create(4));
+    EXPECT_FALSE(fsm->HasData("Other"));
+    EXPECT_EQ(fsm->GetData<Loomkit::VarInt32>("A much longer data name than the last")->Value(), 4);
+    EXPECT_EQ(fsm->GetData<Loomkit::VarInt32>("Target"), kept);
+    EXPECT_EQ(UsingCount(Loomkit::Type::Of<Loomkit::VarInt32>()), 2);
 }
 
 TEST_F(FsmTest, MachinesAreUniquePerOwnerTypeAndName) {

@@ -109,7 +109,7 @@ public:
         CheckDataName(name);
         const auto found = m_Datas.find(name);
         if (found == m_Datas.end()) {
-            m_Datas.emplace(std::string(name), data);
+            AddData(name, data);
             return;
         }
         Variable* old = std::exchange(found->second, data);
@@ -120,7 +120,7 @@ public:
         const auto found = m_Datas.find(name);
         if (found == m_Datas.end()) { return false; }
         Variable* old = found->second;
-        m_Datas.erase(found);
+        m_SpareDatas.push_back(m_Datas.extract(found));
         if (old != nullptr) { ReferencePool::Release(old); }
         return true;
     }
@@ -144,7 +144,7 @@ public:
         for (const auto& entry : m_Datas) {
             if (entry.second != nullptr) { ReferencePool::Release(entry.second); }
         }
-        m_Datas.clear();
+        while (!m_Datas.empty()) m_SpareDatas.push_back(m_Datas.extract(m_Datas.begin()));
         m_CurrentState = nullptr;
         m_CurrentStateTime = 0.f;
         m_IsDestroyed = true;
@@ -180,13 +180,29 @@ private:
                                "' which is not exist.");
     }
 
+    // A data entry under a new name, in the room of one removed before when there is one:
+    // states set and remove their data on every step of a character's round.
+    void AddData(std::string_view name, Variable* data) {
+        if (m_SpareDatas.empty()) {
+            m_Datas.emplace(std::string(name), data);
+            return;
+        }
+        auto node = std::move(m_SpareDatas.back());
+        m_SpareDatas.pop_back();
+        node.key().assign(name);
+        node.mapped() = data;
+        m_Datas.insert(std::move(node));
+    }
+
     static void CheckDataName(std::string_view name) {
         if (name.empty()) { throw LoomkitException("Data name is invalid."); }
     }
 
     T* m_Owner = nullptr;
     std::vector<std::pair<const Type*, FsmState<T>*>> m_States;
-    std::map<std::string, Variable*, std::less<>> m_Datas;
+    using Datas = std::map<std::string, Variable*, std::less<>>;
+    Datas m_Datas;
+    std::vector<typename Datas::node_type> m_SpareDatas;
     FsmState<T>* m_CurrentState = nullptr;
     float m_CurrentStateTime = 0.f;
     bool m_IsDestroyed = false;
