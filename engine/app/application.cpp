@@ -197,6 +197,7 @@ int Application::Run(const CommandLine& options) {
         }
         Logger::Info("Ran " + std::to_string(frames) + " frames" +
                      (g_Signal != 0 ? " (stopped by a signal)" : ""));
+        platform->ReportDrawing();
         if (Failed()) {
             Logger::Error("The run failed: " + FailureReason());
             status = 1;

@@ -27,6 +27,8 @@ public:
     // Called instead of a frame while the game is paused in the background: wait a little
     // for events rather than spin.
     virtual void WaitWhilePaused() {}
+    // Logs what drawing the run's frames cost, where the platform draws.
+    virtual void ReportDrawing() const {}
     // Monotonic seconds; the loop measures frame time with it.
     virtual double Now() const;
 };

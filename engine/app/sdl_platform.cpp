@@ -1,6 +1,7 @@
 #include "engine/app/sdl_platform.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -53,11 +54,17 @@ bool SdlPlatform::PollEvents() {
 }
 
 void SdlPlatform::Render() {
-    if (m_Renderer != nullptr) SceneRenderer::Render(*m_Renderer);
+    if (m_Renderer == nullptr) return;
+    const double start = Now();
+    SceneRenderer::Render(*m_Renderer);
+    m_DrawSeconds += Now() - start;
+    ++m_DrawnFrames;
 }
 
 void SdlPlatform::EndFrame() {
+    const double swapStart = Now();
     m_Window->Swap();
+    m_PresentSeconds += Now() - swapStart;
     const int target = AppSettings::TargetFrameRate();
     const double period = 1.0 / (target > 0 ? target : kDefaultFrameRate);
     const double now = Now();
@@ -69,6 +76,20 @@ void SdlPlatform::EndFrame() {
 }
 
 void SdlPlatform::WaitWhilePaused() { m_Window->WaitForEvent(100); }
+
+void SdlPlatform::ReportDrawing() const {
+    if (m_Renderer == nullptr || m_DrawnFrames == 0) return;
+    const auto frames = static_cast<double>(m_DrawnFrames);
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "Drawing: %lld frames at %dx%d, %.1f draw calls, %.3f ms drawing and %.3f ms "
+                  "presenting a frame (GL renderer: %s)",
+                  m_DrawnFrames, m_Window->Width(), m_Window->Height(),
+                  static_cast<double>(m_Renderer->DrawCalls()) / frames,
+                  m_DrawSeconds * 1000.0 / frames, m_PresentSeconds * 1000.0 / frames,
+                  m_Renderer->DeviceName().c_str());
+    Logger::Info(line);
+}
 
 void SdlPlatform::ApplySleepTimeout() {
     m_AppliedSleepTimeout = AppSettings::SleepTimeout();

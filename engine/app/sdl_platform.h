@@ -26,6 +26,7 @@ public:
     bool Screenshot(const std::string& path) override;
     bool Headless() const override { return false; }
     void WaitWhilePaused() override;
+    void ReportDrawing() const override;
 
     // Frames per second windowed frames are held to when the target rate is left to the
     // platform; the display may pace them further (vsync).
@@ -35,6 +36,10 @@ private:
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<Renderer> m_Renderer;
     double m_NextFrame = 0;
+    // The frames drawn so far, and the wall time spent building them and presenting them.
+    long long m_DrawnFrames = 0;
+    double m_DrawSeconds = 0;
+    double m_PresentSeconds = 0;
     int m_AppliedSleepTimeout = 0;
 
     void ApplySleepTimeout();

@@ -213,6 +213,7 @@ struct Renderer::Impl {
     Texture blob{64, 64, BlobPixels(64)};
     RenderMatrix view{}, projection{}, viewProjection{};
     int width = 0, height = 0;
+    long long drawCalls = 0;
     std::array<float, 3> lightDirection{0.3f, 0.8f, -0.5f};
     RenderColor lightColor{0.55f, 0.55f, 0.52f, 1};
     RenderColor ambient{0.55f, 0.56f, 0.6f, 1};
@@ -300,6 +301,13 @@ bool Renderer::Initialize() {
     return true;
 }
 
+long long Renderer::DrawCalls() const { return m_Impl->drawCalls; }
+
+std::string Renderer::DeviceName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name != nullptr ? name : "unknown";
+}
+
 void Renderer::BeginFrame(int framebufferWidth, int framebufferHeight) {
     m_Impl->width = framebufferWidth;
     m_Impl->height = framebufferHeight;
@@ -367,6 +375,7 @@ void Renderer::DrawMesh(PrimitiveType type, const RenderMatrix& model, RenderCol
     const GpuMesh& mesh = m_Impl->meshes[static_cast<int>(type)];
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+    ++m_Impl->drawCalls;
     glBindVertexArray(0);
 }
 
@@ -402,6 +411,7 @@ void Renderer::DrawBlobShadow(const RenderMatrix& model, float opacity) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(UiVertex)),
                  quad.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
+    ++m_Impl->drawCalls;
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
@@ -425,6 +435,7 @@ void Renderer::DrawUi(const std::vector<UiVertex>& triangles, const Texture* tex
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(UiVertex)),
                  triangles.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    ++m_Impl->drawCalls;
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }
@@ -483,6 +494,7 @@ void Renderer::DrawProjected(PrimitiveType type, const RenderMatrix& model,
     const GpuMesh& mesh = m_Impl->meshes[static_cast<int>(type)];
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+    ++m_Impl->drawCalls;
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);

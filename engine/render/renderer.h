@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/primitive_mesh.h"
@@ -42,6 +43,10 @@ public:
     bool Initialize();
 
     void BeginFrame(int framebufferWidth, int framebufferHeight);
+    // Draw calls issued since the renderer was made.
+    long long DrawCalls() const;
+    // The GL renderer's own name ("llvmpipe ..." for software drawing).
+    std::string DeviceName() const;
     int FramebufferWidth() const;
     int FramebufferHeight() const;
     void SetViewport(int x, int y, int width, int height);

@@ -136,9 +136,14 @@ public:
     void Clear() override {
         if (m_CurrentState != nullptr) { m_CurrentState->OnLeave(this, true); }
         for (const auto& entry : m_States) { entry.second->OnDestroy(this); }
-        std::vector<std::pair<const Type*, FsmState<T>*>> states = std::move(m_States);
-        m_States.clear();
+        std::vector<std::pair<const Type*, FsmState<T>*>> states;
+        states.swap(m_States);
         for (const auto& entry : states) { ReferencePool::Release(entry.second); }
+        // The pooled machine keeps the room of its state list for the next owner.
+        if (m_States.empty()) {
+            states.clear();
+            m_States.swap(states);
+        }
         m_Name.clear();
         m_Owner = nullptr;
         for (const auto& entry : m_Datas) {

@@ -16,6 +16,7 @@ void FsmManager::Shutdown() {
     std::vector<FsmBase*> machines = std::move(m_Fsms);
     m_Fsms.clear();
     m_Index.clear();
+    m_SpareIndex.clear();
     for (FsmBase* fsm : machines) { fsm->Shutdown(); }
     m_TempFsms.clear();
 }
@@ -61,7 +62,7 @@ bool FsmManager::DestroyFsm(FsmBase* fsm, std::uint64_t serial) {
 void FsmManager::Destroy(Index::iterator found) {
     FsmBase* fsm = found->second;
     m_Fsms.erase(std::find(m_Fsms.begin(), m_Fsms.end(), fsm));
-    m_Index.erase(found);
+    m_SpareIndex.push_back(m_Index.extract(found));
     fsm->Shutdown();
 }
 
@@ -75,7 +76,17 @@ void FsmManager::CheckNotExisting(const Type* ownerType, std::string_view name) 
 void FsmManager::AddFsm(FsmBase* fsm) {
     fsm->Serial(m_NextSerial++);
     m_Fsms.push_back(fsm);
-    m_Index.emplace(TypeNamePair(fsm->OwnerType(), fsm->Name()), fsm);
+    TypeNamePair key(fsm->OwnerType(), fsm->Name());
+    if (m_SpareIndex.empty()) {
+        m_Index.emplace(std::move(key), fsm);
+        return;
+    }
+    // Characters come and go: the entry of a destroyed machine serves the next one.
+    auto node = std::move(m_SpareIndex.back());
+    m_SpareIndex.pop_back();
+    node.key() = std::move(key);
+    node.mapped() = fsm;
+    m_Index.insert(std::move(node));
 }
 
 }  // namespace Loomkit

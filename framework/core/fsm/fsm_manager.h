@@ -43,6 +43,7 @@ private:
     void Destroy(Index::iterator found);
 
     Index m_Index;
+    std::vector<Index::node_type> m_SpareIndex;  // entries of destroyed machines, for reuse
     std::vector<FsmBase*> m_Fsms;  // creation order
     std::vector<std::pair<FsmBase*, std::uint64_t>> m_TempFsms;
     std::uint64_t m_NextSerial = 1;

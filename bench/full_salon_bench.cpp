@@ -1,0 +1,146 @@
+// The full salon of world 1, the game in process: every station bought and levelled, all four
+// employees hired, the cashier at the till, the robot's time running, the spawners sending
+// washing, mask and VIP customers, and a stand-in worker doing the player's share of the work
+// (it works each place that waits, for the place's work time, and picks up every pile) so
+// that the stations stay busy and the queues keep moving. A frame is the whole headless frame:
+// the simulation and the UI pass, no drawing.
+//
+//   BM_FullSalonFrame       µs and heap allocations per steady frame (every thread, and the
+//                           frame's own), with the crowd counted; headless_x is how many times
+//                           faster than real time a 60 Hz game runs at that frame time
+//   BM_CrowdedSalonFrame/N  the same salon with N customers more sent in at the door: how a
+//                           frame grows from 30 to 300 customers
+#include "app/lauch.h"
+#include "bench/allocation_counter.h"
+#include "characters/custom/customer_registry.h"
+#include "characters/staff/staff_registry.h"
+#include "engine/assets/resources.h"
+#include "engine/core/transform.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/time/time.h"
+#include "framework/runtime/entity/entity_component.h"
+#include "scene/spawn_data.h"
+#include "scene/world_bind.h"
+#include "scene/world_entity.h"
+#include "support/prepared_save.h"
+#include "support/salon_harness.h"
+#include "support/stand_in_worker.h"
+
+#include <benchmark/benchmark.h>
+
+#include <any>
+#include <chrono>
+#include <memory>
+
+namespace {
+
+constexpr int kEmployees = 4;  // the HR room's highest hire level
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+testsupport::SalonHarness::Options FullSalonSave() {
+    testsupport::SalonHarness::Options options;
+    const auto everything = testsupport::PreparedSave("--world 1 --all --take-start-money");
+    options.prepareSave = [everything] {
+        everything();
+        engine::PlayerPrefs::SetInt("<Root>.World1.HRRoom.HR_Level_HireInfo", kEmployees);
+    };
+    return options;
+}
+
+int Customers() { return static_cast<int>(CustomerRegistry::Instance().Shown().size()); }
+int Employees() { return static_cast<int>(StaffRegistry::Instance().Employees().size()); }
+
+struct FullSalon {
+    testsupport::SalonHarness salon{FullSalonSave()};
+    WorldEntity* world = nullptr;
+    std::unique_ptr<testsupport::StandInWorker> worker;
+
+    // False (the benchmark skipped) when the salon does not come up.
+    bool Start(benchmark::State& state) {
+        if (!salon.RunToBattle()) {
+            state.SkipWithError("the game did not reach play");
+            return false;
+        }
+        world = Lauch::Entity->GetEntity<WorldEntity>();
+        if (world == nullptr) {
+            state.SkipWithError("no world shown");
+            return false;
+        }
+        worker = std::make_unique<testsupport::StandInWorker>(*world);
+        return true;
+    }
+    void Frame() {
+        worker->Work(engine::Time::DeltaTime());
+        salon.Step();
+    }
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) Frame();
+    }
+    // Washing customers sent in at the door, as a spawner sends them.
+    void SendIn(int count) const {
+        engine::Transform* door = world->Bind()->CustomSpawn;
+        engine::GameObject* model =
+            engine::Resources::LoadTemplate("Templates/Characters/Customer1");
+        for (int i = 0; i < count; ++i) {
+            auto* data = SpawnData::Create<CustomData>(
+                TransformStruct(door->Position(), door->EulerAngles()));
+            Lauch::Entity->ShowEntityOfType("CustomEntity", "Customer1", nullptr, model,
+                                            std::any(data));
+        }
+    }
+};
+
+// Runs the measured frames; counts allocations over them and the crowd on average.
+void MeasureFrames(benchmark::State& state, FullSalon& full) {
+    long long customers = 0;
+    long long employees = 0;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) {
+            full.Frame();
+            customers += Customers();
+            employees += Employees();
+        }
+    }
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["customers"] = static_cast<double>(customers) / frames;
+    state.counters["employees"] = static_cast<double>(employees) / frames;
+    // Times faster than real time: the frames' game time over their wall time.
+    state.counters["headless_x"] = kFrameSeconds * frames / wall.count();
+}
+
+void BM_FullSalonFrame(benchmark::State& state) {
+    FullSalon full;
+    if (!full.Start(state)) return;
+    full.SendIn(16);
+    // Five minutes of play: every route walked, the pools and lists grown to the crowd.
+    full.Frames(60 * 300);
+    MeasureFrames(state, full);
+}
+BENCHMARK(BM_FullSalonFrame)
+    ->Iterations(6000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_CrowdedSalonFrame(benchmark::State& state) {
+    FullSalon full;
+    if (!full.Start(state)) return;
+    full.Frames(60 * 60);  // the salon's own crowd in
+    full.SendIn(static_cast<int>(state.range(0)));
+    full.Frames(60);  // the newcomers' walks begun
+    MeasureFrames(state, full);
+}
+BENCHMARK(BM_CrowdedSalonFrame)
+    ->ArgName("sent_in")
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(300)
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
