@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/lauch.h"
@@ -21,6 +22,7 @@
 #include "scene/line_up_child.h"
 #include "scene/quarrel_child.h"
 #include "scene/world_entity.h"
+#include "scene/world_scene_hooks.h"
 #include "support/prepared_save.h"
 #include "support/salon_harness.h"
 #include "world/game_event_info.h"
@@ -263,6 +265,30 @@ TEST(QuarrelChildTest, ACustomerHiddenOnTheWayOrWhileArguingFreesTheSpot) {
         EXPECT_NEAR(salon.SecondsUntil(ModuleWorkType::Leisure, 1.0), 0.0, 1.5 * kFrame);
         EXPECT_FALSE(salon.spot->WorkSpot()->GetGameObject()->ActiveSelf());
     }
+}
+
+// Records the camera moves asked of the scene and passes them on to the game's camera.
+struct RecordingCamera final : ICameraDirector {
+    ICameraDirector* game = nullptr;
+    std::vector<std::pair<engine::Transform*, float>> moves;
+    void FollowFor(engine::Transform* target, float seconds, float delay, bool keepZoom) override {
+        moves.emplace_back(target, seconds);
+        if (game != nullptr) game->FollowFor(target, seconds, delay, keepZoom);
+    }
+};
+
+TEST(QuarrelChildTest, TheCameraShowsTheSpotOnceWhenTheQuarrelBeginsEvenForAResumedStep) {
+    QuarrelSalon salon(kStopFighting);
+    ASSERT_TRUE(salon.Ready());
+    RecordingCamera camera;
+    camera.game = WorldSceneHooks::Camera;
+    WorldSceneHooks::Camera = &camera;
+    ASSERT_TRUE(salon.StartQuarrel());
+    salon.salon.Step(120);  // the quarrel goes on, nobody settles it
+    WorldSceneHooks::Camera = camera.game;
+    ASSERT_EQ(camera.moves.size(), 1u);
+    EXPECT_EQ(camera.moves.front().first, salon.spot->WorkSpot());
+    EXPECT_FLOAT_EQ(camera.moves.front().second, QuarrelChild::CameraSeconds);
 }
 
 // The player walks onto the spot, settles for 3 s, walks off, comes back and settles it.
