@@ -576,7 +576,7 @@ def quarrel(pos, place):
         node("Stand", rot=(0, yaw, 0), children=[cyl("Mark", (0, 0.04, 0), 3.2, 0.06, "#FFD6CC")]),
         node("Touch", (dx / 2, 0, dz / 2), active=False, comps=[{"type": "TriggerComponent"}, trigger((4, 2, 4))],
              children=[cyl("Spot", (0, 0.05, 0), 2.6, 0.08, "#FF8F5A")]),
-        {"name": "WorkUI", "active": False, "transform": {"position": [round(dx / 2, 3), 14, round(dz / 2, 3)]},
+        {"name": "WorkUI", "active": False, "transform": {"position": [round(dx / 2, 3), 16, round(dz / 2, 3)]},
          "children": [
             box("Back", (0, 0, 0), (6, 0.8, 0.3), "#3C3C46"),
             node("Fill", (-2.9, 0, -0.05), scale=(0, 1, 1), children=[box("Bar", (2.9, 0, 0), (5.8, 0.6, 0.3), "#FF8F5A")]),

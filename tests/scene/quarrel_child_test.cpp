@@ -13,6 +13,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "framework/core/entity/i_entity_group.h"
+#include "framework/core/pool/reference_pool.h"
 #include "framework/runtime/entity/entity.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/support/log_capture.h"
@@ -25,6 +26,8 @@
 #include "scene/world_scene_hooks.h"
 #include "support/prepared_save.h"
 #include "support/salon_harness.h"
+#include "ui/world_change.h"
+#include "world/data_world.h"
 #include "world/game_event_info.h"
 
 namespace {
@@ -48,9 +51,10 @@ int FixedDraw() {
     return g_DrawValue;
 }
 
-testsupport::SalonHarness::Options AtRow(int row) {
+testsupport::SalonHarness::Options AtRow(int row, int worldId = 1) {
     testsupport::SalonHarness::Options options;
-    options.prepareSave = testsupport::PreparedSave("--world 1 --take-start-money --row " +
+    options.prepareSave = testsupport::PreparedSave("--world " + std::to_string(worldId) +
+                                                    " --take-start-money --row " +
                                                     std::to_string(row));
     return options;
 }
@@ -59,15 +63,20 @@ testsupport::SalonHarness::Options AtRow(int row) {
 // how long the washing queue is.
 class QuarrelSalon {
 public:
-    explicit QuarrelSalon(int row) : salon(AtRow(row)) {
+    explicit QuarrelSalon(int row, int worldId = 1) : salon(AtRow(row, worldId)) {
         started = salon.RunToBattle();
+        Find();
+    }
+    ~QuarrelSalon() { QuarrelChild::DrawChance = nullptr; }
+
+    // The shown world and its quarrel spot, its spawners stopped.
+    void Find() {
         world = Lauch::Entity->GetEntity<WorldEntity>();
         if (world == nullptr) return;
         for (CreateCustomerChild* spawner : world->GetEntitiesChild<CreateCustomerChild>())
             spawner->guideIsFinish = false;
         spot = world->GetLeiSureModule<QuarrelChild>();
     }
-    ~QuarrelSalon() { QuarrelChild::DrawChance = nullptr; }
 
     bool Ready() const { return started && spot != nullptr && world->WashHairLineUp != nullptr; }
 
@@ -265,6 +274,42 @@ TEST(QuarrelChildTest, ACustomerHiddenOnTheWayOrWhileArguingFreesTheSpot) {
         EXPECT_NEAR(salon.SecondsUntil(ModuleWorkType::Leisure, 1.0), 0.0, 1.5 * kFrame);
         EXPECT_FALSE(salon.spot->WorkSpot()->GetGameObject()->ActiveSelf());
     }
+}
+
+// In-use count of a pooled class.
+int InUse(const std::string& typeName) {
+    for (const auto& info : Loomkit::ReferencePool::GetAllReferencePoolInfos())
+        if (info.TypeName() == typeName) return info.UsingReferenceCount();
+    return 0;
+}
+
+TEST(QuarrelChildTest, AWorldChangeDuringAQuarrelLeavesNothingBehindAndTheQuarrelIsGoneOnReturn) {
+    testsupport::LogCapture log;
+    QuarrelSalon salon(kStopFighting, 2);
+    ASSERT_TRUE(salon.Ready());
+    ASSERT_EQ(Lauch::World->CurrentWorldID().Value(), 2);
+    const int timers = InUse("TimeKeepData");
+    ASSERT_TRUE(salon.StartQuarrel());
+    salon.salon.Step(30);  // a check timer runs too: the queue is long
+
+    WorldChange::ToLastWorld();
+    ASSERT_TRUE(salon.salon.RunUntil([&] { return salon.salon.InBattle(); }, 10.0));
+    ASSERT_EQ(Lauch::World->CurrentWorldID().Value(), 1);
+    salon.salon.Step(120);  // the curtains part
+    WorldChange::ToNextWorld();
+    ASSERT_TRUE(salon.salon.RunUntil([&] { return salon.salon.InBattle(); }, 10.0));
+    ASSERT_EQ(Lauch::World->CurrentWorldID().Value(), 2);
+    salon.Find();
+    ASSERT_TRUE(salon.Ready());
+    salon.salon.Step(2);
+    EXPECT_EQ(salon.State(), ModuleWorkType::Leisure) << "the step has started: quarrels may come";
+    EXPECT_EQ(salon.spot->Customer.Get(), nullptr);
+    EXPECT_FLOAT_EQ(salon.spot->ReadyWorkTime().Value(), 0.f);
+    EXPECT_FALSE(salon.spot->WorkSpot()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(salon.spot->Bind()->WorkUI->ActiveSelf());
+    EXPECT_LE(InUse("TimeKeepData"), timers) << "the quarrel check's timer went with the world";
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.rfind("Error", 0), std::string::npos) << line;
 }
 
 // Records the camera moves asked of the scene and passes them on to the game's camera.
