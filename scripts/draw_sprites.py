@@ -270,9 +270,11 @@ def sprites():
     }
     for name, (color, shape) in symbols.items():
         out["icon_" + name] = (S, badge(color, [(shape, WHITE)]))
-    # What each new level brings, by the icon id of the level table.
-    level_icons = ["area", "wash", "cut", "cashier", "hire", "mask", "shampoo", "area", "vip", "robot", "trash",
-                   "speed", "income", "area"]
+    # What each new level brings, by the icon id of the level table (its text is "upContent_<id>"):
+    # 1 washing, 2 cutting, 3 cashier desk, 4 more customers, 5 HR room, 6 staff hiring, 7 new area,
+    # 8 cleaning robot, 9 work speed, 10 VIP room, 11 new salon, 12 face mask beds, 13 income.
+    level_icons = ["area", "wash", "cut", "cashier", "hire", "area", "hire", "area", "robot", "speed", "vip",
+                   "cut", "mask", "income"]
     for i, name in enumerate(level_icons):
         color, shape = symbols[name]
         out["upgradeIcon_%d" % i] = (S, badge(color, [(shape, WHITE)]))

@@ -164,8 +164,9 @@ def ui_upgrade():
                   [node("icon", [rect((-60, 0), (80, 80)), image("upgradeReward_Gold")]),
                    label("lb_count", (50, 0), (140, 80), size=38, bold=True, align="MiddleLeft")])
     body = panel((640, 900), [
-        node("LevelBadge", [rect((0, 250), (190, 190)), image("ui_level_up")],
-             [label("lb_Level", (0, -6), (160, 110), size=72, bold=True, color="#FFFFFF")]),
+        # The level reached, on the star the main screen shows the level on.
+        node("LevelBadge", [rect((0, 250), (190, 190)), image("ui_star")],
+             [label("lb_Level", (0, -2), (120, 90), size=60, bold=True)]),
         label("Unlocks", (0, 130), (520, 60), "Upgrade_Unlocks", size=32, bold=True),
         node("upGradeUnlockParent", [rect((0, 60), (460, 90))], [unlock]),
         label("Rewards", (0, -185), (520, 60), "Upgrade_Reward", size=32, bold=True),

@@ -56,8 +56,10 @@ void UIUpgrade::OnOpen(const std::any& userData) {
     m_Ads = LoomkitRuntime::DataComponent::Find<DataAdvertising>();
     m_DataWorld = LoomkitRuntime::DataComponent::Find<DataWorld>();
     const bool hasRow = configInfo != nullptr;
+    // The row is that of the level just left; the badge shows the level reached, as the
+    // main screen's star does.
     if (Bind()->lb_Level != nullptr)
-        Bind()->lb_Level->text(hasRow ? std::to_string(configInfo->Level) : std::string());
+        Bind()->lb_Level->text(hasRow ? std::to_string(configInfo->Level + 1) : std::string());
     SetShown(Bind()->btn_free, hasRow);
     SetShown(Bind()->btn_ad, hasRow);
     SetShown(Bind()->lb_NoReward, !hasRow);

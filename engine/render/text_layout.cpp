@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/font_library.h"
 #include "engine/render/glyph_atlas.h"
@@ -27,6 +28,19 @@ struct Line {
 };
 
 bool BreaksAnywhere(char32_t c) { return c >= 0x2E80; }
+
+// Closing punctuation stays at the end of the line before it: a line never starts with it.
+bool NeverStartsALine(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U",.!?:;)]}%\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF1A\uFF1B\uFF09\u300D\u300F"
+        U"\u3011\u300B\u3009\u3015\uFF5D\u2026\u2025\u00B7\u30FC\uFF5E";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+// A wrap may come between items i and i + 1.
+bool MayBreakAfter(const std::vector<Item>& items, std::size_t i) {
+    return i + 1 >= items.size() || !NeverStartsALine(items[i + 1].code);
+}
 
 float Width(const std::vector<Item>& items, std::size_t begin, std::size_t end) {
     while (end > begin && items[end - 1].code == U' ') --end;
@@ -63,8 +77,9 @@ void BreakLines(const std::vector<Item>& items, const TextSettings& s, bool wrap
             pen = 0;
             for (std::size_t k = at; k <= i; ++k) pen += items[k].advance;
         }
-        if (item.code == U' ' || BreaksAnywhere(item.code)) lastBreak = i + 1;
-        if (i + 1 < items.size() && BreaksAnywhere(items[i + 1].code)) lastBreak = i + 1;
+        const bool breakAfter = item.code == U' ' || BreaksAnywhere(item.code) ||
+                                (i + 1 < items.size() && BreaksAnywhere(items[i + 1].code));
+        if (breakAfter && MayBreakAfter(items, i)) lastBreak = i + 1;
     }
     line.end = items.size();
     lines.push_back(line);

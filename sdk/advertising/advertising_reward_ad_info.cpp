@@ -6,6 +6,7 @@
 #include "framework/core/base/loomkit_entry.h"
 #include "framework/core/events/i_event_manager.h"
 #include "framework/runtime/components/game_entry.h"
+#include "framework/runtime/localization/localization_component.h"
 #include "framework/runtime/ui/ui_component.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/ads_handler.h"
@@ -19,6 +20,12 @@ void Fire(void* sender, Loomkit::GameEventArgs* e) {
     } else {
         Loomkit::ReferencePool::Release(e);
     }
+}
+
+std::string NotReadyText() {
+    auto* texts = LoomkitRuntime::LocalizationComponent::Instance();
+    return texts != nullptr ? texts->GetString(AdvertisingRewardADInfo::NotReadyKey)
+                            : std::string(AdvertisingRewardADInfo::NotReadyMessage);
 }
 
 }  // namespace
@@ -49,7 +56,7 @@ void AdvertisingRewardADInfo::PlayAdvertising(bool mustShow, std::function<void(
     }
     if (!Kivrano::AdManager::Instance()->IsRewardADReady()) {
         if (auto* ui = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::UIComponent>())
-            ui->OpenUIFormByName(MessageForm, std::string(NotReadyMessage), true);
+            ui->OpenUIFormByName(MessageForm, NotReadyText(), true);
         return;
     }
     Kivrano::AdManager::Instance()->ShowRewardAD(

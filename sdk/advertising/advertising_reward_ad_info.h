@@ -10,7 +10,9 @@
 // rewarded ad that finished loading.
 class AdvertisingRewardADInfo final : public BaseAdvertisingInfo {
 public:
+    // The toast's text: the localized text of NotReadyKey, this one without the texts.
     static constexpr const char* NotReadyMessage = "Please Wait,AD not ready";
+    static constexpr const char* NotReadyKey = "AdNotReady";
     static constexpr const char* MessageForm = "UIMessage";
 
     AdvertisingRewardADInfo();

@@ -73,5 +73,36 @@ TEST(TextLayoutTest, WrapsAtSpacesWithinTheWidth) {
     EXPECT_EQ(TextLayout::Build("a\nb\n\nc", s, false).LineCount(), 4);
 }
 
+TEST(TextLayoutTest, ChineseWrapsKeepClosingPunctuationOffTheStartOfALine) {
+    FontLibrary& fonts = FontLibrary::Instance();
+    if (!fonts.Available() || !fonts.Provides(U'\u4E2D', false))
+        GTEST_SKIP() << "DejaVu Sans or Noto Sans CJK is not installed";
+    TextSettings s;
+    s.fontSize = 20;
+    s.height = 500;
+    // Room for four characters: the full stop cannot go on the first line and does not start
+    // the second one alone; the character before it goes down with it.
+    s.width = TextLayout::Build("\u4E00\u4E8C\u4E09\u56DB", s, false).PreferredWidth() + 1.f;
+    struct Case {
+        const char* text;
+        int firstOnSecondLine;  // glyph index
+    };
+    const Case cases[] = {
+        {"\u4E00\u4E8C\u4E09\u56DB\u3002", 3},                // 一二三四。
+        {"\u4E00\u4E8C\u4E09\u56DB\uFF0C\u4E94", 3},         // 一二三四，五
+        {"\u4E00\u4E8C\u4E09\u56DB\u4E94", 4},                // 一二三四五: plain break
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextLayout layout = TextLayout::Build(c.text, s, true);
+        ASSERT_EQ(layout.LineCount(), 2);
+        const std::vector<LaidGlyph>& glyphs = layout.Glyphs();
+        const int n = c.firstOnSecondLine;
+        ASSERT_GT(static_cast<int>(glyphs.size()), n);
+        EXPECT_EQ(glyphs[n - 1].lineBottom, glyphs[0].lineBottom);
+        EXPECT_NE(glyphs[n].lineBottom, glyphs[0].lineBottom);
+    }
+}
+
 }  // namespace
 }  // namespace engine

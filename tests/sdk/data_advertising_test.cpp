@@ -33,6 +33,16 @@ TEST_F(DataAdvertisingTest, NoAdReadyTellsThePlayerAndDropsTheReward) {
     EXPECT_EQ(Overlay(), nullptr);
 }
 
+TEST_F(DataAdvertisingTest, TheNotReadyMessageSpeaksThePlayersLanguage) {
+    StartAds("latency=0,fill=0");
+    Run(0.5f);
+    Lauch::Localization->Language(Loomkit::Language::ChineseSimplified);
+    Lauch::Localization->LoadData();
+    ads->ShowRewardAD([] {}, false);
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_EQ(Message()->Message(), "请稍候，广告还没准备好");
+}
+
 TEST_F(DataAdvertisingTest, ARewardedAdWatchedToTheEndGrantsOnceAfterItsDelayAndIsSaved) {
     StartAds("latency=0.5,countdown=5");
     ASSERT_TRUE(RunUntil([this] { return ads->RewardADReady(); }));

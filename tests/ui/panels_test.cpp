@@ -125,7 +125,7 @@ TEST_F(PanelsTest, TheLevelRewardIsTakenOnceOrTwiceByAdAndClosingLetsTheMarkersS
     const double start = Gold();
     UIUpgrade* panel = OpenUpgrade(LevelRow(1));
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->Bind()->lb_Level->text(), "1");
+    EXPECT_EQ(panel->Bind()->lb_Level->text(), "2") << "row 1 opens on reaching level 2";
     Click(panel->GetTransform(), "Panel/btn_free");
     Click(panel->GetTransform(), "Panel/btn_free");  // pressed again during the close
     salon.Step(30);
@@ -135,7 +135,7 @@ TEST_F(PanelsTest, TheLevelRewardIsTakenOnceOrTwiceByAdAndClosingLetsTheMarkersS
 
     ASSERT_TRUE(WaitAdReady());
     panel = OpenUpgrade(LevelRow(2));
-    EXPECT_EQ(panel->Bind()->lb_Level->text(), "2") << "the next opening shows the next row";
+    EXPECT_EQ(panel->Bind()->lb_Level->text(), "3") << "the next opening shows the next row";
     Click(panel->GetTransform(), "Panel/btn_ad");
     salon.Step(30);
     EXPECT_DOUBLE_EQ(Gold(), start + 100 + 2 * 200) << "row 2's 200 gold, doubled, once";
