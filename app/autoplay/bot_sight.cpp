@@ -19,6 +19,7 @@
 #include "scene/hr_room_entity_child.h"
 #include "scene/robot_entity_child.h"
 #include "scene/world_entity.h"
+#include "sdk/advertising/data_advertising.h"
 #include "world/data_world.h"
 #include "world/game_event_info.h"
 #include "world/level_info.h"
@@ -112,6 +113,10 @@ std::vector<LoomkitRuntime::UIForm*> BotSight::OpenForms() const {
         if (logic != nullptr && logic->Visible() && !logic->IsClosing()) open.push_back(form);
     }
     return open;
+}
+
+bool BotSight::RewardedAdReady() const {
+    return Lauch::Advertising != nullptr && Lauch::Advertising->RewardADReady();
 }
 
 LoomkitRuntime::UIForm* BotSight::OpenForm(const std::string& name) const {

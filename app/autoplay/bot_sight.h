@@ -55,6 +55,9 @@ public:
         return root->GetGameObject()->template GetComponentsInChildren<T>();
     }
 
+    // A rewarded ad is loaded, so an ad button would play one.
+    bool RewardedAdReady() const;
+
     // The open, visible form whose asset carries the name; nullptr when none.
     LoomkitRuntime::UIForm* OpenForm(const std::string& name) const;
     // Every open, visible form, in the order the UI holds them.

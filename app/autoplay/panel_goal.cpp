@@ -31,6 +31,9 @@ const std::array<PanelAnswer, 8>& Answers() {
     return answers;
 }
 
+// The buttons that play a rewarded ad: with none loaded they only bring up a toast.
+bool PlaysAnAd(const std::string& button) { return button == "btn_ad" || button == "btn_Ad"; }
+
 const std::vector<std::string>& ButtonsFor(const std::string& formName) {
     static const std::vector<std::string> close = {"btnClose"};
     for (const PanelAnswer& answer : Answers())
@@ -58,6 +61,7 @@ bool PanelGoal::Choose(const BotSight& sight, BotAction& action) {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const std::string& name = buttons[(m_Tries + i) % buttons.size()];
             engine::Vector2 screen;
+            if (PlaysAnAd(name) && !sight.RewardedAdReady()) continue;
             if (!sight.ButtonPoint(*form, name, screen)) continue;
             ++m_Tries;
             action = BotAction::Tap(screen, form->UIFormAssetName() + " " + name);

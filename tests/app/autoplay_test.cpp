@@ -123,6 +123,30 @@ TEST(Autoplay, WatchesAnAdOnTheScreenToItsEndForTheDoubledLevelReward) {
     }
 }
 
+// With no ad to be had the ad button only brings up the "not ready" toast: the bot takes the
+// single reward instead of asking for the ad for ever.
+TEST(Autoplay, WithNoAdToBeHadTakesTheSingleLevelReward) {
+    const engine::CommandLine saved = engine::CommandLine::Current();
+    {
+        SalonHarness::Options options;
+        options.prepareSave = [] { engine::CommandLine::Current().ads = "fill=0"; };
+        SalonHarness salon(options);
+        ASSERT_TRUE(salon.RunToBattle());
+        salon.Step(120);
+        ASSERT_TRUE(AutoplayBot::Attach());
+        LevelInfo* level = Lauch::World->WorldInfo()->LevelInfo();
+        const double gold = BotSight{}.Gold();
+        while (level->Level().Value() < 2) level->AddBuildExp();
+        ASSERT_TRUE(
+            salon.RunUntil([] { return BotSight{}.OpenForm("UIUpgrade") != nullptr; }, 10.0));
+        EXPECT_TRUE(
+            salon.RunUntil([] { return BotSight{}.OpenForm("UIUpgrade") == nullptr; }, 10.0));
+        EXPECT_GT(BotSight{}.Gold(), gold);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("PLAYER_AD_COUNT", 0), 0);
+    }
+    engine::CommandLine::Current() = saved;
+}
+
 // The keys scripts/make_save.py prints for its arguments, written into the open save.
 void PrepareSave(const std::string& arguments) {
     const testsupport::ProgramRun printed = testsupport::RunShell(
