@@ -22,6 +22,7 @@
 #include "scene/create_customer_child.h"
 #include "scene/guide_ui_entity.h"
 #include "scene/money_kuang_child.h"
+#include "scene/quarrel_child.h"
 #include "scene/sharmpoo_provide_child.h"
 #include "scene/station_binds.h"
 #include "scene/trigger_component.h"
@@ -320,6 +321,23 @@ TEST(Autoplay, RefuelsTheRobotWhenHairWaitsAndItsTimeHasRunOut) {
     ASSERT_TRUE(AutoplayBot::Attach());
     EXPECT_TRUE(salon.RunUntil([world] { return world->RobotLeftTime().Value() > 0.f; }, 180.0));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PLAYER_AD_COUNT", 0), 1) << "refilled for an ad";
+}
+
+// Past the guide's quarrel step no marker shows a quarrel: the bot, alone in the salon, lets the
+// washing queue grow until an annoyed customer quarrels, and walks over and settles it.
+TEST(Autoplay, SettlesAQuarrelNoGuideMarkerShows) {
+    SalonHarness::Options options;
+    options.prepareSave = [] {
+        PrepareSave("--world 1 --row 23 --take-start-money --gold 0 --hire-level 0");
+    };
+    SalonHarness salon(options);
+    ASSERT_TRUE(salon.RunToBattle());
+    const std::vector<QuarrelChild*> quarrels = BotSight{}.InWorld<QuarrelChild>();
+    ASSERT_EQ(quarrels.size(), 1u);
+    const QuarrelChild& quarrel = *quarrels.front();
+    ASSERT_FALSE(quarrel.CompleteWork);
+    ASSERT_TRUE(AutoplayBot::Attach());
+    EXPECT_TRUE(salon.RunUntil([&] { return quarrel.CompleteWork; }, 900.0));
 }
 
 }  // namespace
