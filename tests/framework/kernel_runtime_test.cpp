@@ -124,8 +124,11 @@ TEST_F(KernelRuntimeTest, ComponentsOutlivingTheirModulesNoLongerReachThem) {
     auto* events = GameEntry::GetComponent<LoomkitRuntime::EventComponent>();
     ASSERT_NE(events, nullptr);
     RunFrames(1);
+    auto* machines = GameEntry::GetComponent<LoomkitRuntime::FsmComponent>();
+    ASSERT_NE(machines, nullptr);
     EXPECT_NO_THROW(events->Count(1));
     EXPECT_NO_THROW(data->DataCount());
+    EXPECT_NO_THROW(machines->Count());
 
     LoomkitRuntime::ComponentRef<LoomkitRuntime::EventComponent> kept = events;
 
@@ -133,6 +136,7 @@ TEST_F(KernelRuntimeTest, ComponentsOutlivingTheirModulesNoLongerReachThem) {
     EXPECT_THROW(events->Count(1), Loomkit::LoomkitException);
     EXPECT_NO_THROW(events->Unsubscribe(1, {})) << "nothing to leave";
     EXPECT_THROW(data->DataCount(), Loomkit::LoomkitException);
+    EXPECT_THROW(machines->Count(), Loomkit::LoomkitException);
     EXPECT_EQ(LoomkitRuntime::DataComponent::Find<Loomkit::Data>(), nullptr);
 
     // Components leave the registry one by one as the scene destroys them.

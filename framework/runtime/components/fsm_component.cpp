@@ -9,12 +9,13 @@ namespace LoomkitRuntime {
 void FsmComponent::Awake() {
     LoomkitComponent::Awake();
     m_FsmManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IFsmManager>();
-    if (m_FsmManager == nullptr) { Log::Fatal("Fsm manager is invalid."); }
+    if (!m_FsmManager) { Log::Fatal("Fsm manager is invalid."); }
 }
 
 Loomkit::IFsmManager& FsmComponent::Manager() const {
-    if (m_FsmManager == nullptr) { throw Loomkit::LoomkitException("Fsm manager is invalid."); }
-    return *m_FsmManager;
+    Loomkit::IFsmManager* manager = m_FsmManager.Get();
+    if (manager == nullptr) { throw Loomkit::LoomkitException("Fsm manager is invalid."); }
+    return *manager;
 }
 
 }  // namespace LoomkitRuntime

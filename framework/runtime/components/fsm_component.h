@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/base/module_ref.h"
 #include "framework/core/fsm/i_fsm_manager.h"
 #include "framework/runtime/components/loomkit_component.h"
 
@@ -65,7 +66,8 @@ public:
 private:
     Loomkit::IFsmManager& Manager() const;
 
-    Loomkit::IFsmManager* m_FsmManager = nullptr;
+    // Reads as none once the framework has shut its modules down.
+    Loomkit::ModuleRef<Loomkit::IFsmManager> m_FsmManager;
 };
 
 }  // namespace LoomkitRuntime

@@ -9,14 +9,15 @@ namespace LoomkitRuntime {
 void ObjectPoolComponent::Awake() {
     LoomkitComponent::Awake();
     m_ObjectPoolManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IObjectPoolManager>();
-    if (m_ObjectPoolManager == nullptr) { Log::Fatal("Object pool manager is invalid."); }
+    if (!m_ObjectPoolManager) { Log::Fatal("Object pool manager is invalid."); }
 }
 
 Loomkit::IObjectPoolManager& ObjectPoolComponent::Manager() const {
-    if (m_ObjectPoolManager == nullptr) {
+    Loomkit::IObjectPoolManager* manager = m_ObjectPoolManager.Get();
+    if (manager == nullptr) {
         throw Loomkit::LoomkitException("Object pool manager is invalid.");
     }
-    return *m_ObjectPoolManager;
+    return *manager;
 }
 
 }  // namespace LoomkitRuntime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/base/module_ref.h"
 #include "framework/core/pool/i_object_pool_manager.h"
 #include "framework/runtime/components/loomkit_component.h"
 
@@ -16,7 +17,8 @@ public:
     void ReleaseAllUnused() { Manager().ReleaseAllUnused(); }
 
 private:
-    Loomkit::IObjectPoolManager* m_ObjectPoolManager = nullptr;
+    // Reads as none once the framework has shut its modules down.
+    Loomkit::ModuleRef<Loomkit::IObjectPoolManager> m_ObjectPoolManager;
 };
 
 }  // namespace LoomkitRuntime

@@ -17,7 +17,7 @@ namespace LoomkitRuntime {
 void ProcedureComponent::Awake() {
     LoomkitComponent::Awake();
     m_ProcedureManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IProcedureManager>();
-    if (m_ProcedureManager == nullptr) { Log::Fatal("Procedure manager is invalid."); }
+    if (!m_ProcedureManager) { Log::Fatal("Procedure manager is invalid."); }
 }
 
 void ProcedureComponent::Start() { StartRoutine(Startup()); }
@@ -84,10 +84,11 @@ bool ProcedureComponent::CreateProcedures(std::vector<Loomkit::ProcedureBase*>& 
 }
 
 Loomkit::IProcedureManager& ProcedureComponent::Manager() const {
-    if (m_ProcedureManager == nullptr) {
+    Loomkit::IProcedureManager* manager = m_ProcedureManager.Get();
+    if (manager == nullptr) {
         throw Loomkit::LoomkitException("Procedure manager is invalid.");
     }
-    return *m_ProcedureManager;
+    return *manager;
 }
 
 void ProcedureComponent::ReadFields(engine::FieldReader& reader, ProcedureComponent& component) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/routine/routine.h"
+#include "framework/core/base/module_ref.h"
 #include "framework/core/procedure/i_procedure_manager.h"
 #include "framework/runtime/components/loomkit_component.h"
 
@@ -63,7 +64,8 @@ private:
     std::vector<std::string> m_AvailableProcedureTypeNames;
     std::string m_EntranceProcedureTypeName;
     Loomkit::ProcedureBase* m_EntranceProcedure = nullptr;
-    Loomkit::IProcedureManager* m_ProcedureManager = nullptr;
+    // Reads as none once the framework has shut its modules down.
+    Loomkit::ModuleRef<Loomkit::IProcedureManager> m_ProcedureManager;
 };
 
 }  // namespace LoomkitRuntime

@@ -10,7 +10,7 @@ namespace LoomkitRuntime {
 void DataTableComponent::Awake() {
     LoomkitComponent::Awake();
     m_DataTableManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IDataTableManager>();
-    if (m_DataTableManager == nullptr) { Log::Fatal("Data table manager is invalid."); }
+    if (!m_DataTableManager) { Log::Fatal("Data table manager is invalid."); }
 }
 
 void DataTableComponent::LoadAllDataTables(const std::string& folder) {
@@ -26,10 +26,11 @@ void DataTableComponent::LoadDataTable(const DataTableAsset* tableAsset) {
 }
 
 Loomkit::IDataTableManager& DataTableComponent::DataTableManager() const {
-    if (m_DataTableManager == nullptr) {
+    Loomkit::IDataTableManager* manager = m_DataTableManager.Get();
+    if (manager == nullptr) {
         throw Loomkit::LoomkitException("Data table manager is invalid.");
     }
-    return *m_DataTableManager;
+    return *manager;
 }
 
 }  // namespace LoomkitRuntime

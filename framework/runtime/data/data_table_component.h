@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/core/base/module_ref.h"
 #include "framework/core/table/data_table.h"
 #include "framework/core/table/i_data_table_manager.h"
 #include "framework/runtime/components/loomkit_component.h"
@@ -61,7 +62,8 @@ public:
     }
 
 private:
-    Loomkit::IDataTableManager* m_DataTableManager = nullptr;
+    // Reads as none once the framework has shut its modules down.
+    Loomkit::ModuleRef<Loomkit::IDataTableManager> m_DataTableManager;
 };
 
 }  // namespace LoomkitRuntime

@@ -27,7 +27,7 @@ void EntityComponent::ReadFields(engine::FieldReader& reader, EntityComponent& c
 void EntityComponent::Awake() {
     LoomkitComponent::Awake();
     m_EntityManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IEntityManager>();
-    if (m_EntityManager == nullptr) { Log::Fatal("Entity manager is invalid."); }
+    if (!m_EntityManager) { Log::Fatal("Entity manager is invalid."); }
 }
 
 void EntityComponent::Start() {
@@ -48,10 +48,11 @@ void EntityComponent::Start() {
 }
 
 Loomkit::IEntityManager& EntityComponent::Manager() const {
-    if (m_EntityManager == nullptr) {
+    Loomkit::IEntityManager* manager = m_EntityManager.Get();
+    if (manager == nullptr) {
         throw Loomkit::LoomkitException("Entity manager is invalid.");
     }
-    return *m_EntityManager;
+    return *manager;
 }
 
 bool EntityComponent::AddEntityGroup(const std::string& groupName, engine::Transform* groupRoot,

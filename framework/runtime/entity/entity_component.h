@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "framework/core/base/module_ref.h"
 #include "framework/core/base/type.h"
 #include "framework/core/entity/i_entity_manager.h"
 #include "framework/runtime/components/loomkit_component.h"
@@ -211,7 +212,8 @@ private:
     std::vector<Entity*> HideGroupEntity(const std::string& groupName,
                                          const std::string* entityAssetName);
 
-    Loomkit::IEntityManager* m_EntityManager = nullptr;
+    // Reads as none once the framework has shut its modules down.
+    Loomkit::ModuleRef<Loomkit::IEntityManager> m_EntityManager;
     std::unordered_map<std::string, engine::Transform*> m_EntityGroupNodeDict;
 };
 

@@ -52,7 +52,7 @@ void UIComponent::ReadFields(engine::FieldReader& reader, UIComponent& component
 void UIComponent::Awake() {
     LoomkitComponent::Awake();
     m_UIManager = Loomkit::LoomkitEntry::GetModule<Loomkit::IUIManager>();
-    if (m_UIManager == nullptr) { Log::Fatal("ui manager is invalid."); }
+    if (!m_UIManager) { Log::Fatal("ui manager is invalid."); }
 }
 
 void UIComponent::Start() {
@@ -135,8 +135,9 @@ void UIComponent::BuildGroup(int index, const std::string& groupName) {
 }
 
 Loomkit::IUIManager& UIComponent::Manager() const {
-    if (m_UIManager == nullptr) { throw Loomkit::LoomkitException("ui manager is invalid."); }
-    return *m_UIManager;
+    Loomkit::IUIManager* manager = m_UIManager.Get();
+    if (manager == nullptr) { throw Loomkit::LoomkitException("ui manager is invalid."); }
+    return *manager;
 }
 
 engine::GameObject* UIComponent::ConfigTemplate(const std::string& typeName,

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math/color.h"
+#include "framework/core/base/module_ref.h"
 #include "framework/core/base/type.h"
 #include "framework/core/pool/reference_pool.h"
 #include "framework/core/ui/i_ui_manager.h"
@@ -129,7 +130,8 @@ private:
     void BuildGroup(int index, const std::string& groupName);
     void BuildCamera();
 
-    Loomkit::IUIManager* m_UIManager = nullptr;
+    // Reads as none once the framework has shut its modules down.
+    Loomkit::ModuleRef<Loomkit::IUIManager> m_UIManager;
     std::unordered_map<std::string, engine::Transform*> m_UIGroupNodeDict;
     std::unordered_map<std::string, engine::GameObject*> hieraarchyBgDict;
     static engine::Camera* s_UICamera;
