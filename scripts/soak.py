@@ -43,9 +43,8 @@ def rss_kb(pid):
     return None
 
 
-def save_bytes(save):
-    return sum(os.path.getsize(p) for p in (save, save + "-wal", save + "-shm")
-               if os.path.exists(p))
+def file_bytes(path):
+    return os.path.getsize(path) if os.path.exists(path) else 0
 
 
 def pools(text):
@@ -97,7 +96,8 @@ def soak(salon, hours, seed, folder):
             # is a fraction of a game second late, which a minute's grid does not notice.
             sample = {"t": seconds(*m.group(1, 2, 3)), "world": int(m.group(4)),
                       "level": int(m.group(5)), "rss_kb": rss_kb(process.pid),
-                      "save_bytes": save_bytes(save), "pools": {}}
+                      "save_bytes": file_bytes(save), "wal_bytes": file_bytes(save + "-wal"),
+                      "pools": {}}
             samples.append(sample)
         elif (m := POOLS.search(line)) and sample is not None:
             sample["pools"] = pools(m.group(1))
@@ -109,11 +109,12 @@ def write_csv(samples, path):
     names = sorted({name for s in samples for name in s["pools"]})
     with open(path, "w", newline="", encoding="utf-8") as f:
         out = csv.writer(f)
-        out.writerow(["game_seconds", "world", "level", "rss_kb", "save_bytes", "pools_in_use"] +
-                     names)
+        out.writerow(["game_seconds", "world", "level", "rss_kb", "save_bytes", "wal_bytes",
+                      "pools_in_use"] + names)
         for s in samples:
             out.writerow([s["t"], s["world"], s["level"], s["rss_kb"], s["save_bytes"],
-                          sum(s["pools"].values())] + [s["pools"].get(n, 0) for n in names])
+                          s["wal_bytes"], sum(s["pools"].values())] +
+                         [s["pools"].get(n, 0) for n in names])
 
 
 def plot(samples, path):
@@ -125,7 +126,8 @@ def plot(samples, path):
     fig, axes = plt.subplots(3, 1, figsize=(9, 8), sharex=True)
     series = [([(s["rss_kb"] or 0) / 1024 for s in samples], "RSS (MiB)"),
               ([sum(s["pools"].values()) for s in samples], "pool objects in use"),
-              ([s["save_bytes"] / 1024 for s in samples], "save size (KiB)")]
+              ([(s["save_bytes"] + s["wal_bytes"]) / 1024 for s in samples],
+               "save + journal (KiB)")]
     for axis, (values, label) in zip(axes, series):
         axis.plot(hours, values)
         axis.set_ylabel(label)
@@ -147,11 +149,13 @@ def report(samples, errors, status, wall, hours, settle_hours):
     lines = ["# Soak report (autoplay bot)", "",
              f"{clock(hours * 3600)} of game time from a new save, headless at 1/60 s; "
              f"{len(samples)} samples (one a game minute), wall {wall:.0f} s, exit {status}, "
-             f"{len(errors)} error lines.", "", "![soak](soak.png)", "",
+             f"{len(errors)} error lines; world {samples[-1]['world']} level {samples[-1]['level']} "
+             "at the end.", "", "![soak](soak.png)", "",
              f"After {settle_hours:g} h of game time (the salon filled):", "",
              "| measure | min | max | last |", "|---|---|---|---|"]
     measures = [("RSS (KiB)", lambda s: s["rss_kb"]),
-                ("save size (bytes)", lambda s: s["save_bytes"]),
+                ("save file (bytes)", lambda s: s["save_bytes"]),
+                ("save journal, -wal (bytes)", lambda s: s["wal_bytes"]),
                 ("pool objects in use", lambda s: sum(s["pools"].values()) if s["pools"] else None)]
     for name, key in measures:
         low, high, last = spread(samples, key, since)
