@@ -3,6 +3,7 @@
 //   Acquire + Release of a pooled object                    vs  new + delete
 //   one frame of 1000 running state machines                vs  1000 direct virtual calls
 //   two module lookups (GetModule<IEventManager>, <IDataNodeManager>)  vs  two kept pointers
+//   two kept ModuleRefs (none once the modules are gone)                vs  two kept pointers
 //   the player's gold through DataGood::GetCount            vs  a kept GoodInfo's count
 // Each row shows ns per operation, the ratio to its baseline and the heap allocations per
 // operation in steady state (the "allocs" counter).
@@ -19,6 +20,7 @@
 #include "economy/good_info.h"
 #include "engine/prefs/player_prefs.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/base/module_ref.h"
 #include "framework/core/data/i_data_node_manager.h"
 #include "framework/core/events/event_id_generator.h"
 #include "framework/core/events/event_manager.h"
@@ -213,6 +215,22 @@ void BM_KeptModulePointers(benchmark::State& state) {
 }
 BENCHMARK(BM_KeptModulePointers);
 
+void BM_KeptModuleRefs(benchmark::State& state) {
+    const Loomkit::ModuleRef<Loomkit::IEventManager> events =
+        Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
+    const Loomkit::ModuleRef<Loomkit::IDataNodeManager> nodes =
+        Loomkit::LoomkitEntry::GetModule<Loomkit::IDataNodeManager>();
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(events.Get());
+            benchmark::DoNotOptimize(nodes.Get());
+        }
+    }
+    Loomkit::LoomkitEntry::Shutdown();
+}
+BENCHMARK(BM_KeptModuleRefs);
+
 void BM_GoldRead(benchmark::State& state) {
     DataGood goods;
     goods.Init();
@@ -272,6 +290,7 @@ public:
             {"BM_PoolAcquireRelease", "BM_NewDelete"},
             {"BM_FsmFrame1000", "BM_DirectFrame1000"},
             {"BM_ModuleLookup", "BM_KeptModulePointers"},
+            {"BM_KeptModuleRefs", "BM_KeptModulePointers"},
             {"BM_GoldRead", "BM_KeptGoodRead"},
         };
         std::printf("\n%-28s %12s %-26s %12s %8s %8s\n", "operation", "ns/op", "baseline", "ns/op",
