@@ -14,12 +14,10 @@
 #include "bench/allocation_counter.h"
 #include "characters/custom/customer_registry.h"
 #include "characters/staff/staff_registry.h"
-#include "engine/assets/resources.h"
-#include "engine/core/transform.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/time/time.h"
 #include "framework/runtime/entity/entity_component.h"
-#include "scene/spawn_data.h"
+#include "scene/customer_entrance.h"
 #include "scene/world_bind.h"
 #include "scene/world_entity.h"
 #include "support/prepared_save.h"
@@ -28,7 +26,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <any>
 #include <chrono>
 #include <memory>
 
@@ -76,17 +73,12 @@ struct FullSalon {
     void Frames(int count) {
         for (int frame = 0; frame < count; ++frame) Frame();
     }
-    // Washing customers sent in at the door, as a spawner sends them.
+    // Washing customers sent in at the door through the spawners' own entrance (each of a
+    // template drawn from the customer kinds, as the spawners draw them).
     void SendIn(int count) const {
-        engine::Transform* door = world->Bind()->CustomSpawn;
-        engine::GameObject* model =
-            engine::Resources::LoadTemplate("Templates/Characters/Customer1");
-        for (int i = 0; i < count; ++i) {
-            auto* data = SpawnData::Create<CustomData>(
-                TransformStruct(door->Position(), door->EulerAngles()));
-            Lauch::Entity->ShowEntityOfType("CustomEntity", "Customer1", nullptr, model,
-                                            std::any(data));
-        }
+        for (int i = 0; i < count; ++i)
+            CustomerEntrance::Show(ConstClassValue::CustomerType::WashHair,
+                                   world->Bind()->CustomSpawn);
     }
 };
 
@@ -115,8 +107,10 @@ void BM_FullSalonFrame(benchmark::State& state) {
     FullSalon full;
     if (!full.Start(state)) return;
     full.SendIn(16);
-    // Five minutes of play: every route walked, the pools and lists grown to the crowd.
-    full.Frames(60 * 300);
+    // Half an hour of play: every route walked, the pools and lists grown to the crowd (the
+    // entity pool keeps instances per customer template, so it takes a while to see the most
+    // of each kind at once).
+    full.Frames(60 * 1800);
     MeasureFrames(state, full);
 }
 BENCHMARK(BM_FullSalonFrame)
