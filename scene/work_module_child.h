@@ -127,8 +127,13 @@ public:
         WorkType().Value(WorkTypeValue::HasCustomer);
         if (customer.Get() != nullptr) LoomkitRuntime::Log::Error("this module has customer");
         customer.Reset(newCustomer);
-        if (TBind* bind = this->Bind())
-            bind->userCustomer = newCustomer != nullptr ? newCustomer->Name() : std::string();
+        if (TBind* bind = this->Bind()) {
+            // In the text's own room: a customer sits down at every station of its round.
+            if (newCustomer != nullptr)
+                bind->userCustomer.assign(newCustomer->Name());
+            else
+                bind->userCustomer.clear();
+        }
     }
     TransformStruct GetCustomerStand(const std::string& standType) override {
         const TBind* bind = this->Bind();
