@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/base/loomkit_entry.h"
+#include "framework/core/base/loomkit_exception.h"
 #include "framework/core/base/loomkit_log.h"
 #include "framework/core/table/i_data_table_manager.h"
 #include "framework/core/table/language_config_info.h"
@@ -99,6 +100,10 @@ TEST_F(LocalizationComponentTest, TraditionalChineseDeviceReadsTheEnglishColumn)
     EXPECT_EQ(localization->GetString("MaxLevel"), "Max level");
     EXPECT_EQ(localization->GetString("Nope"), "<NoKey>Nope");
     EXPECT_EQ(LocalizationComponent::Instance(), localization);
+
+    // A text read after the framework shut down is a clear error, not a freed module.
+    Loomkit::LoomkitEntry::Shutdown();
+    EXPECT_THROW(localization->GetString("MaxLevel"), Loomkit::LoomkitException);
 }
 
 TEST_F(LocalizationComponentTest, UnknownDeviceLanguageIsReportedAndFallsBack) {

@@ -39,8 +39,14 @@ void LocalizationComponent::Awake() {
 void LocalizationComponent::OnDestroy() {
     if (auto* manager = Loomkit::LoomkitEntry::FindModule<Loomkit::ILocalizationManager>())
         manager->ForgetHelper();
-    m_LocalizationManager = nullptr;
+    m_LocalizationManager.Reset();
     LoomkitComponent::OnDestroy();
+}
+
+Loomkit::ILocalizationManager& LocalizationComponent::Manager() const {
+    Loomkit::ILocalizationManager* manager = m_LocalizationManager.Get();
+    if (manager == nullptr) throw Loomkit::LoomkitException("Localization manager is invalid.");
+    return *manager;
 }
 
 void LocalizationComponent::Start() {
@@ -59,9 +65,9 @@ void LocalizationComponent::Start() {
         return;
     }
     Helper::Adopt(helper->GetTransform(), GetTransform(), "Localization Helper");
-    m_LocalizationManager->SetLocalizationHelper(helper);
+    Manager().SetLocalizationHelper(helper);
     try {
-        m_LocalizationManager->Language(m_LocalizationManager->SystemLanguage());
+        Manager().Language(Manager().SystemLanguage());
     } catch (const Loomkit::LoomkitException& e) {
         // An unknown device language leaves the language unset; loading then falls back.
         Log::Error(e.what());

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "framework/core/base/module_ref.h"
 #include "framework/core/localization/i_localization_manager.h"
 #include "framework/core/localization/language.h"
 #include "framework/core/utility/format_arg.h"
@@ -24,14 +25,14 @@ public:
     void Awake() override;
     void Start() override;
 
-    Loomkit::Language Language() const { return m_LocalizationManager->Language(); }
-    void Language(Loomkit::Language language) { m_LocalizationManager->Language(language); }
-    Loomkit::Language SystemLanguage() const { return m_LocalizationManager->SystemLanguage(); }
-    void LoadData() { m_LocalizationManager->LoadData(); }
+    Loomkit::Language Language() const { return Manager().Language(); }
+    void Language(Loomkit::Language language) { Manager().Language(language); }
+    Loomkit::Language SystemLanguage() const { return Manager().SystemLanguage(); }
+    void LoadData() { Manager().LoadData(); }
 
-    std::string GetString(std::string_view key) { return m_LocalizationManager->GetString(key); }
+    std::string GetString(std::string_view key) { return Manager().GetString(key); }
     std::string GetString(std::string_view key, std::span<const Loomkit::FormatArg> args) {
-        return m_LocalizationManager->GetString(key, args);
+        return Manager().GetString(key, args);
     }
     template <class... Args>
     requires(sizeof...(Args) > 0 &&
@@ -51,7 +52,10 @@ public:
     void OnDestroy() override;
 
 private:
-    Loomkit::ILocalizationManager* m_LocalizationManager = nullptr;
+    // Throws once the framework has shut the module down.
+    Loomkit::ILocalizationManager& Manager() const;
+
+    Loomkit::ModuleRef<Loomkit::ILocalizationManager> m_LocalizationManager;
 };
 
 }  // namespace LoomkitRuntime
