@@ -133,6 +133,21 @@ TEST_F(EventPoolTest, UnsubscribingDuringDeliveryOnlySkipsHandlersNotYetCalled) 
     }
 }
 
+TEST_F(EventPoolTest, AnUnsubscribedHandlersPlaceServesTheNextSubscriptionOfAnyId) {
+    SubscribeAll();
+    events.Unsubscribe(NumberArg::EventId(), listeners[1].Handler());
+    // b comes back under the other id, then a is taken off: the places handed out again
+    // hold the new subscriptions only, in subscription order within each id.
+    events.Subscribe(OtherArg::EventId(), GameEventHandler::Bind<&Listener::OnOther>(&listeners[1]));
+    events.Unsubscribe(NumberArg::EventId(), listeners[0].Handler());
+    events.Subscribe(NumberArg::EventId(), listeners[0].Handler());
+    EXPECT_EQ(events.Count(NumberArg::EventId()), 2);
+    EXPECT_EQ(events.Count(OtherArg::EventId()), 1);
+    events.FireNow(nullptr, NumberArg::Create(1));
+    events.FireNow(nullptr, Loomkit::ReferencePool::Acquire<OtherArg>());
+    EXPECT_EQ(log, (std::vector<std::string>{"c1", "a1", "bother"}));
+}
+
 TEST_F(EventPoolTest, NestedDeliveriesOfOneIdEachKeepTheirPlace) {
     SubscribeAll();
     listeners[1].action = [this](NumberArg& e) {

@@ -67,6 +67,7 @@ public:
         }
         m_EventHandlers.clear();
         m_Nodes.clear();
+        m_FreeNodes.clear();
         m_CachedNodes.clear();
         m_DefaultHandler = Handler();
     }
@@ -85,8 +86,7 @@ public:
         if (!handler) { throw LoomkitException("Event handler is invalid."); }
         auto range = m_EventHandlers.find(id);
         if (range == m_EventHandlers.end()) {
-            m_Nodes.push_back(Node{id, handler});
-            const NodeIterator node = std::prev(m_Nodes.end());
+            const NodeIterator node = NewNode(m_Nodes.end(), id, handler);
             m_EventHandlers.emplace(id, Range{node, node, 1});
             return;
         }
@@ -98,7 +98,7 @@ public:
             throw LoomkitException("Event '" + std::to_string(id) +
                                    "' not allow duplicate handler.");
         }
-        range->second.last = m_Nodes.insert(std::next(range->second.last), Node{id, handler});
+        range->second.last = NewNode(std::next(range->second.last), id, handler);
         ++range->second.count;
     }
 
@@ -120,7 +120,8 @@ public:
             if (range.last == node) { range.last = std::prev(node); }
             --range.count;
         }
-        m_Nodes.erase(node);
+        node->handler = Handler();
+        m_FreeNodes.splice(m_FreeNodes.end(), m_Nodes, node);
     }
 
     void SetDefaultHandler(const Handler& handler) { m_DefaultHandler = handler; }
@@ -198,6 +199,17 @@ private:
         T* m_Args;
     };
 
+    // A handler's node placed before `before`, in the room of an unsubscribed one when there
+    // is one: characters subscribe and unsubscribe all through play.
+    NodeIterator NewNode(NodeIterator before, int id, const Handler& handler) {
+        if (m_FreeNodes.empty()) return m_Nodes.insert(before, Node{id, handler});
+        m_Nodes.splice(before, m_FreeNodes, m_FreeNodes.begin());
+        const NodeIterator node = std::prev(before);
+        node->id = id;
+        node->handler = handler;
+        return node;
+    }
+
     NodeIterator FindNode(int id, const Handler& handler) const {
         auto& nodes = const_cast<NodeList&>(m_Nodes);
         const auto range = m_EventHandlers.find(id);
@@ -236,6 +248,7 @@ private:
     }
 
     NodeList m_Nodes;
+    NodeList m_FreeNodes;  // nodes of unsubscribed handlers, for reuse
     std::unordered_map<int, Range> m_EventHandlers;
     std::vector<std::pair<const T*, NodeIterator>> m_CachedNodes;
     RingQueue<Event*> m_Events;
