@@ -29,8 +29,8 @@ def shaggy_hair(color):
                                                  ball("Fringe", (0, 8.9, -1.3), (2.4, 0.9, 0.8), color)])
 
 
-def neat_hair(color):
-    return node("HairAfter", active=False, children=[
+def neat_hair(color, active=False):
+    return node("HairAfter", active=active, children=[
         ball("Cap", (0, 9.15, 0.15), (3.3, 1.9, 3.3), color),
         box("Part", (0.5, 9.95, 0), (0.15, 0.1, 2.0), "#FFFFFF")])
 
@@ -92,7 +92,8 @@ def body(name, skin, cloth, hair, shaggy=True, extra=None, with_mask=False, apro
     if hairstyles:
         model += customer_hair(hair)
     elif hair is not None:
-        model.append(shaggy_hair(hair) if shaggy else neat_hair(hair))
+        # Staff wear their neat hair; a shaggy head keeps the neat one hidden for after the cut.
+        model.append(shaggy_hair(hair) if shaggy else neat_hair(hair, active=True))
         if shaggy:
             model.append(neat_hair(hair))
     if apron:
@@ -118,7 +119,10 @@ def bubble():
     ]
     for face in faces[1:]:
         face["active"] = False
-    return node("WorkUI", (0, 13.5, 0), active=False, comps=[{"type": "CustomTipUibind"}], children=[
+    # Turned to the camera every frame: a customer facing sideways (quarrelling, lying) would
+    # otherwise show the flat bubble edge on.
+    look = {"type": "LookCamera", "fields": {"isLookBack": True, "needUpdateRefresh": True}}
+    return node("WorkUI", (0, 13.5, 0), active=False, comps=[{"type": "CustomTipUibind"}, look], children=[
         ball("Bubble", (0, 0, 0), (3.6, 3.0, 0.6), "#FFFFFF"),
         node("WashTip", children=[ball("Foam", (0, 0, -0.4), 1.4, "#BFE9FF")]),
         node("MaskTip", active=False, children=[ball("Leaf", (0, 0, -0.4), (1.6, 1.0, 0.3), "#7CC46B")]),
@@ -171,10 +175,10 @@ def robot():
         cyl("Base", (0, 0.8, 0), 3.6, 1.2, "#3D8FD1"),
         cyl("Body", (0, 2.0, 0), 3.0, 1.6, "#E8F1F8"),
         ball("Dome", (0, 3.0, 0), (2.6, 1.4, 2.6), "#7ED0E8"),
-        ball("Eye", (0, 3.1, -1.1), (0.8, 0.4, 0.3), "#2B3A42"),
+        ball("Eye", (0, 3.1, -1.3), (0.8, 0.4, 0.4), "#2B3A42"),
         node("Brush", (0, 0.3, -1.6), children=[cyl("Bristles", (0, 0, 0), 1.6, 0.4, "#F2D04A")]),
     ]
-    return character("Robot", "Animators/Robot", model)
+    return character("Robot", "Animators/Robot", facing_forward(model))
 
 
 # ---------------------------------------------------------------- animators
@@ -356,10 +360,45 @@ def outputs():
     return files
 
 
+def nodes(item, active=True):
+    """Every node under item with whether it and all above it are shown."""
+    shown = active and item.get("active", True)
+    yield item, shown
+    for child in item.get("children") or []:
+        yield from nodes(child, shown)
+
+
+def check(files):
+    """Faults a player would see: a character that walks backwards (its eyes not on the +z side
+    its clips and path face) or a person with no hair shown."""
+    problems = []
+    for relative, content in files.items():
+        if not relative.startswith("Templates/Characters/"):
+            continue
+        parts = list(nodes(content))
+        eyes = [n for n, _ in parts if n["name"].startswith("Eye")]
+        for eye in eyes:
+            if eye["transform"]["position"][2] <= 0:
+                problems.append("%s: %s is on the back (-z) of a model that faces +z" % (relative, eye["name"]))
+        if not eyes:
+            problems.append("%s: no eye to tell its front by" % relative)
+        heads = [n for n, _ in parts if n["name"] == "Head"]
+        hair = [n for n, shown in parts if shown and n["name"].startswith("Hair")]
+        if heads and not hair:
+            problems.append("%s: a head with no hair shown" % relative)
+    return problems
+
+
 def main():
     check_only = "--check" in sys.argv[1:]
+    files = outputs()
+    problems = check(files)
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    if problems:
+        return 1
     status = 0
-    for relative, content in outputs().items():
+    for relative, content in files.items():
         path = ROOT / "assets" / relative
         text = json.dumps(content, indent=1) + "\n"
         if check_only:

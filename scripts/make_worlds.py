@@ -182,11 +182,11 @@ def ring_spot(name, pos, color="#FFFFFF", fill="#7ED957"):
     ])
 
 
-def label(name, pos, text="", color="#4A3426", size=56, width=300, rot=(50, 0, 0), scale=0.04):
+def label(name, pos, text="", color="#4A3426", size=56, width=300, rot=(50, 0, 0), scale=0.04, height=80):
     """A text floating in the world, by default turned to the camera (which looks down at 50
     degrees)."""
     return node(name, pos, rot=rot, scale=(scale, scale, scale), comps=[
-        {"type": "RectTransform", "fields": {"sizeDelta": [width, 80]}},
+        {"type": "RectTransform", "fields": {"sizeDelta": [width, height]}},
         {"type": "Canvas", "fields": {"renderMode": "WorldSpace"}}], children=[
         {"name": "Text", "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1]}},
@@ -367,6 +367,30 @@ def pad(k):
     return box("Pad", (0, 0.03, 0), (k["w"], 0.06, k["d"]), k["pad"])
 
 
+# The customer's points at a station: it walks up to the stand in front of it (facing the
+# station), then sits on the seat, child 0 (cutting chairs), or sits on the edge at child 1 with
+# its back to the bed and lies back onto child 0 (washing chairs, mask beds). Lying turns the
+# body back about its feet, so the lying point is where the feet go: the head (HEAD_HEIGHT up the
+# body) then rests on the basin or the pillow (`head`, z in the station's frame) and the back
+# (BACK_DEPTH behind the body's middle) on the cushion (`cushion`, its top).
+HEAD_HEIGHT, BACK_DEPTH, LIE_LIFT = 8.1, 1.2, 3.2    # the character kit's head, torso and lying pose
+SIT_HEIGHT = 2.6                                     # a seat point: the sitting pose sinks 2.4 below it
+BEDS = {"wash": {"head": 2.9, "cushion": 1.9}, "mask": {"head": 3.4, "cushion": 2.4}}
+
+
+def customer_stand(kind, d):
+    front = -(d / 2 + 1.5)
+    bed = BEDS.get(kind)
+    if bed is None:
+        return node("CustomStand", (0, 0, front), children=[
+            node("Seat", (0, SIT_HEIGHT, d / 2 + 0.5)), node("Second", (0, 0, -1.5))])
+    feet = bed["head"] - HEAD_HEIGHT
+    lift = bed["cushion"] + BACK_DEPTH - LIE_LIFT
+    return node("CustomStand", (0, 0, front), children=[
+        node("Seat", (0, max(lift, 0.0), feet - front), rot=(0, 180, 0)),
+        node("Second", (0, SIT_HEIGHT, feet + 0.8 - front), rot=(0, 180, 0))])
+
+
 def work_station(kind, bind_type, ident, pos, extra_fields=None, extra_children=None, name=None):
     k = KIND[kind]
     w, d = k["w"], k["d"]
@@ -376,16 +400,12 @@ def work_station(kind, bind_type, ident, pos, extra_fields=None, extra_children=
               "CustomStand": ref("CustomStand"), "WorkUI": ref("WorkUI"), "WorkProgress": ref("WorkUI/Fill"),
               "TouchWork": ref("TouchWork"), "WorkingEffect": ref("Effects/Working")}
     fields.update(extra_fields or {})
-    seat_y = 2.6 if kind != "mask" else 2.8
     children = [
         pad(k),
         node("Unlock", active=False, children=levels),
         ring_spot("UnlockUI", (0, 0, -(d / 2 + 5))),
         work_spot((-(w / 2 + 2.5), 0, 0), k["pad"]),
-        node("CustomStand", (0, 0, -(d / 2 + 1.5)), children=[
-            node("Seat", (0, seat_y - 0.0, d / 2 + 1.5 - (1.0 if kind != "mask" else 0)),
-                 rot=((-80, 0, 0) if kind == "mask" else None)),
-            node("Second", (0, 0, -1.5))]),
+        customer_stand(kind, d),
         money_spot((w / 2 + 2.6, 0, -(d / 2 + 2))),
         work_bar((0, 12, 0)),
         effects(),
@@ -480,14 +500,17 @@ def hr_room(pos, spawns):
 def area(index, pos):
     k = KIND["area"]
     fields = {"ID": index + 1, "UnlockUIBind": ref("UnlockUI"), "Unlock": ref("Unlock"), "ShowEffect": ref("Effects/Show"),
-              "LevelLock": ref("LevelLock"), "LevelLockText": ref("LevelLock/Label")}
+              "LevelLock": ref("LevelLock"), "LevelLockText": ref("LevelLock/Board/Label")}
     return simple_station("area", "AreaBind", "Area%d" % (index + 1), pos, fields, [
         node("Unlock", active=False, children=area_look(index, k)),
         ring_spot("UnlockUI", (0, 0, 0)),
+        # The sign leans back towards the camera so that its two lines read from above; the
+        # post stands behind it.
         node("LevelLock", (0, 0, 0), active=False, children=[
-            box("Post", (0, 1.5, 0), (0.4, 3.0, 0.4), "#8C959C"),
-            box("Sign", (0, 3.4, 0), (8.0, 1.8, 0.2), "#FFFFFF"),
-            label("Label", (0, 3.4, -0.3), size=40, width=520, rot=(0, 0, 0), scale=0.015)]),
+            box("Post", (0, 1.5, 0.35), (0.4, 3.0, 0.4), "#8C959C"),
+            node("Board", (0, 3.8, 0), rot=(40, 0, 0), children=[
+                box("Sign", (0, 0, 0), (9.4, 3.6, 0.2), "#FFFFFF"),
+                label("Label", (0, 0, -0.15), size=64, width=430, height=160, rot=(0, 0, 0), scale=0.02)])]),
         effects()])
 
 

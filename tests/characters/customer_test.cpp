@@ -505,3 +505,71 @@ TEST_F(CustomerRoutesTest, TwoHundredCustomersServedBackToBackLeaveNothingInUse)
 }
 
 }  // namespace
+
+// The part of a station's look that is shown (its level's), nullptr when it has none.
+engine::Transform* ShownPart(engine::Transform& station, const std::string& name) {
+    for (const char* level : {"Unlock/Level1/", "Unlock/Level0/"}) {
+        engine::Transform* part = station.Find(level + name);
+        if (part != nullptr && part->GetGameObject()->ActiveInHierarchy()) return part;
+    }
+    return nullptr;
+}
+
+// The station of the kind (named Kind1, Kind2, ...) nearest to a point on the floor.
+engine::Transform* NearestStation(engine::Transform& world, const std::string& kind,
+                                  engine::Vector3 point) {
+    engine::Transform* nearest = nullptr;
+    float best = 0.f;
+    for (int i = 1; engine::Transform* station = world.Find(kind + std::to_string(i)); ++i) {
+        engine::Vector3 offset = station->Position() - point;
+        offset.y = 0.f;
+        if (nearest == nullptr || offset.Magnitude() < best) {
+            nearest = station;
+            best = offset.Magnitude();
+        }
+    }
+    return nearest;
+}
+
+// A customer lying at a washing chair or a mask bed lies face up with the head on the basin or
+// the pillow and the back on the cushion: not across the floor in front of it, not floating over
+// it, not sunk through it.
+TEST_F(CustomerRoutesTest, LyingCustomersRestTheirHeadOnTheBasinOrPillowFaceUp) {
+    struct Case {
+        CustomerType type;
+        const char* lying;     // the state it lies in
+        const char* station;   // the station kind's object name
+        const char* headRest;  // the part its head lies on
+        const char* cushion;   // the part its back lies on
+    };
+    const Case cases[] = {
+        {CustomerType::WashHair, "WaitWashHairState", "WashHair", "Basin", "Seat"},
+        {CustomerType::Mask, "WaitMaskState", "Mask", "Pillow", "Mattress"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.station);
+        CustomEntity* customer = Spawn(c.type);
+        LoomkitRuntime::EntityHandle<CustomEntity> handle(customer);
+        Follow(customer, 60.0, c.lying);
+        salon.Step(100);  // turned round, sat on the edge and lain back
+        ASSERT_NE(handle.Get(), nullptr);
+        ASSERT_EQ(Short(customer->StateName()), c.lying) << "still lying when looked at";
+        engine::Transform& body = *customer->CachedTransform();
+        engine::Transform* station =
+            NearestStation(*world->Bind()->GetTransform(), c.station, body.Position());
+        ASSERT_NE(station, nullptr);
+        engine::Transform* rest = ShownPart(*station, c.headRest);
+        engine::Transform* cushion = ShownPart(*station, c.cushion);
+        ASSERT_NE(rest, nullptr);
+        ASSERT_NE(cushion, nullptr);
+        const engine::Vector3 head = body.Find("Model/Head")->Position();
+        const engine::Vector3 mouth = body.Find("Model/Mouth")->Position();
+        engine::Transform* torso = body.Find("Model/Torso");
+        engine::Vector3 headToRest = rest->Position() - head;
+        headToRest.y = 0.f;
+        EXPECT_LT(headToRest.Magnitude(), 1.f) << "head at " << head.x << ", " << head.z;
+        EXPECT_GT(mouth.y, head.y + 1.f) << "face up";
+        const float back = torso->Position().y - torso->LocalScale().z / 2.f;
+        const float cushionTop = cushion->Position().y + cushion->LocalScale().y / 2.f;
+        EXPECT_NEAR(back, cushionTop, 0.5f) << "back on the cushion";
+    }
+}
