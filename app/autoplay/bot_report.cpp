@@ -9,6 +9,8 @@
 #include "framework/core/pool/reference_pool.h"
 #include "framework/core/utility/big_number.h"
 #include "framework/runtime/components/log.h"
+#include "scene/money_kuang_child.h"
+#include "scene/progress_ui_child_base.h"
 #include "scene/world_scene_hooks.h"
 #include "world/game_event_info.h"
 #include "world/world_info.h"
@@ -73,7 +75,7 @@ void BotReport::ObserveCustomers(double gameSeconds, double wallSeconds) {
 void BotReport::ObservePurchases(const BotSight& sight, double gameSeconds) {
     if (gameSeconds < m_NextPurchaseLook) return;
     m_NextPurchaseLook = gameSeconds + 1.0;
-    if (RingGoal::CheapestAffordable(sight) != nullptr) {
+    if (SomethingAffordable(sight)) {
         m_NothingToBuySince = -1.0;
         return;
     }
@@ -82,6 +84,16 @@ void BotReport::ObservePurchases(const BotSight& sight, double gameSeconds) {
         m_LongestNothingToBuy = gameSeconds - m_NothingToBuySince;
         m_LongestNothingToBuyFrom = m_NothingToBuySince;
     }
+}
+
+// Money lying in the salon's piles is the player's as much as the purse: with enough on the
+// floor for a shown spot the player is on the way to a purchase, not stuck for want of one.
+bool BotReport::SomethingAffordable(const BotSight& sight) {
+    double money = sight.Gold();
+    for (const MoneyKuangChild* pile : sight.InWorld<MoneyKuangChild>()) money += pile->Money();
+    for (const ProgressUIChildBase* ring : sight.InWorld<ProgressUIChildBase>())
+        if (RingGoal::Spot(*ring) != nullptr && RingGoal::Left(*ring) <= money) return true;
+    return false;
 }
 
 void BotReport::ObserveGuide(const BotSight& sight, double gameSeconds, double wallSeconds) {

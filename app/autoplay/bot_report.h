@@ -8,7 +8,7 @@ class BotSight;
 // What the bot tells about its run: a progress line every game minute (world, level, gold,
 // guide step, customers served) and, at the end, when the first customer came and each level,
 // each guide step and each new world was first reached, in game time and in wall time, and the
-// longest stretch with nothing affordable to buy.
+// longest stretch with nothing affordable to buy (with the purse and the money lying in piles).
 class BotReport {
 public:
     static constexpr double LineEverySeconds = 60.0;
@@ -33,6 +33,8 @@ private:
     void ObserveCustomers(double gameSeconds, double wallSeconds);
     void ObservePurchases(const BotSight& sight, double gameSeconds);
     void ObserveGuide(const BotSight& sight, double gameSeconds, double wallSeconds);
+    // A shown spot costs no more than the purse and the money piles hold together.
+    static bool SomethingAffordable(const BotSight& sight);
     void Reach(std::string what, double gameSeconds, double wallSeconds);
     void PrintProgress(const BotSight& sight, double gameSeconds) const;
 
