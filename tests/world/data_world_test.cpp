@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/buff_type.h"
+#include "economy/config/game_event_config_info.h"
 #include "economy/data_buff.h"
 #include "economy/good_info.h"
 #include "economy/grow_up_progress_good.h"
@@ -103,9 +104,13 @@ TEST_F(DataWorldTest, FirstStartIsWorldOneWithEverythingLockedAndNoMoney) {
     for (auto* wash : Info().WashHairInfoList()) EXPECT_EQ(wash->SharmpooCount().Value(), 2);
     for (auto* area : Info().AreaInfoList()) EXPECT_EQ(area->levelInfo(), Info().LevelInfo());
 
-    ASSERT_EQ(Info().AllGameEventList().size(), 33u);
+    // One record per row of the guide table, only the first one started.
+    const auto rows =
+        static_cast<std::size_t>(Tables().GetDataTable<GameEventConfigInfo>()->Count());
+    ASSERT_GT(rows, 1u);
+    ASSERT_EQ(Info().AllGameEventList().size(), rows);
     EXPECT_EQ(Info().AllGameEventList()[0]->Progress(), GameEventProgress::Start);
-    for (std::size_t i = 1; i < 33; ++i)
+    for (std::size_t i = 1; i < rows; ++i)
         EXPECT_EQ(Info().AllGameEventList()[i]->Progress(), GameEventProgress::Init);
     EXPECT_THAT(log.Lines(),
                 ::testing::IsSupersetOf({"Info: Init DataWorld", "Info: Load DataWorld"}));
