@@ -21,6 +21,8 @@ public:
     // "Autoplay pools in use: Type=N ..." for every reference pool with something in use
     // (a Debug line, or an Info one).
     static void PrintPools(bool debug);
+    // A shown spot costs no more than the purse and the money piles hold together.
+    static bool SomethingAffordable(const BotSight& sight);
 
     struct Milestone {
         std::string what;
@@ -33,8 +35,6 @@ private:
     void ObserveCustomers(double gameSeconds, double wallSeconds);
     void ObservePurchases(const BotSight& sight, double gameSeconds);
     void ObserveGuide(const BotSight& sight, double gameSeconds, double wallSeconds);
-    // A shown spot costs no more than the purse and the money piles hold together.
-    static bool SomethingAffordable(const BotSight& sight);
     void Reach(std::string what, double gameSeconds, double wallSeconds);
     void PrintProgress(const BotSight& sight, double gameSeconds) const;
 
