@@ -11,18 +11,13 @@
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/entity/entity_component.h"
 #include "framework/runtime/localization/localization_component.h"
+#include "framework/runtime/utility/set_shown.h"
 #include "ui/form_point.h"
 #include "ui/widgets/custom_label.h"
 #include "world/game_event_info.h"
 #include "world/i_guide_set_interface.h"
 
-namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
-}  // namespace
+using LoomkitRuntime::SetShown;
 
 void UIGuideTip::OnInit(const std::any& userData) {
     UIFormLogicBindBehaviour::OnInit(userData);

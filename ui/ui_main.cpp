@@ -15,6 +15,7 @@
 #include "framework/runtime/data/data_table_component.h"
 #include "framework/runtime/saved/bindable_int_save.h"
 #include "framework/runtime/ui/ui_component.h"
+#include "framework/runtime/utility/set_shown.h"
 #include "ui/exp_flight.h"
 #include "ui/form_point.h"
 #include "ui/main_tip_target.h"
@@ -28,15 +29,9 @@
 
 namespace {
 
+using LoomkitRuntime::SetShown;
+
 using LoomkitRuntime::GameEntry;
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
-void SetShown(LoomkitRuntime::BindMonBehaviour* bind, bool shown) {
-    if (bind != nullptr) SetShown(bind->GetGameObject(), shown);
-}
 
 void Ask(const std::function<void()>& change) {
     if (change) change();

@@ -11,10 +11,11 @@
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/components/log.h"
 #include "framework/runtime/data/data_component.h"
-#include "framework/runtime/ui/ui_component.h"
 #include "framework/runtime/data/data_table_component.h"
 #include "framework/runtime/localization/localization_component.h"
+#include "framework/runtime/ui/ui_component.h"
 #include "framework/runtime/utility/runtime_extension.h"
+#include "framework/runtime/utility/set_shown.h"
 #include "sdk/advertising/data_advertising.h"
 #include "ui/gold_flight.h"
 #include "ui/widgets/custom_label.h"
@@ -26,13 +27,7 @@ using LoomkitRuntime::GameEntry;
 
 namespace {
 
-void SetShown(LoomkitRuntime::BindMonBehaviour* row, bool shown) {
-    if (row != nullptr) row->GetGameObject()->SetActive(shown);
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
+using LoomkitRuntime::SetShown;
 
 }  // namespace
 

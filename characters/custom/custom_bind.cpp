@@ -5,11 +5,6 @@
 
 namespace {
 
-engine::GameObject* Node(engine::Transform& root, const char* path) {
-    engine::Transform* found = root.Find(path);
-    return found != nullptr ? found->GetGameObject() : nullptr;
-}
-
 // The children of the node at listPath, in order.
 void ChildList(engine::Transform& root, const char* listPath,
                std::vector<engine::GameObject*>& list) {

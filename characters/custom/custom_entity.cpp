@@ -119,7 +119,8 @@ void CustomEntity::ResetAnimator() {
 
 void CustomEntity::BuildFsm() {
     Fsm = m_Machine.Build<Customer::InitState>(
-        Loomkit::Utility::Text::Format("CustomerFsm_{0}", fsmSortID), this, &Customer::CreateStates);
+        Loomkit::Utility::Text::Format("CustomerFsm_{0}", fsmSortID), this,
+        &Customer::CreateStates);
 }
 
 void CustomEntity::OnHide(bool isShutdown, const std::any& userData) {

@@ -3,15 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
-namespace {
-
-engine::GameObject* Node(engine::Transform& root, const char* path) {
-    engine::Transform* found = root.Find(path);
-    return found != nullptr ? found->GetGameObject() : nullptr;
-}
-
-}  // namespace
-
 void CharacterBind::GetBindInfoByPath() {
     engine::Transform& root = *GetGameObject()->GetTransform();
     ItemParent.clear();

@@ -24,6 +24,7 @@
 #include "framework/runtime/components/log.h"
 #include "framework/runtime/data/data_component.h"
 #include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/utility/set_shown.h"
 #include "scene/control_cinma_event.h"
 #include "scene/i_can_work_module_interface.h"
 #include "scene/i_follow_cinema.h"
@@ -38,6 +39,8 @@
 ClientCharacterEntity* ClientCharacterEntity::s_Current = nullptr;
 
 namespace {
+
+using LoomkitRuntime::SetShown;
 
 using ModuleWorkType = ConstClassValue::ModuleWorkType;
 
@@ -57,10 +60,6 @@ constexpr float kIdleInterval = 5.f;
 constexpr float kIdleSpread = 2.f;
 
 const std::string kNoState;
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/data/data_component.h"
 #include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/utility/set_shown.h"
 #include "scene/current_world.h"
 #include "scene/spawn_data.h"
 #include "world/hr_room_info.h"
@@ -29,11 +30,9 @@
 
 namespace {
 
-constexpr const char* kLevelEffectName = "LevelEffect";
+using LoomkitRuntime::SetShown;
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
+constexpr const char* kLevelEffectName = "LevelEffect";
 
 }  // namespace
 

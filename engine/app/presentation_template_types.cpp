@@ -29,8 +29,6 @@ namespace engine {
 
 namespace {
 
-std::string FullName(const char* name) { return std::string("engine::") + name; }
-
 void GraphicFields(FieldReader& r, Graphic& g) {
     r.Property<Graphic, Color>("color", g, &Graphic::GetColor, &Graphic::SetColor);
     r.Property<Graphic, bool>("raycastTarget", g, &Graphic::RaycastTarget, &Graphic::RaycastTarget);
@@ -50,8 +48,9 @@ void SpriteField(FieldReader& r, Image& image) {
 }  // namespace
 
 void PresentationTemplateTypes::Register() {
-    TypeRegistry::Register<Graphic, Behaviour>("Graphic", FullName("Graphic"));
-    TypeRegistry::Register<Selectable, Behaviour>("Selectable", FullName("Selectable"));
+    TypeRegistry::Register<Graphic, Behaviour>("Graphic", TemplateFields::EngineName("Graphic"));
+    TypeRegistry::Register<Selectable, Behaviour>("Selectable",
+                                                  TemplateFields::EngineName("Selectable"));
 
     TemplateFields::Register<RectTransform>(
         "RectTransform",
@@ -68,7 +67,7 @@ void PresentationTemplateTypes::Register() {
                                                &RectTransform::AnchoredPosition,
                                                &RectTransform::AnchoredPosition);
         },
-        FullName("RectTransform"));
+        TemplateFields::EngineName("RectTransform"));
 
     TemplateFields::Register<Canvas, Behaviour>(
         "Canvas",
@@ -84,7 +83,7 @@ void PresentationTemplateTypes::Register() {
             r.Property<Canvas, float>("planeDistance", c, &Canvas::PlaneDistance,
                                       &Canvas::PlaneDistance);
         },
-        FullName("Canvas"));
+        TemplateFields::EngineName("Canvas"));
 
     TemplateFields::Register<CanvasScaler, Behaviour>(
         "CanvasScaler",
@@ -107,7 +106,7 @@ void PresentationTemplateTypes::Register() {
             r.Property<CanvasScaler, float>("scaleFactor", s, &CanvasScaler::ScaleFactor,
                                             &CanvasScaler::ScaleFactor);
         },
-        FullName("CanvasScaler"));
+        TemplateFields::EngineName("CanvasScaler"));
 
     TemplateFields::Register<CanvasGroup, Behaviour>(
         "CanvasGroup",
@@ -120,12 +119,14 @@ void PresentationTemplateTypes::Register() {
             r.Property<CanvasGroup, bool>("ignoreParentGroups", g, &CanvasGroup::IgnoreParentGroups,
                                           &CanvasGroup::IgnoreParentGroups);
         },
-        FullName("CanvasGroup"));
+        TemplateFields::EngineName("CanvasGroup"));
 
     TemplateFields::Register<GraphicRaycaster, Behaviour>(
-        "GraphicRaycaster", [](FieldReader&, GraphicRaycaster&) {}, FullName("GraphicRaycaster"));
+        "GraphicRaycaster", [](FieldReader&, GraphicRaycaster&) {},
+        TemplateFields::EngineName("GraphicRaycaster"));
     TemplateFields::Register<EventSystem, Behaviour>(
-        "EventSystem", [](FieldReader&, EventSystem&) {}, FullName("EventSystem"));
+        "EventSystem", [](FieldReader&, EventSystem&) {},
+        TemplateFields::EngineName("EventSystem"));
 
     TemplateFields::Register<Image, Behaviour, Graphic>(
         "Image",
@@ -149,7 +150,7 @@ void PresentationTemplateTypes::Register() {
             r.Property<Image, bool>("preserveAspect", i, &Image::PreserveAspect,
                                     &Image::PreserveAspect);
         },
-        FullName("Image"));
+        TemplateFields::EngineName("Image"));
 
     TemplateFields::Register<Text, Behaviour, Graphic>(
         "Text",
@@ -186,7 +187,7 @@ void PresentationTemplateTypes::Register() {
             r.Property<Text, bool>("supportRichText", t, &Text::SupportRichText,
                                    &Text::SupportRichText);
         },
-        FullName("Text"));
+        TemplateFields::EngineName("Text"));
 
     auto selectableFields = [](FieldReader& r, Selectable& s) {
         r.Property<Selectable, bool>("interactable", s, &Selectable::Interactable,
@@ -203,7 +204,7 @@ void PresentationTemplateTypes::Register() {
     };
     TemplateFields::Register<Button, Behaviour, Selectable>(
         "Button", [selectableFields](FieldReader& r, Button& b) { selectableFields(r, b); },
-        FullName("Button"));
+        TemplateFields::EngineName("Button"));
     TemplateFields::Register<Toggle, Behaviour, Selectable>(
         "Toggle",
         [selectableFields](FieldReader& r, Toggle& t) {
@@ -213,7 +214,7 @@ void PresentationTemplateTypes::Register() {
             t.SetIsOnWithoutNotify(on);
             r.Field("graphic", t.m_Mark);
         },
-        FullName("Toggle"));
+        TemplateFields::EngineName("Toggle"));
 
     TemplateFields::Register<Camera, Behaviour>(
         "Camera",
@@ -241,7 +242,7 @@ void PresentationTemplateTypes::Register() {
             r.Field("rect", rect);
             c.ViewportRect({rect.x, rect.y, rect.z, rect.w});
         },
-        FullName("Camera"));
+        TemplateFields::EngineName("Camera"));
 
     TemplateFields::Register<VirtualCamera, Behaviour>(
         "VirtualCamera",
@@ -257,7 +258,7 @@ void PresentationTemplateTypes::Register() {
             r.Property<VirtualCamera, int>("priority", v, &VirtualCamera::Priority,
                                            &VirtualCamera::Priority);
         },
-        FullName("VirtualCamera"));
+        TemplateFields::EngineName("VirtualCamera"));
 
     TemplateFields::Register<MeshRenderer>(
         "MeshRenderer",
@@ -278,7 +279,7 @@ void PresentationTemplateTypes::Register() {
             r.Field("material", material);
             if (!material.empty()) m.SharedMaterial(Material::Load(material));
         },
-        FullName("MeshRenderer"));
+        TemplateFields::EngineName("MeshRenderer"));
 
     TemplateFields::Register<Projector>(
         "Projector",
@@ -296,7 +297,7 @@ void PresentationTemplateTypes::Register() {
                                          &Projector::FarClipPlane);
             r.Property<Projector, float>("strength", p, &Projector::Strength, &Projector::Strength);
         },
-        FullName("Projector"));
+        TemplateFields::EngineName("Projector"));
 
     TemplateFields::Register<CameraConfiner, Behaviour>(
         "CameraConfiner",
@@ -306,7 +307,7 @@ void PresentationTemplateTypes::Register() {
             r.Property<CameraConfiner, Vector3>("max", c, &CameraConfiner::Max,
                                                 &CameraConfiner::Max);
         },
-        FullName("CameraConfiner"));
+        TemplateFields::EngineName("CameraConfiner"));
 
     TemplateFields::Register<BlobShadow>(
         "BlobShadow",
@@ -317,7 +318,7 @@ void PresentationTemplateTypes::Register() {
             r.Property<BlobShadow, float>("floorHeight", b, &BlobShadow::FloorHeight,
                                           &BlobShadow::FloorHeight);
         },
-        FullName("BlobShadow"));
+        TemplateFields::EngineName("BlobShadow"));
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
             read(reader, static_cast<T&>(component));
         });
     }
+    // The full name of an engine type: "engine::" and its name.
+    static std::string EngineName(const char* name) { return std::string("engine::") + name; }
     // The reader of a type by name or full name; nullptr when it has none.
     static const Reader* Find(const std::string& typeName);
 

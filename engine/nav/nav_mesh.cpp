@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/core/logger.h"
+#include "engine/math/mathf.h"
 #include "engine/nav/nav_tile_cache.h"
 
 namespace engine {
@@ -25,7 +26,6 @@ constexpr int kMaxAreaClasses = RC_WALKABLE_AREA - 1;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxCorners = 256;
 constexpr int kQueryNodes = 4096;
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 struct HeightfieldDeleter {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -77,8 +77,8 @@ int NextPowerOfTwoBits(int value) {
 }
 
 Bounds2 BoxBounds(const NavBox& box) {
-    const float c = std::cos(box.yawDegrees * kDegToRad);
-    const float s = std::sin(box.yawDegrees * kDegToRad);
+    const float c = std::cos(box.yawDegrees * Mathf::Deg2Rad);
+    const float s = std::sin(box.yawDegrees * Mathf::Deg2Rad);
     const float hx = box.size.x * 0.5f;
     const float hz = box.size.z * 0.5f;
     const float ex = std::abs(hx * c) + std::abs(hz * s);
@@ -107,8 +107,9 @@ struct PlacedBox {
 };
 
 PlacedBox Place(const NavBox& box) {
-    return {&box, std::cos(box.yawDegrees * kDegToRad), std::sin(box.yawDegrees * kDegToRad),
-            box.center.y - box.size.y * 0.5f, box.center.y + box.size.y * 0.5f};
+    return {&box, std::cos(box.yawDegrees * Mathf::Deg2Rad),
+            std::sin(box.yawDegrees * Mathf::Deg2Rad), box.center.y - box.size.y * 0.5f,
+            box.center.y + box.size.y * 0.5f};
 }
 
 bool InsideBox(const PlacedBox& p, float x, float y, float z, float agentHeight) {

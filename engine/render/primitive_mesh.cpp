@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "engine/math/mathf.h"
 
 namespace engine {
 
 namespace {
 constexpr int kSegments = 24;
-constexpr float kPi = std::numbers::pi_v<float>;
 }  // namespace
 
 PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type) {
@@ -76,7 +76,8 @@ void PrimitiveMesh::AddLathe(const std::vector<float>& radii, const std::vector<
         const float ny = normalY[static_cast<std::size_t>(r)];
         const float nr = std::sqrt(std::max(0.0f, 1.0f - ny * ny));
         for (int s = 0; s <= segments; ++s) {
-            const float angle = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+            const float angle =
+                2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
             const float c = std::cos(angle), si = std::sin(angle);
             const float radius = radii[static_cast<std::size_t>(r)];
             AddVertex(radius * c, heights[static_cast<std::size_t>(r)], radius * si, nr * c, ny,
@@ -100,7 +101,7 @@ void PrimitiveMesh::AddDisc(float y, float radius, bool facingUp, int segments) 
     const float ny = facingUp ? 1.0f : -1.0f;
     const std::uint32_t centre = AddVertex(0, y, 0, 0, ny, 0, 0.5f, 0.5f);
     for (int s = 0; s <= segments; ++s) {
-        const float angle = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+        const float angle = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
         AddVertex(radius * std::cos(angle), y, radius * std::sin(angle), 0, ny, 0,
                   0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle));
     }
@@ -117,7 +118,7 @@ void PrimitiveMesh::AddSphere() {
     std::vector<float> radii, heights, normalY;
     const int rings = kSegments / 2;
     for (int r = 0; r <= rings; ++r) {
-        const float phi = kPi * static_cast<float>(r) / static_cast<float>(rings);
+        const float phi = Mathf::PI * static_cast<float>(r) / static_cast<float>(rings);
         radii.push_back(0.5f * std::sin(phi));
         heights.push_back(-0.5f * std::cos(phi));
         normalY.push_back(-std::cos(phi));
@@ -135,14 +136,14 @@ void PrimitiveMesh::AddCapsule() {
     std::vector<float> radii, heights, normalY;
     const int capRings = kSegments / 4;
     for (int r = 0; r <= capRings; ++r) {
-        const float phi = 0.5f * kPi * static_cast<float>(r) / static_cast<float>(capRings);
+        const float phi = 0.5f * Mathf::PI * static_cast<float>(r) / static_cast<float>(capRings);
         radii.push_back(0.5f * std::sin(phi));
         heights.push_back(-0.5f - 0.5f * std::cos(phi));
         normalY.push_back(-std::cos(phi));
     }
     for (int r = 0; r <= capRings; ++r) {
-        const float phi =
-            0.5f * kPi + 0.5f * kPi * static_cast<float>(r) / static_cast<float>(capRings);
+        const float phi = 0.5f * Mathf::PI +
+                          0.5f * Mathf::PI * static_cast<float>(r) / static_cast<float>(capRings);
         radii.push_back(0.5f * std::sin(phi));
         heights.push_back(0.5f - 0.5f * std::cos(phi));
         normalY.push_back(-std::cos(phi));

@@ -13,7 +13,7 @@ struct Style {
     char tag;  // 'c', 'b', 's' or 0 for the base style
 };
 
-int HexDigit(char c) {
+int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -65,7 +65,7 @@ bool RichText::ParseHexColor(std::string_view hex, RenderColor& color) {
     if (hex.size() != 6 && hex.size() != 8) return false;
     float channels[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < hex.size() / 2; ++i) {
-        const int hi = HexDigit(hex[i * 2]), lo = HexDigit(hex[i * 2 + 1]);
+        const int hi = HexValue(hex[i * 2]), lo = HexValue(hex[i * 2 + 1]);
         if (hi < 0 || lo < 0) return false;
         channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }

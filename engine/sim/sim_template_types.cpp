@@ -32,14 +32,12 @@ void ColliderFields(FieldReader& r, C& c) {
     r.Property<Collider, bool>("isTrigger", c, &Collider::IsTrigger, &Collider::IsTrigger);
 }
 
-std::string FullName(const char* name) { return std::string("engine::") + name; }
-
 }  // namespace
 
 void SimTemplateTypes::Register() {
-    TypeRegistry::Register<Collider, Behaviour>("Collider", FullName("Collider"));
-    TypeRegistry::Register<AnimatorStateBehaviour>("AnimatorStateBehaviour",
-                                                   FullName("AnimatorStateBehaviour"));
+    TypeRegistry::Register<Collider, Behaviour>("Collider", TemplateFields::EngineName("Collider"));
+    TypeRegistry::Register<AnimatorStateBehaviour>(
+        "AnimatorStateBehaviour", TemplateFields::EngineName("AnimatorStateBehaviour"));
 
     TemplateFields::Register<BoxCollider, Behaviour, Collider>(
         "BoxCollider",
@@ -47,14 +45,14 @@ void SimTemplateTypes::Register() {
             ColliderFields(r, c);
             r.Property("size", c, &BoxCollider::Size, &BoxCollider::Size);
         },
-        FullName("BoxCollider"));
+        TemplateFields::EngineName("BoxCollider"));
     TemplateFields::Register<SphereCollider, Behaviour, Collider>(
         "SphereCollider",
         [](FieldReader& r, SphereCollider& c) {
             ColliderFields(r, c);
             r.Property("radius", c, &SphereCollider::Radius, &SphereCollider::Radius);
         },
-        FullName("SphereCollider"));
+        TemplateFields::EngineName("SphereCollider"));
     TemplateFields::Register<CapsuleCollider, Behaviour, Collider>(
         "CapsuleCollider",
         [](FieldReader& r, CapsuleCollider& c) {
@@ -63,7 +61,7 @@ void SimTemplateTypes::Register() {
             r.Property("height", c, &CapsuleCollider::Height, &CapsuleCollider::Height);
             r.Property("direction", c, &CapsuleCollider::Direction, &CapsuleCollider::Direction);
         },
-        FullName("CapsuleCollider"));
+        TemplateFields::EngineName("CapsuleCollider"));
     TemplateFields::Register<CharacterController, Behaviour, Collider>(
         "CharacterController",
         [](FieldReader& r, CharacterController& c) {
@@ -73,14 +71,14 @@ void SimTemplateTypes::Register() {
             r.Property("skinWidth", c, &CharacterController::SkinWidth,
                        &CharacterController::SkinWidth);
         },
-        FullName("CharacterController"));
+        TemplateFields::EngineName("CharacterController"));
     TemplateFields::Register<Rigidbody, Behaviour>(
         "Rigidbody",
         [](FieldReader& r, Rigidbody& b) {
             r.Property("isKinematic", b, &Rigidbody::IsKinematic, &Rigidbody::IsKinematic);
             r.Property("useGravity", b, &Rigidbody::UseGravity, &Rigidbody::UseGravity);
         },
-        FullName("Rigidbody"));
+        TemplateFields::EngineName("Rigidbody"));
 
     TemplateFields::Register<Animator, Behaviour>(
         "Animator",
@@ -90,19 +88,20 @@ void SimTemplateTypes::Register() {
             if (!controller.empty()) a.Controller(AnimatorController::Load(controller));
             r.Property("speed", a, &Animator::Speed, &Animator::Speed);
         },
-        FullName("Animator"));
+        TemplateFields::EngineName("Animator"));
     TemplateFields::Register<AnimationEventRelay, Behaviour>(
         "AnimationEventRelay", [](FieldReader&, AnimationEventRelay&) {},
-        FullName("AnimationEventRelay"));
+        TemplateFields::EngineName("AnimationEventRelay"));
 
     TemplateFields::Register<NavFloor, Behaviour>(
         "NavFloor",
         [](FieldReader& r, NavFloor& f) {
             r.Property("size", f, &NavFloor::Size, &NavFloor::Size);
         },
-        FullName("NavFloor"));
+        TemplateFields::EngineName("NavFloor"));
     TemplateFields::Register<NavObstacle, Behaviour>(
-        "NavObstacle", [](FieldReader&, NavObstacle&) {}, FullName("NavObstacle"));
+        "NavObstacle", [](FieldReader&, NavObstacle&) {},
+        TemplateFields::EngineName("NavObstacle"));
     TemplateFields::Register<NavPenaltyRegion, Behaviour>(
         "NavPenaltyRegion",
         [](FieldReader& r, NavPenaltyRegion& g) {
@@ -114,7 +113,7 @@ void SimTemplateTypes::Register() {
             r.Property("applyOnStart", g, &NavPenaltyRegion::ApplyOnStart,
                        &NavPenaltyRegion::ApplyOnStart);
         },
-        FullName("NavPenaltyRegion"));
+        TemplateFields::EngineName("NavPenaltyRegion"));
     TemplateFields::Register<Seeker, Behaviour>(
         "Seeker",
         [](FieldReader& r, Seeker& s) {
@@ -128,7 +127,7 @@ void SimTemplateTypes::Register() {
             for (int tag = 0; tag < count; ++tag)
                 s.TagPenalties().Penalty(tag, penalties[static_cast<std::size_t>(tag)]);
         },
-        FullName("Seeker"));
+        TemplateFields::EngineName("Seeker"));
     TemplateFields::Register<PathFollower, Behaviour>(
         "PathFollower",
         [](FieldReader& r, PathFollower& f) {
@@ -141,7 +140,7 @@ void SimTemplateTypes::Register() {
             r.Property("endReachedDistance", f, &PathFollower::EndReachedDistance,
                        &PathFollower::EndReachedDistance);
         },
-        FullName("PathFollower"));
+        TemplateFields::EngineName("PathFollower"));
 
     TemplateFields::Register<ParticleSystem, Behaviour>(
         "ParticleSystem",
@@ -167,7 +166,7 @@ void SimTemplateTypes::Register() {
                                               {"Sphere", PrimitiveType::Sphere},
                                               {"Quad", PrimitiveType::Quad}});
         },
-        FullName("ParticleSystem"));
+        TemplateFields::EngineName("ParticleSystem"));
 }
 
 }  // namespace engine

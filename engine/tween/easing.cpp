@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/math/mathf.h"
+
 namespace engine {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 float OutBounce(float t) {
     if (t < 1.0f / 2.75f) return 7.5625f * t * t;
@@ -27,14 +27,14 @@ float InElastic(float t) {
     const float p = Easing::kElasticPeriod;
     const float s = p / 4.0f;
     t -= 1.0f;
-    return -(std::pow(2.0f, 10.0f * t) * std::sin((t - s) * (2.0f * kPi) / p));
+    return -(std::pow(2.0f, 10.0f * t) * std::sin((t - s) * (2.0f * Mathf::PI) / p));
 }
 
 float OutElastic(float t) {
     if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
     const float p = Easing::kElasticPeriod;
     const float s = p / 4.0f;
-    return std::pow(2.0f, -10.0f * t) * std::sin((t - s) * (2.0f * kPi) / p) + 1.0f;
+    return std::pow(2.0f, -10.0f * t) * std::sin((t - s) * (2.0f * Mathf::PI) / p) + 1.0f;
 }
 
 float InBack(float t) {
@@ -56,7 +56,7 @@ float InOut(float (*in)(float), float t) {
     return t < 0.5f ? in(t * 2.0f) * 0.5f : 1.0f - in((1.0f - t) * 2.0f) * 0.5f;
 }
 
-float InSine(float t) { return 1.0f - std::cos(t * kPi / 2.0f); }
+float InSine(float t) { return 1.0f - std::cos(t * Mathf::PI / 2.0f); }
 float InQuad(float t) { return t * t; }
 float InCubic(float t) { return t * t * t; }
 float InQuart(float t) { return t * t * t * t; }

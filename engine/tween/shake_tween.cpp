@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+#include "engine/math/mathf.h"
 
-namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-}
+namespace engine {
 
 void ShakeTween::Setup(Transform& transform, float duration, Vector3 strength, int vibrato,
                        float randomness, bool fadeOut, std::uint32_t seed) {
@@ -41,9 +39,10 @@ void ShakeTween::Begin() {
         }
         const float fade =
             m_FadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(m_Count) : 1.0f;
-        const float cp = std::cos(pitch * kDegToRad);
-        const Vector3 direction{std::sin(yaw * kDegToRad) * cp, std::sin(pitch * kDegToRad),
-                                std::cos(yaw * kDegToRad) * cp};
+        const float cp = std::cos(pitch * Mathf::Deg2Rad);
+        const Vector3 direction{std::sin(yaw * Mathf::Deg2Rad) * cp,
+                                std::sin(pitch * Mathf::Deg2Rad),
+                                std::cos(yaw * Mathf::Deg2Rad) * cp};
         m_Points[static_cast<std::size_t>(i)] = Vector3::Scale(direction, m_Strength) * fade;
     }
     m_Points[static_cast<std::size_t>(m_Count - 1)] = Vector3::zero();

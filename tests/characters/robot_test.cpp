@@ -34,7 +34,7 @@ constexpr const char* kRobotEvent = "UnlockClearRobot";
 constexpr float kNearHome = 1.f;
 
 // The player's side of a hand-over.
-struct OtherWorker final : IReceiveTaskerInterface {
+struct OtherRobotWorker final : IReceiveTaskerInterface {
     void ChangeReceiver() override {}
     void CompleteMission(MissionInfo*) override {}
     void FailMission(MissionInfo*) override {}
@@ -170,7 +170,7 @@ TEST_F(RobotTest, AnOrderTakenOverOnTheWaySendsTheRobotHomeWhereItTakesTheNextOn
     CutHairEntityChild* first = LeaveHair(1);
     ASSERT_TRUE(salon.RunUntil([&] { return InState("GoWorkState"); }, 1.0));
     salon.Step(30);
-    OtherWorker player;
+    OtherRobotWorker player;
     first->rubbishWorkChild->ChangeReceiver(&player);
     salon.Step(1);
     EXPECT_TRUE(InState("GoBackState"));

@@ -27,7 +27,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kDt = 1.0f / 60.0f;
+constexpr float kWalkDt = 1.0f / 60.0f;
 
 const char* const kController = R"({
   "parameters": [ {"name": "Speed", "type": "float"} ],
@@ -106,7 +106,7 @@ int UsingCount(const Loomkit::Type& type) {
 class WalkingStateTest : public engine::ObjectTest {
 protected:
     WalkingStateTest() {
-        engine::Time::FixedFrameDelta(kDt);
+        engine::Time::FixedFrameDelta(kWalkDt);
         GameObject* floor = GameObject::Create("floor");
         floor->GetTransform()->Position({20, 0, 10});
         floor->AddComponent<engine::NavFloor>()->Size({40, 0, 20});
@@ -135,7 +135,7 @@ protected:
         return fsms.CreateFsm<Character>("CustomerFsm_0", character, {go, stand});
     }
     void Frame() {
-        fsms.Update(kDt, kDt);
+        fsms.Update(kWalkDt, kWalkDt);
         engine::FrameLoop::RunFrame(platform);
     }
     void Event(const char* name) { character->relay->OnAnimationEvent(*character->animator, name); }

@@ -14,9 +14,9 @@ namespace {
 
 std::vector<std::string> journal;
 
-class Probe : public Behaviour {
+class LifecycleProbe : public Behaviour {
 public:
-    explicit Probe(std::string tag = "p") : m_Tag(std::move(tag)) {}
+    explicit LifecycleProbe(std::string tag = "p") : m_Tag(std::move(tag)) {}
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -42,7 +42,7 @@ using Journal = std::vector<std::string>;
 
 TEST_F(LifecycleTest, CallbacksRunInOrderOverFrames) {
     GameObject* object = GameObject::Create("o");
-    Probe* probe = object->AddComponent<Probe>();
+    LifecycleProbe* probe = object->AddComponent<LifecycleProbe>();
     EXPECT_EQ((Journal{"p.Awake", "p.OnEnable"}), Take());
     Frame();
     EXPECT_EQ((Journal{"p.Start", "p.Update", "p.LateUpdate"}), Take());
@@ -61,8 +61,8 @@ TEST_F(LifecycleTest, InactiveParentHoldsBackAwakeUntilActivated) {
     GameObject* parent = GameObject::Create("parent");
     parent->SetActive(false);
     GameObject* child = GameObject::Create("child", parent->GetTransform());
-    child->AddComponent<Probe>("child");
-    parent->AddComponent<Probe>("parent");
+    child->AddComponent<LifecycleProbe>("child");
+    parent->AddComponent<LifecycleProbe>("parent");
     EXPECT_FALSE(child->ActiveInHierarchy());
     EXPECT_TRUE(child->ActiveSelf());
     Frame();
@@ -87,20 +87,20 @@ TEST_F(LifecycleTest, InactiveParentHoldsBackAwakeUntilActivated) {
 TEST_F(LifecycleTest, DisabledBehaviourAwakesButNeverStarts) {
     GameObject* object = GameObject::Create("o");
     object->SetActive(false);
-    Probe* probe = object->AddComponent<Probe>();
+    LifecycleProbe* probe = object->AddComponent<LifecycleProbe>();
     probe->Enabled(false);
     object->SetActive(true);
     Frame();
     EXPECT_EQ((Journal{"p.Awake"}), Take());
     Object::DestroyImmediate(probe);
     EXPECT_EQ((Journal{"p.OnDestroy"}), Take());
-    EXPECT_EQ(nullptr, object->GetComponent<Probe>());
+    EXPECT_EQ(nullptr, object->GetComponent<LifecycleProbe>());
 }
 
 TEST_F(LifecycleTest, NeverActiveObjectGetsNoOnDestroy) {
     GameObject* object = GameObject::Create("o");
     object->SetActive(false);
-    object->AddComponent<Probe>();
+    object->AddComponent<LifecycleProbe>();
     Object::DestroyImmediate(object);
     EXPECT_TRUE(Take().empty());
 }
@@ -108,7 +108,7 @@ TEST_F(LifecycleTest, NeverActiveObjectGetsNoOnDestroy) {
 class Spawner : public Behaviour {
 public:
     void Update() override {
-        if (!m_Spawned) GameObject::Create("spawned")->AddComponent<Probe>("late");
+        if (!m_Spawned) GameObject::Create("spawned")->AddComponent<LifecycleProbe>("late");
         m_Spawned = true;
     }
     bool m_Spawned = false;
@@ -124,9 +124,10 @@ TEST_F(LifecycleTest, BehaviourMadeDuringUpdateStartsNextFrame) {
 
 TEST_F(LifecycleTest, DestroyingSceneDisablesThenDestroysInOrder) {
     GameObject* first = GameObject::Create("first");
-    first->AddComponent<Probe>("first");
-    GameObject::Create("firstChild", first->GetTransform())->AddComponent<Probe>("firstChild");
-    GameObject::Create("second")->AddComponent<Probe>("second");
+    first->AddComponent<LifecycleProbe>("first");
+    GameObject::Create("firstChild", first->GetTransform())
+        ->AddComponent<LifecycleProbe>("firstChild");
+    GameObject::Create("second")->AddComponent<LifecycleProbe>("second");
     Take();
     scene.reset();
     EXPECT_EQ((Journal{"first.OnDisable", "firstChild.OnDisable", "first.OnDestroy",
@@ -160,9 +161,9 @@ public:
 TEST_F(LifecycleTest, StartThatThrowsLeavesTheRestOfItsBatchToStartNextFrame) {
     GameObject* object = GameObject::Create("o");
     object->AddComponent<ThrowingStart>();
-    object->AddComponent<Probe>("after");
+    object->AddComponent<LifecycleProbe>("after");
     GameObject* other = GameObject::Create("other");
-    other->AddComponent<Probe>("other");
+    other->AddComponent<LifecycleProbe>("other");
     Take();
     EXPECT_THROW(Frame(), std::runtime_error);
     EXPECT_TRUE(Take().empty());
@@ -173,7 +174,7 @@ TEST_F(LifecycleTest, StartThatThrowsLeavesTheRestOfItsBatchToStartNextFrame) {
     // Nothing of the broken batch may be visited again once its objects are gone.
     Object::Destroy(other);
     Frame();
-    GameObject::Create("late")->AddComponent<Probe>("late");
+    GameObject::Create("late")->AddComponent<LifecycleProbe>("late");
     Frame();
     const Journal journal = Take();
     EXPECT_NE(std::find(journal.begin(), journal.end(), "late.Start"), journal.end());

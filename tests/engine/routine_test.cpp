@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-class Host : public Behaviour {};
+class RoutineHost : public Behaviour {};
 
 // Notes the frame on which each step resumed.
 Routine Steps(std::vector<int>& frames, Routine::Wait::Kind kind, float seconds) {
@@ -28,14 +28,14 @@ class RoutineTest : public ObjectTest {
 protected:
     RoutineTest() {
         Time::FixedFrameDelta(0.1f);
-        host = GameObject::Create("host")->AddComponent<Host>();
+        host = GameObject::Create("host")->AddComponent<RoutineHost>();
     }
     ~RoutineTest() override { RoutineScheduler::Clear(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) FrameLoop::RunFrame(platform);
     }
     NullPlatform platform;
-    Host* host = nullptr;
+    RoutineHost* host = nullptr;
 };
 
 TEST_F(RoutineTest, WaitsUnderTimeScaleZeroAndOne) {

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 expected, Vector3 actual, float tolerance = 1e-4f) {
+void ExpectNearPoint(Vector3 expected, Vector3 actual, float tolerance = 1e-4f) {
     EXPECT_NEAR(expected.x, actual.x, tolerance);
     EXPECT_NEAR(expected.y, actual.y, tolerance);
     EXPECT_NEAR(expected.z, actual.z, tolerance);
@@ -32,20 +32,20 @@ struct Rig {
 TEST_F(TransformTest, WorldFromLocalAndBack) {
     Rig rig;
     // Local +X of a parent turned 90 about Y points to world -Z.
-    ExpectNear({10, 0, -2}, rig.child->Position());
-    ExpectNear({0, 90, 0}, rig.child->EulerAngles(), 1e-2f);
-    ExpectNear({2, 2, 2}, rig.child->LossyScale());
-    ExpectNear({1, 0, 0}, rig.parent->InverseTransformPoint(rig.child->Position()));
-    ExpectNear(Vector3::right(), rig.child->Forward());
+    ExpectNearPoint({10, 0, -2}, rig.child->Position());
+    ExpectNearPoint({0, 90, 0}, rig.child->EulerAngles(), 1e-2f);
+    ExpectNearPoint({2, 2, 2}, rig.child->LossyScale());
+    ExpectNearPoint({1, 0, 0}, rig.parent->InverseTransformPoint(rig.child->Position()));
+    ExpectNearPoint(Vector3::right(), rig.child->Forward());
 
     rig.child->Position({10, 4, 0});
-    ExpectNear({0, 2, 0}, rig.child->LocalPosition());
+    ExpectNearPoint({0, 2, 0}, rig.child->LocalPosition());
     rig.child->Rotation(Quaternion::Euler(0, 90, 0));
-    ExpectNear({0, 0, 0}, rig.child->LocalEulerAngles(), 1e-2f);
+    ExpectNearPoint({0, 0, 0}, rig.child->LocalEulerAngles(), 1e-2f);
 
     // Moving the parent moves the cached world placement of the child.
     rig.parent->Position({0, 0, 0});
-    ExpectNear({0, 4, 0}, rig.child->Position());
+    ExpectNearPoint({0, 4, 0}, rig.child->Position());
 }
 
 TEST_F(TransformTest, ReparentKeepingOrNotKeepingWorldPlacement) {
@@ -60,14 +60,14 @@ TEST_F(TransformTest, ReparentKeepingOrNotKeepingWorldPlacement) {
         SCOPED_TRACE(c.worldPositionStays);
         Rig rig;
         rig.child->SetParent(nullptr, c.worldPositionStays);
-        ExpectNear(c.position, rig.child->Position());
-        ExpectNear(c.localPosition, rig.child->LocalPosition());
-        ExpectNear(c.lossyScale, rig.child->LossyScale());
+        ExpectNearPoint(c.position, rig.child->Position());
+        ExpectNearPoint(c.localPosition, rig.child->LocalPosition());
+        ExpectNearPoint(c.lossyScale, rig.child->LossyScale());
         EXPECT_EQ(nullptr, rig.child->Parent());
 
         rig.child->SetParent(rig.parent, c.worldPositionStays);
-        ExpectNear({1, 0, 0}, rig.child->LocalPosition());
-        ExpectNear(rig.parent->TransformPoint({1, 0, 0}), rig.child->Position());
+        ExpectNearPoint({1, 0, 0}, rig.child->LocalPosition());
+        ExpectNearPoint(rig.parent->TransformPoint({1, 0, 0}), rig.child->Position());
     }
 }
 
@@ -103,10 +103,10 @@ TEST_F(TransformTest, LookAtTurnsForwardToTarget) {
     Transform* t = GameObject::Create("eye")->GetTransform();
     t->Position({1, 0, 1});
     t->LookAt(Vector3{1, 0, 5});
-    ExpectNear(Vector3::forward(), t->Forward());
+    ExpectNearPoint(Vector3::forward(), t->Forward());
     t->LookAt(Vector3{-3, 0, 1});
-    ExpectNear(Vector3::left(), t->Forward());
-    ExpectNear({0, 270, 0}, t->EulerAngles(), 1e-2f);
+    ExpectNearPoint(Vector3::left(), t->Forward());
+    ExpectNearPoint({0, 270, 0}, t->EulerAngles(), 1e-2f);
 }
 
 }  // namespace

@@ -61,14 +61,14 @@ TState* NewState() {
     return Loomkit::ReferencePool::Acquire<TState>();
 }
 
-int UsingCount(const Loomkit::Type& type) {
+int StatesInUse(const Loomkit::Type& type) {
     for (const auto& info : Loomkit::ReferencePool::GetAllReferencePoolInfos()) {
         if (info.Type() == &type) { return info.UsingReferenceCount(); }
     }
     return 0;
 }
 
-std::string ThrownMessage(const std::function<void()>& action) {
+std::string FsmThrownMessage(const std::function<void()>& action) {
     try {
         action();
     } catch (const Loomkit::LoomkitException& e) { return e.what(); }
@@ -83,7 +83,7 @@ protected:
         for (const auto* type :
              {&Loomkit::Type::Of<StepA>(), &Loomkit::Type::Of<StepB>(), &Loomkit::Type::Of<StepC>(),
               &Loomkit::Type::Of<Loomkit::VarInt32>()}) {
-            EXPECT_EQ(UsingCount(*type), 0) << type->FullName() << " leaked";
+            EXPECT_EQ(StatesInUse(*type), 0) << type->FullName() << " leaked";
         }
         Loomkit::ReferencePool::EnableStrictCheck(false);
         Loomkit::ReferencePool::ClearAll();
@@ -174,7 +174,7 @@ TEST_F(FsmTest, DataOverwriteAndRemovalReleaseEachVariableOnce) {
 
     fsm->SetData("Target", Loomkit::VarInt32::Create(1));
     fsm->SetData("Target", Loomkit::VarInt32::Create(2));
-    EXPECT_EQ(UsingCount(Loomkit::Type::Of<Loomkit::VarInt32>()), 1);
+    EXPECT_EQ(StatesInUse(Loomkit::Type::Of<Loomkit::VarInt32>()), 1);
     EXPECT_EQ(fsm->GetData<Loomkit::VarInt32>("Target")->Value(), 2);
     Loomkit::VarInt32* kept = fsm->GetData<Loomkit::VarInt32>("Target");
     fsm->SetData("Target", kept);  // storing the held variable again keeps it
@@ -183,21 +183,21 @@ TEST_F(FsmTest, DataOverwriteAndRemovalReleaseEachVariableOnce) {
     fsm->SetData("Other", Loomkit::VarInt32::Create(3));
     EXPECT_TRUE(fsm->RemoveData("Other"));
     EXPECT_FALSE(fsm->HasData("Other"));
-    EXPECT_EQ(UsingCount(Loomkit::Type::Of<Loomkit::VarInt32>()), 1);
-    EXPECT_EQ(ThrownMessage([&] { fsm->HasData(""); }), "Data name is invalid.");
+    EXPECT_EQ(StatesInUse(Loomkit::Type::Of<Loomkit::VarInt32>()), 1);
+    EXPECT_EQ(FsmThrownMessage([&] { fsm->HasData(""); }), "Data name is invalid.");
 
     // A removed entry's room serves the next new name: it answers to that name only.
     fsm->SetData("A much longer data name than the last", Loomkit::VarInt32::Create(4));
     EXPECT_FALSE(fsm->HasData("Other"));
     EXPECT_EQ(fsm->GetData<Loomkit::VarInt32>("A much longer data name than the last")->Value(), 4);
     EXPECT_EQ(fsm->GetData<Loomkit::VarInt32>("Target"), kept);
-    EXPECT_EQ(UsingCount(Loomkit::Type::Of<Loomkit::VarInt32>()), 2);
+    EXPECT_EQ(StatesInUse(Loomkit::Type::Of<Loomkit::VarInt32>()), 2);
 }
 
 TEST_F(FsmTest, MachinesAreUniquePerOwnerTypeAndName) {
     CreateWalkerFsm("Shared");
     StepA* refused = NewState<StepA>();
-    EXPECT_EQ(ThrownMessage([&] { manager.CreateFsm<Walker>("Shared", &walker, {refused}); }),
+    EXPECT_EQ(FsmThrownMessage([&] { manager.CreateFsm<Walker>("Shared", &walker, {refused}); }),
               "Already exist FSM '(anonymous namespace)::Walker.Shared'.");
     Robot robot;
     manager.CreateFsm<Robot>("Shared", &robot, {NewState<RobotIdle>()});
@@ -235,22 +235,22 @@ TEST_F(FsmTest, ContractViolationsNameTheMachineAndState) {
         {[&] { a->GoType(nullptr, &Loomkit::Type::Of<StepB>()); }, "FSM is invalid."},
         {[&] { manager.DestroyFsm(static_cast<Loomkit::FsmBase*>(nullptr)); }, "FSM is invalid."},
     };
-    for (const Case& c : cases) { EXPECT_EQ(ThrownMessage(c.call), c.message); }
+    for (const Case& c : cases) { EXPECT_EQ(FsmThrownMessage(c.call), c.message); }
     EXPECT_EQ(manager.Count(), 1);
     walker.log.clear();
-    ThrownMessage([&] { manager.CreateFsm<Walker>("X", &walker, {spare, spare}); });
+    FsmThrownMessage([&] { manager.CreateFsm<Walker>("X", &walker, {spare, spare}); });
     EXPECT_EQ(walker.log, (std::vector<std::string>{"A.init", "A.destroy"}))
         << "a refused machine undoes the states it initialised";
     walker.log.clear();
 
     Loomkit::IFsm<Walker>* small = manager.CreateFsm<Walker>("Small", &walker, {spare});
-    EXPECT_EQ(ThrownMessage([&] { small->Start<StepB>(); }),
+    EXPECT_EQ(FsmThrownMessage([&] { small->Start<StepB>(); }),
               "FSM '(anonymous namespace)::Walker.Small' can not start state '" +
                   Loomkit::Type::Of<StepB>().FullName() + "' which is not exist.");
     small->Start<StepA>();
-    EXPECT_EQ(ThrownMessage([&] { small->Start<StepA>(); }),
+    EXPECT_EQ(FsmThrownMessage([&] { small->Start<StepA>(); }),
               "FSM is running, can not start again.");
-    EXPECT_EQ(ThrownMessage([&] { spare->Go<StepC>(small); }),
+    EXPECT_EQ(FsmThrownMessage([&] { spare->Go<StepC>(small); }),
               "FSM '(anonymous namespace)::Walker.Small' can not change state to '" +
                   Loomkit::Type::Of<StepC>().FullName() + "' which is not exist.");
 }

@@ -24,7 +24,7 @@
 #include "framework/core/ui/i_ui_manager.h"
 
 namespace {
-std::vector<std::string> g_Steps;
+std::vector<std::string> g_EntrySteps;
 }
 
 namespace Loomkit {
@@ -33,8 +33,8 @@ template <int Tag, int Rank>
 class TestStepModule : public LoomkitModule {
 public:
     int Priority() const override { return Rank; }
-    void Update(float, float) override { g_Steps.push_back(std::to_string(Tag) + "u"); }
-    void Shutdown() override { g_Steps.push_back(std::to_string(Tag) + "s"); }
+    void Update(float, float) override { g_EntrySteps.push_back(std::to_string(Tag) + "u"); }
+    void Shutdown() override { g_EntrySteps.push_back(std::to_string(Tag) + "s"); }
 };
 
 #define LOOMKIT_TEST_MODULE(Name, Tag, Rank)                        \
@@ -94,7 +94,7 @@ public:
 }  // namespace Outside
 
 TEST(LoomkitEntry, StepsAndShutsDownByPriorityThenCreationOrder) {
-    g_Steps.clear();
+    g_EntrySteps.clear();
     Loomkit::LoomkitEntry::RegisterModuleType<Loomkit::LowModule>();
     Loomkit::LoomkitEntry::RegisterModuleType<Loomkit::ZeroFirstModule>();
     Loomkit::LoomkitEntry::RegisterModuleType<Loomkit::ZeroSecondModule>();
@@ -110,7 +110,7 @@ TEST(LoomkitEntry, StepsAndShutsDownByPriorityThenCreationOrder) {
 
     Loomkit::LoomkitEntry::Update(0.f, 0.f);
     Loomkit::LoomkitEntry::Shutdown();
-    EXPECT_EQ(g_Steps, (std::vector<std::string>{"4u", "2u", "3u", "1u", "4s", "2s", "3s", "1s"}));
+    EXPECT_EQ(g_EntrySteps, (std::vector<std::string>{"4u", "2u", "3u", "1u", "4s", "2s", "3s", "1s"}));
     EXPECT_EQ(Loomkit::LoomkitEntry::FindModule<Loomkit::IZeroSecondModule>(), nullptr);
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::vector<std::string> g_Log;
+std::vector<std::string> g_ProcedureLog;
 std::function<void()> g_OnEnterLaunch;
 
 using Owner = Loomkit::IFsm<Loomkit::IProcedureManager>;
@@ -28,15 +28,15 @@ class TestProcedure : public Loomkit::ProcedureSubscriberBase {
 protected:
     void OnEnter(Owner* procedureOwner) override {
         ProcedureSubscriberBase::OnEnter(procedureOwner);
-        g_Log.push_back(std::string(1, Name) + ".enter");
+        g_ProcedureLog.push_back(std::string(1, Name) + ".enter");
         if (Name == 'L' && g_OnEnterLaunch) { g_OnEnterLaunch(); }
     }
     void OnUpdate(Owner*, float elapseSeconds, float) override {
-        g_Log.push_back(std::string(1, Name) + ".update " +
-                        std::to_string(elapseSeconds).substr(0, 3));
+        g_ProcedureLog.push_back(std::string(1, Name) + ".update " +
+                                 std::to_string(elapseSeconds).substr(0, 3));
     }
     void OnLeave(Owner* procedureOwner, bool isShutdown) override {
-        g_Log.push_back(std::string(1, Name) + (isShutdown ? ".shutdown" : ".leave"));
+        g_ProcedureLog.push_back(std::string(1, Name) + (isShutdown ? ".shutdown" : ".leave"));
         ProcedureSubscriberBase::OnLeave(procedureOwner, isShutdown);
     }
 };
@@ -45,14 +45,14 @@ using ProcedureMain = TestProcedure<'M'>;
 
 struct EnterWatcher {
     void OnEnter(void*, Loomkit::EnterProcedureEventArg& e) {
-        g_Log.push_back("entered " + std::string(e.ProcedureType()->Name()));
+        g_ProcedureLog.push_back("entered " + std::string(e.ProcedureType()->Name()));
     }
 };
 
 class ProcedureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_Log.clear();
+        g_ProcedureLog.clear();
         g_OnEnterLaunch = nullptr;
         events = Loomkit::LoomkitEntry::GetModule<Loomkit::IEventManager>();
         fsms = Loomkit::LoomkitEntry::GetModule<Loomkit::IFsmManager>();
@@ -82,12 +82,12 @@ TEST_F(ProcedureTest, AQueuedChangeFromOnEnterLandsBeforeTheNextMachineStep) {
                      Loomkit::ChangeProcedureEventArg::Create(&Loomkit::Type::Of<ProcedureMain>()));
     };
     StartAtLaunch();
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"L.enter"}));
+    EXPECT_EQ(g_ProcedureLog, (std::vector<std::string>{"L.enter"}));
 
     Loomkit::LoomkitEntry::Update(0.5f, 0.5f);
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"L.enter", "entered TestProcedure<(char)76>",
-                                               "L.leave", "M.enter",
-                                               "entered TestProcedure<(char)77>", "M.update 0.5"}));
+    EXPECT_EQ(g_ProcedureLog, (std::vector<std::string>{
+                                  "L.enter", "entered TestProcedure<(char)76>", "L.leave",
+                                  "M.enter", "entered TestProcedure<(char)77>", "M.update 0.5"}));
     EXPECT_EQ(procedures->CurrentProcedure(), procedures->GetProcedure<ProcedureMain>());
     EXPECT_FLOAT_EQ(procedures->CurrentProcedureTime(), 0.5f);
     EXPECT_EQ(events->Count(Loomkit::ChangeProcedureEventArg::EventId()), 1)
@@ -103,11 +103,11 @@ TEST_F(ProcedureTest, AnImmediateChangeIsHandledOnceAndStoresItsDataFirst) {
     const Case cases[] = {{"", false}, {"NextWorld", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dataName);
-        g_Log.clear();
+        g_ProcedureLog.clear();
         events->FireNow(nullptr, Loomkit::ChangeProcedureEventArg::Create(
                                      &Loomkit::Type::Of<ProcedureMain>(), c.dataName,
                                      Loomkit::VarString::Create("World2")));
-        EXPECT_EQ(g_Log, (std::vector<std::string>{"L.leave", "M.enter"}));
+        EXPECT_EQ(g_ProcedureLog, (std::vector<std::string>{"L.leave", "M.enter"}));
         EXPECT_EQ(Machine()->HasData("NextWorld"), c.stored);
         events->FireNow(nullptr, Loomkit::ChangeProcedureEventArg::Create(
                                      &Loomkit::Type::Of<ProcedureLaunch>()));
@@ -148,6 +148,6 @@ TEST_F(ProcedureTest, CallsBeforeInitializeAndWithoutAMachineManagerFail) {
 TEST_F(ProcedureTest, ShutdownLeavesTheCurrentProcedureAndDropsItsSubscriptions) {
     StartAtLaunch();
     Loomkit::LoomkitEntry::Shutdown();
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"L.enter", "L.shutdown"}));
+    EXPECT_EQ(g_ProcedureLog, (std::vector<std::string>{"L.enter", "L.shutdown"}));
     EXPECT_EQ(Loomkit::LoomkitEntry::FindModule<Loomkit::IFsmManager>(), nullptr);
 }

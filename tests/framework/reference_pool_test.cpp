@@ -45,7 +45,7 @@ const Loomkit::ReferencePoolInfo* InfoOf(const std::vector<Loomkit::ReferencePoo
     return nullptr;
 }
 
-std::string ThrownMessage(const std::function<void()>& action) {
+std::string PoolThrownMessage(const std::function<void()>& action) {
     try {
         action();
     } catch (const Loomkit::LoomkitException& e) { return e.what(); }
@@ -102,14 +102,14 @@ TEST_F(ReferencePoolTest, StrictCheckRefusesASecondReleaseNamingTheClass) {
     PooledItem* item = ReferencePool::Acquire<PooledItem>();
     ReferencePool::Release(item);
     EXPECT_EQ(
-        ThrownMessage([&] { ReferencePool::Release(item); }),
+        PoolThrownMessage([&] { ReferencePool::Release(item); }),
         "The reference has been released. name:" + Loomkit::Type::Of<PooledItem>().FullName());
     EXPECT_EQ(Loomkit::Type::Of<PooledItem>().FullName(), "(anonymous namespace)::PooledItem");
 
     // A class first met by a release (made outside the pool) is named in full too.
     auto* made = new ReleasedFirstItem();
     ReferencePool::Release(made);
-    EXPECT_EQ(ThrownMessage([&] { ReferencePool::Release(made); }),
+    EXPECT_EQ(PoolThrownMessage([&] { ReferencePool::Release(made); }),
               "The reference has been released. name:(anonymous namespace)::ReleasedFirstItem");
 }
 
@@ -127,10 +127,10 @@ TEST_F(ReferencePoolTest, RefusesInvalidClassesAndReferences) {
          "Reference type '(anonymous namespace)::NotAnItem' is invalid."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ThrownMessage([&] { ReferencePool::Acquire(c.type); }), c.message);
-        EXPECT_EQ(ThrownMessage([&] { ReferencePool::Add(c.type, 1); }), c.message);
+        EXPECT_EQ(PoolThrownMessage([&] { ReferencePool::Acquire(c.type); }), c.message);
+        EXPECT_EQ(PoolThrownMessage([&] { ReferencePool::Add(c.type, 1); }), c.message);
     }
-    EXPECT_EQ(ThrownMessage([] { ReferencePool::Release(nullptr); }), "Reference is invalid.");
+    EXPECT_EQ(PoolThrownMessage([] { ReferencePool::Release(nullptr); }), "Reference is invalid.");
 }
 
 TEST_F(ReferencePoolTest, ThreadsShareOneClassAndTheCountsAddUp) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct CommaDecimal : std::numpunct<char> {
+struct CommaDecimalPoint : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
 };
 
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(VariableTest, TextFormIgnoresTheProcessLocale) {
     const std::locale previous =
-        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimalPoint));
     struct Case {
         Loomkit::Variable* variable;
         std::string text;

@@ -63,9 +63,9 @@ testsupport::SalonHarness::Options AtRow(int row, int gold, bool startMoneyTaken
     return options;
 }
 
-WorldEntity* World() { return Lauch::Entity->GetEntity<WorldEntity>(); }
-WorldInfo& Record() { return *Lauch::World->WorldInfo(); }
-double Gold() { return Record().GoldData()->Count(); }
+WorldEntity* ShownWorld() { return Lauch::Entity->GetEntity<WorldEntity>(); }
+WorldInfo& WorldRecord() { return *Lauch::World->WorldInfo(); }
+double Gold() { return WorldRecord().GoldData()->Count(); }
 
 template <class TStation>
 bool BuyByStandingOn(testsupport::SalonHarness& salon, TStation* station) {
@@ -78,14 +78,14 @@ bool BuyByStandingOn(testsupport::SalonHarness& salon, TStation* station) {
 TEST(UnlockProgressUIChildGuideTest, FromTheDoorStepThePlayerTakesTheStartingMoneyAndOpensTheDoor) {
     testsupport::SalonHarness salon(AtRow(2, 0, false));
     ASSERT_TRUE(salon.RunToBattle());
-    DoorEntityChild* door = World()->GetEntityChild<DoorEntityChild>();
+    DoorEntityChild* door = ShownWorld()->GetEntityChild<DoorEntityChild>();
     ASSERT_NE(door, nullptr);
-    ASSERT_NE(World()->InitMoneyChild, nullptr);
+    ASSERT_NE(ShownWorld()->InitMoneyChild, nullptr);
     EXPECT_TRUE(door->Bind()->UnlockUIBind->UI->ActiveSelf());
 
-    ASSERT_TRUE(
-        salon.DrivePlayerTo(World()->Bind()->InitMoney->GetTransform()->Position(), 30.0, 1.0f));
-    ASSERT_TRUE(salon.RunUntil([] { return Record().IsGetInitialCapital().Value(); }, 20.0));
+    ASSERT_TRUE(salon.DrivePlayerTo(ShownWorld()->Bind()->InitMoney->GetTransform()->Position(),
+                                    30.0, 1.0f));
+    ASSERT_TRUE(salon.RunUntil([] { return WorldRecord().IsGetInitialCapital().Value(); }, 20.0));
     salon.Step(60);
     EXPECT_DOUBLE_EQ(Gold(), 400.0);
     EXPECT_DOUBLE_EQ(door->Data->UnlockInfo()->GetGold().Value(), 0.0);
@@ -106,13 +106,13 @@ TEST(UnlockProgressUIChildGuideTest, WashingCuttingAndTheDeskBoughtInTurnBringWo
         ASSERT_TRUE(salon.RunToBattle());
         bool bought = false;
         if (step.row == 3)
-            bought = BuyByStandingOn(salon, World()->GetStationByID<WashHairEntityChild>(1));
+            bought = BuyByStandingOn(salon, ShownWorld()->GetStationByID<WashHairEntityChild>(1));
         if (step.row == 4)
-            bought = BuyByStandingOn(salon, World()->GetStationByID<CutHairEntityChild>(1));
+            bought = BuyByStandingOn(salon, ShownWorld()->GetStationByID<CutHairEntityChild>(1));
         if (step.row == 5)
-            bought = BuyByStandingOn(salon, World()->GetEntityChild<CashierDeskEntityChild>());
+            bought = BuyByStandingOn(salon, ShownWorld()->GetEntityChild<CashierDeskEntityChild>());
         EXPECT_TRUE(bought) << step.bought;
-        EXPECT_EQ(Record().LevelInfo()->Level().Value(), step.row == 5 ? 2 : 1) << step.bought;
+        EXPECT_EQ(WorldRecord().LevelInfo()->Level().Value(), step.row == 5 ? 2 : 1) << step.bought;
     }
 }
 

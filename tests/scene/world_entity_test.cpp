@@ -52,7 +52,7 @@ struct RecordingStaff final : IStaffLookup {
     }
 };
 
-struct RecordingCamera final : ICameraDirector {
+struct WorldRecordingCamera final : ICameraDirector {
     struct Move {
         engine::Transform* target;
         float seconds, delay;
@@ -202,7 +202,7 @@ TEST_F(WorldEntityTest, FreeStationsAreHandedOutInChildOrderAndUnknownKindsAreAn
 
 TEST_F(WorldEntityTest, RaisingEitherHRUpgradeShowsTheEmployeesAtWork) {
     RecordingStaff staff;
-    RecordingCamera camera;
+    WorldRecordingCamera camera;
     WorldSceneHooks::Staff = &staff;
     WorldSceneHooks::Camera = &camera;
     engine::GameObject* first = engine::GameObject::Create("Employee1");

@@ -87,7 +87,7 @@ public:
     bool CanFinishGuide(GameEventInfo*) override { return false; }
 };
 
-testsupport::SalonHarness::Options FixedClock() {
+testsupport::SalonHarness::Options PlayScreensClock() {
     testsupport::SalonHarness::Options options;
     options.utcNow = Loomkit::UtcTicks::UnixEpochTicks + 1'800'000'000LL * 10'000'000LL;
     return options;
@@ -138,7 +138,7 @@ protected:
     bool InBattle() const { return salon.InBattle(); }
 
     testsupport::LogCapture log;
-    testsupport::SalonHarness salon{FixedClock()};
+    testsupport::SalonHarness salon{PlayScreensClock()};
 };
 
 TEST_F(PlayScreensTest, BattleOpensThePlayFormsInOrderAndAWorldChangeClosesThemUntilBattleIsBack) {

@@ -18,9 +18,10 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-class Station final : public ISendTaskInterface {
+class MissionStation final : public ISendTaskInterface {
 public:
-    Station(std::string name, Journal& journal) : m_Name(std::move(name)), m_Journal(journal) {}
+    MissionStation(std::string name, Journal& journal)
+        : m_Name(std::move(name)), m_Journal(journal) {}
     void CompleteMission(MissionInfo* info) override { Note("complete", info); }
     void FailMission(MissionInfo* info) override { Note("fail", info); }
 
@@ -71,7 +72,7 @@ protected:
     }
 
     Journal journal;
-    Station station{"station", journal};
+    MissionStation station{"station", journal};
     Worker first{"first", journal};
     Worker second{"second", journal};
     MissionData* board = nullptr;

@@ -5,10 +5,6 @@
 
 namespace HireCharacter {
 
-namespace {
-constexpr const char* kWorkType = "WorkType";
-}
-
 void CollectMoneyState::Clear() {
     SubscriberBase::Clear();
     m_Desk = nullptr;

@@ -15,6 +15,7 @@ namespace HireCharacter {
 class SubscriberBase : public CharacterStates::SubscriberStateBase<HireCharacterEntity> {
 public:
     static constexpr float kTurnSeconds = 0.4f;
+    static constexpr const char* kWorkType = "WorkType";
 
     void Clear() override;
 

@@ -5,10 +5,6 @@
 
 namespace HireCharacter {
 
-namespace {
-constexpr const char* kWorkType = "WorkType";
-}
-
 void StarWorkState::Clear() {
     SubscriberBase::Clear();
     m_Station = nullptr;

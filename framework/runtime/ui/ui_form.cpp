@@ -31,14 +31,14 @@ using engine::Vector3;
 using Loomkit::EaseCurve;
 using Loomkit::OpenAnimType;
 
-const ShowUIInfo* InfoOf(const std::any& userData) {
+const ShowUIInfo* FormInfoOf(const std::any& userData) {
     const auto* info = std::any_cast<ShowUIInfo*>(&userData);
     return info != nullptr ? *info : nullptr;
 }
 
-const std::any& CallerData(const std::any& userData) {
+const std::any& FormCallerData(const std::any& userData) {
     static const std::any none;
-    const ShowUIInfo* info = InfoOf(userData);
+    const ShowUIInfo* info = FormInfoOf(userData);
     return info != nullptr ? info->UserData() : userData;
 }
 
@@ -81,7 +81,7 @@ void UIForm::OnInit(int serialId, const std::string& uiFormAssetName, Loomkit::I
     m_UIGroup = uiGroup;
     m_DepthInUIGroup = 0;
     GetGameObject()->SetActive(true);
-    const ShowUIInfo* info = InfoOf(userData);
+    const ShowUIInfo* info = FormInfoOf(userData);
     if (info == nullptr || info->UILogicType() == nullptr || info->GetLogicFactory() == nullptr) {
         Log::Error("UI logic type is invalid.");
         return;
@@ -111,7 +111,7 @@ void UIForm::OnInit(int serialId, const std::string& uiFormAssetName, Loomkit::I
 }
 
 void UIForm::OnOpen(const std::any& userData) {
-    const std::any& callerData = CallerData(userData);
+    const std::any& callerData = FormCallerData(userData);
     Guard("OnOpen", [this, &callerData] {
         // A close still animating is cut short, so that it cannot close this opening later.
         StopAllRoutines();
