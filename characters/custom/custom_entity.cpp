@@ -18,6 +18,7 @@
 #include "framework/core/utility/utility_text.h"
 #include "framework/runtime/components/game_entry.h"
 #include "framework/runtime/entity/entity_component.h"
+#include "framework/runtime/utility/set_shown.h"
 #include "scene/lineup_has_change_event.h"
 #include "scene/spawn_data.h"
 #include "scene/world_entity.h"
@@ -26,9 +27,7 @@ namespace {
 
 using Names = ConstClassValue;
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
+using LoomkitRuntime::SetShown;
 
 // Shows entry `shown` of the list alone (none for -1).
 void ShowOnly(const std::vector<engine::GameObject*>& list, int shown) {

@@ -38,13 +38,13 @@ struct AppState {
     float failedAt = 0.f;  // real time
 };
 
-AppState& State() {
+AppState& TheApp() {
     static AppState state;
     return state;
 }
 
 std::unique_ptr<Platform> MakePlatform(const CommandLine& options) {
-    AppState& s = State();
+    AppState& s = TheApp();
     if (!options.headless && s.windowPlatform) {
         if (auto platform = s.windowPlatform(options)) {
             s.headless = false;
@@ -67,8 +67,8 @@ void ConfigureClock(const CommandLine& options, bool headless) {
 // loses the focus: a phone may end a program in the background without notice.
 void CommitPrefs() {
     const bool focused = AppSettings::Focused();
-    const bool lost = State().focused && !focused;
-    State().focused = focused;
+    const bool lost = TheApp().focused && !focused;
+    TheApp().focused = focused;
     if (lost)
         PlayerPrefs::CommitNow();
     else
@@ -81,7 +81,7 @@ void WatchFrames(const CommandLine& options, Platform& platform, bool& screensho
         PlayerPrefs::CommitNow();
         if (g_Signal != 0) FrameLoop::Quit();
     });
-    const bool progress = State().headless && (total == 0 || total > Application::kProgressEvery);
+    const bool progress = TheApp().headless && (total == 0 || total > Application::kProgressEvery);
     const double startTime = Time::UnscaledTime();
     // Without a frame number the shot is taken of the run's last frame: the frame count's, or the
     // one after which the time limit ends the loop.
@@ -92,8 +92,8 @@ void WatchFrames(const CommandLine& options, Platform& platform, bool& screensho
     FrameLoop::OnFrameEnd(
         [&options, &platform, &screenshotFailed, total, progress, isShotFrame](long long frame) {
             if (g_Signal != 0) FrameLoop::Quit();
-            if (State().failed && (State().headless || Time::UnscaledTime() - State().failedAt >=
-                                                           Application::kFailureShownSeconds))
+            if (TheApp().failed && (TheApp().headless || Time::UnscaledTime() - TheApp().failedAt >=
+                                                             Application::kFailureShownSeconds))
                 FrameLoop::Quit();
             if (!options.screenshot.empty() && isShotFrame(frame) &&
                 !platform.Screenshot(options.screenshot))
@@ -121,30 +121,30 @@ void ShutDown(std::unique_ptr<Scene>& scene) {
 }  // namespace
 
 void Application::SetWindowPlatform(PlatformFactory factory) {
-    State().windowPlatform = std::move(factory);
+    TheApp().windowPlatform = std::move(factory);
 }
 
-void Application::SetStartup(Startup startup) { State().startup = std::move(startup); }
+void Application::SetStartup(Startup startup) { TheApp().startup = std::move(startup); }
 
 void Application::Quit() { FrameLoop::Quit(); }
 
-bool Application::Headless() { return State().headless; }
+bool Application::Headless() { return TheApp().headless; }
 
 void Application::Fail(const std::string& reason) {
-    AppState& s = State();
+    AppState& s = TheApp();
     if (s.failed) return;
     s.failed = true;
     s.failureReason = reason;
     s.failedAt = Time::UnscaledTime();
 }
 
-bool Application::Failed() { return State().failed; }
+bool Application::Failed() { return TheApp().failed; }
 
-const std::string& Application::FailureReason() { return State().failureReason; }
+const std::string& Application::FailureReason() { return TheApp().failureReason; }
 
 void Application::ClearFailure() {
-    State().failed = false;
-    State().failureReason.clear();
+    TheApp().failed = false;
+    TheApp().failureReason.clear();
 }
 
 int Application::Run(const CommandLine& options) {
@@ -171,8 +171,8 @@ int Application::Run(const CommandLine& options) {
     AppSettings::Reset();
     AppSettings::AddLowMemoryListener([] { PlayerPrefs::CommitNow(); });
     std::unique_ptr<Platform> platform = MakePlatform(options);
-    ConfigureClock(options, State().headless);
-    State().focused = AppSettings::Focused();
+    ConfigureClock(options, TheApp().headless);
+    TheApp().focused = AppSettings::Focused();
     FrameLoop::Register(FramePhase::Commit, "prefs", CommitPrefs);
 
     g_Signal = 0;
@@ -188,7 +188,7 @@ int Application::Run(const CommandLine& options) {
     Scene::SetActive(scene.get());
     int status = 0;
     try {
-        if (State().startup) State().startup(*scene);
+        if (TheApp().startup) TheApp().startup(*scene);
         const long long frames = FrameLoop::Run(*platform, {run.frames, run.seconds});
         if (!run.screenshot.empty() && run.atFrame > frames) {
             Logger::Error("No screenshot: the run ended at frame " + std::to_string(frames) +

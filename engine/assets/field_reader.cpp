@@ -19,7 +19,7 @@ using Json = nlohmann::json;
 
 const Json& J(const FieldReader::Value& v) { return *static_cast<const Json*>(v.json); }
 
-const char* Kind(const Json& j) {
+const char* JsonKind(const Json& j) {
     switch (j.type()) {
         case Json::value_t::null:
             return "null";
@@ -71,7 +71,7 @@ std::optional<FieldReader::Value> FieldReader::Member(std::string_view name) {
 }
 
 std::size_t FieldReader::ListSize(const Value& value) const {
-    if (!J(value).is_array()) Fail(value, std::string("a list, got ") + Kind(J(value)));
+    if (!J(value).is_array()) Fail(value, std::string("a list, got ") + JsonKind(J(value)));
     return J(value).size();
 }
 
@@ -84,7 +84,7 @@ void FieldReader::Fail(const Value& value, const std::string& expected) const {
 }
 
 void FieldReader::ReadValue(const Value& v, bool& out) {
-    if (!J(v).is_boolean()) Fail(v, std::string("true or false, got ") + Kind(J(v)));
+    if (!J(v).is_boolean()) Fail(v, std::string("true or false, got ") + JsonKind(J(v)));
     out = J(v).get<bool>();
 }
 
@@ -101,7 +101,7 @@ void FieldReader::ReadValue(const Value& v, long long& out) {
             return;
         }
     }
-    Fail(v, std::string("a whole number, got ") + (j.is_number() ? j.dump() : Kind(j)));
+    Fail(v, std::string("a whole number, got ") + (j.is_number() ? j.dump() : JsonKind(j)));
 }
 
 void FieldReader::ReadValue(const Value& v, int& out) {
@@ -113,7 +113,7 @@ void FieldReader::ReadValue(const Value& v, int& out) {
 }
 
 void FieldReader::ReadValue(const Value& v, double& out) {
-    if (!J(v).is_number()) Fail(v, std::string("a number, got ") + Kind(J(v)));
+    if (!J(v).is_number()) Fail(v, std::string("a number, got ") + JsonKind(J(v)));
     out = J(v).get<double>();
 }
 
@@ -124,7 +124,7 @@ void FieldReader::ReadValue(const Value& v, float& out) {
 }
 
 void FieldReader::ReadValue(const Value& v, std::string& out) {
-    if (!J(v).is_string()) Fail(v, std::string("a text, got ") + Kind(J(v)));
+    if (!J(v).is_string()) Fail(v, std::string("a text, got ") + JsonKind(J(v)));
     out = J(v).get<std::string>();
 }
 
@@ -179,7 +179,7 @@ void FieldReader::ReadValue(const Value& v, Color& out) {
 }
 
 std::string FieldReader::EnumText(const Value& v) {
-    if (!J(v).is_string()) Fail(v, std::string("an enum name, got ") + Kind(J(v)));
+    if (!J(v).is_string()) Fail(v, std::string("an enum name, got ") + JsonKind(J(v)));
     return J(v).get<std::string>();
 }
 

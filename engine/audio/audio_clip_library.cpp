@@ -15,7 +15,7 @@ struct Library {
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
 };
 
-Library& State() {
+Library& TheLibrary() {
     static Library library;
     return library;
 }
@@ -23,16 +23,16 @@ Library& State() {
 }  // namespace
 
 void AudioClipLibrary::SetRoot(std::string folder) {
-    State().root = std::move(folder);
-    State().clips.clear();
+    TheLibrary().root = std::move(folder);
+    TheLibrary().clips.clear();
 }
 
 std::string AudioClipLibrary::Root() {
-    return State().root.empty() ? Resources::Root() : State().root;
+    return TheLibrary().root.empty() ? Resources::Root() : TheLibrary().root;
 }
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::Load(std::string_view path) {
-    auto& clips = State().clips;
+    auto& clips = TheLibrary().clips;
     if (auto found = clips.find(path); found != clips.end()) return found->second;
     // Paths come from table data: AssetPath refuses any that would leave the assets folder.
     const std::string file = AssetPath::Under(Root(), std::string(path) + ".wav").string();
@@ -41,6 +41,6 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(std::string_view path) {
     return clip;
 }
 
-void AudioClipLibrary::Clear() { State().clips.clear(); }
+void AudioClipLibrary::Clear() { TheLibrary().clips.clear(); }
 
 }  // namespace engine

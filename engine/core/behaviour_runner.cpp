@@ -48,7 +48,7 @@ struct RunnerState {
     int passDepth = 0;
 };
 
-RunnerState& State() {
+RunnerState& TheRunner() {
     static RunnerState state;
     return state;
 }
@@ -56,7 +56,7 @@ RunnerState& State() {
 }  // namespace
 
 void BehaviourRunner::Add(Behaviour* behaviour) {
-    RunnerState& s = State();
+    RunnerState& s = TheRunner();
     if (behaviour->m_Registered) return;
     behaviour->m_Registered = true;
     ++s.count;
@@ -65,7 +65,7 @@ void BehaviourRunner::Add(Behaviour* behaviour) {
 }
 
 void BehaviourRunner::Remove(Behaviour* behaviour) {
-    RunnerState& s = State();
+    RunnerState& s = TheRunner();
     if (behaviour->m_Registered) {
         behaviour->m_Registered = false;
         --s.count;
@@ -84,11 +84,11 @@ void BehaviourRunner::Remove(Behaviour* behaviour) {
 void BehaviourRunner::QueueStart(Behaviour* behaviour) {
     if (behaviour->m_StartQueued) return;
     behaviour->m_StartQueued = true;
-    State().starts.push_back(behaviour);
+    TheRunner().starts.push_back(behaviour);
 }
 
 void BehaviourRunner::RunStarts() {
-    RunnerState& s = State();
+    RunnerState& s = TheRunner();
     // Starts may create behaviours whose Start also belongs before this frame's Update.
     while (!s.starts.empty()) {
         s.running.swap(s.starts);
@@ -113,7 +113,7 @@ void BehaviourRunner::RunStarts() {
 
 template <class Step, class Unused, class Slot>
 void BehaviourRunner::Pass(BehaviourPassList& list, Step step, Unused unused, Slot slotOf) {
-    RunnerState& s = State();
+    RunnerState& s = TheRunner();
     // The depth comes back down even when a step throws, or the list would never be compacted.
     struct Depth {
         int& depth;
@@ -137,22 +137,22 @@ void BehaviourRunner::Pass(BehaviourPassList& list, Step step, Unused unused, Sl
 void BehaviourRunner::RunUpdate() {
     Compact();
     Pass(
-        State().updates, [](Behaviour& b) { b.Update(); },
+        TheRunner().updates, [](Behaviour& b) { b.Update(); },
         [](const Behaviour& b) { return b.m_UpdateUnused; },
         [](Behaviour& b) -> int& { return b.m_UpdateSlot; });
 }
 
 void BehaviourRunner::RunLateUpdate() {
     Pass(
-        State().lateUpdates, [](Behaviour& b) { b.LateUpdate(); },
+        TheRunner().lateUpdates, [](Behaviour& b) { b.LateUpdate(); },
         [](const Behaviour& b) { return b.m_LateUpdateUnused; },
         [](Behaviour& b) -> int& { return b.m_LateUpdateSlot; });
 }
 
-std::size_t BehaviourRunner::Count() { return State().count; }
+std::size_t BehaviourRunner::Count() { return TheRunner().count; }
 
 void BehaviourRunner::Compact() {
-    RunnerState& s = State();
+    RunnerState& s = TheRunner();
     if (s.passDepth > 0) return;
     s.updates.Compact([](Behaviour& b) -> int& { return b.m_UpdateSlot; });
     s.lateUpdates.Compact([](Behaviour& b) -> int& { return b.m_LateUpdateSlot; });

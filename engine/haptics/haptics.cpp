@@ -6,17 +6,17 @@ namespace engine {
 
 namespace {
 
-std::unique_ptr<Haptics>& Installed() {
+std::unique_ptr<Haptics>& InstalledHaptics() {
     static std::unique_ptr<Haptics> haptics = std::make_unique<DesktopHaptics>();
     return haptics;
 }
 
 }  // namespace
 
-Haptics& Haptics::Current() { return *Installed(); }
+Haptics& Haptics::Current() { return *InstalledHaptics(); }
 
 void Haptics::Install(std::unique_ptr<Haptics> haptics) {
-    Installed() = haptics ? std::move(haptics) : std::make_unique<DesktopHaptics>();
+    InstalledHaptics() = haptics ? std::move(haptics) : std::make_unique<DesktopHaptics>();
 }
 
 }  // namespace engine

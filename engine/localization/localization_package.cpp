@@ -20,7 +20,7 @@ struct Package {
     std::map<std::string, std::string, std::less<>> texts;
 };
 
-Package& State() {
+Package& ThePackage() {
     static Package package;
     return package;
 }
@@ -47,36 +47,36 @@ std::map<std::string, std::string, std::less<>> ReadCatalog(const std::string& p
 }  // namespace
 
 void LocalizationPackage::SetCatalogFolder(std::string folder) {
-    State().folder = std::move(folder);
+    ThePackage().folder = std::move(folder);
 }
 
 std::string LocalizationPackage::CatalogFolder() {
-    if (!State().folder.empty()) return State().folder;
+    if (!ThePackage().folder.empty()) return ThePackage().folder;
     return Resources::Root() + "/Localization";
 }
 
 void LocalizationPackage::SetLanguage(const std::string& displayName, const std::string& code) {
     auto texts = ReadCatalog(CatalogFolder() + "/" + code + ".json");
-    Package& package = State();
+    Package& package = ThePackage();
     package.texts = std::move(texts);
     package.name = displayName;
     package.code = code;
 }
 
-const std::string& LocalizationPackage::LanguageName() { return State().name; }
+const std::string& LocalizationPackage::LanguageName() { return ThePackage().name; }
 
-const std::string& LocalizationPackage::LanguageCode() { return State().code; }
+const std::string& LocalizationPackage::LanguageCode() { return ThePackage().code; }
 
 const std::string* LocalizationPackage::GetTranslation(std::string_view key) {
-    const auto& texts = State().texts;
+    const auto& texts = ThePackage().texts;
     auto found = texts.find(key);
     return found == texts.end() ? nullptr : &found->second;
 }
 
-std::size_t LocalizationPackage::Count() { return State().texts.size(); }
+std::size_t LocalizationPackage::Count() { return ThePackage().texts.size(); }
 
 void LocalizationPackage::Reset() {
-    Package& package = State();
+    Package& package = ThePackage();
     package.name.clear();
     package.code.clear();
     package.texts.clear();

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<PrefStore>& Current() {
+std::unique_ptr<PrefStore>& CurrentStore() {
     // The log sink is made first so that it outlives the store, which may still
     // log while it saves at program exit.
     static const bool logReady = Logger::Verbose();
@@ -51,11 +51,11 @@ void PlayerPrefs::Open(const std::string& path) {
     const std::string file = path.empty() ? DefaultPath() : path;
     Close();
     MakeParentFolder(file);
-    Current() = std::make_unique<PrefStore>(file);
+    CurrentStore() = std::make_unique<PrefStore>(file);
     Logger::Info("Preferences: " + file);
 }
 
-PrefStore& PlayerPrefs::Store() { return *Current(); }
+PrefStore& PlayerPrefs::Store() { return *CurrentStore(); }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
@@ -79,8 +79,8 @@ void PlayerPrefs::CommitFrame() { Store().CommitFrame(); }
 void PlayerPrefs::CommitNow() { Store().CommitNow(); }
 
 void PlayerPrefs::Close() {
-    Current()->Close();
-    Current() = std::make_unique<PrefStore>();
+    CurrentStore()->Close();
+    CurrentStore() = std::make_unique<PrefStore>();
 }
 
 std::string PlayerPrefs::Path() { return Store().Path(); }

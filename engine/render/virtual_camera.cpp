@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-std::vector<VirtualCamera*>& Registry() {
+std::vector<VirtualCamera*>& TheVirtualCameras() {
     static std::vector<VirtualCamera*> cameras;
     return cameras;
 }
@@ -22,7 +22,7 @@ long long g_enableCounter = 0;
 
 }  // namespace
 
-VirtualCamera::VirtualCamera() { Registry().push_back(this); }
+VirtualCamera::VirtualCamera() { TheVirtualCameras().push_back(this); }
 VirtualCamera::VirtualCamera(const VirtualCamera& other)
     : Behaviour(other),
       m_Follow(other.m_Follow),
@@ -30,9 +30,9 @@ VirtualCamera::VirtualCamera(const VirtualCamera& other)
       m_Angles(other.m_Angles),
       m_OrthographicSize(other.m_OrthographicSize),
       m_Priority(other.m_Priority) {
-    Registry().push_back(this);
+    TheVirtualCameras().push_back(this);
 }
-VirtualCamera::~VirtualCamera() { std::erase(Registry(), this); }
+VirtualCamera::~VirtualCamera() { std::erase(TheVirtualCameras(), this); }
 
 void VirtualCamera::VisitReferences(ReferenceVisitor& visitor) { visitor(m_Follow); }
 
@@ -41,7 +41,7 @@ void VirtualCamera::OnDisable() {}
 
 VirtualCamera* VirtualCamera::Live() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* v : Registry()) {
+    for (VirtualCamera* v : TheVirtualCameras()) {
         if (!v->IsActiveAndEnabled()) continue;
         if (best == nullptr || v->m_Priority > best->m_Priority ||
             (v->m_Priority == best->m_Priority && v->m_EnabledOrder > best->m_EnabledOrder))

@@ -49,14 +49,14 @@ struct SchedulerState {
     std::function<void(const std::string&)> onError;
 };
 
-SchedulerState& State() {
+SchedulerState& TheScheduler() {
     static SchedulerState state;
     return state;
 }
 
 Record* Find(int id) {
     if (id == 0) return nullptr;
-    for (auto& r : State().records)
+    for (auto& r : TheScheduler().records)
         if (r->id == id && !r->finished) return r.get();
     return nullptr;
 }
@@ -64,14 +64,14 @@ Record* Find(int id) {
 void Finish(Record& record);
 
 void FinishChildren(int parentId) {
-    for (auto& r : State().records)
+    for (auto& r : TheScheduler().records)
         if (r->parent == parentId && !r->finished) Finish(*r);
 }
 
 void Finish(Record& record) {
     if (record.finished) return;
     record.finished = true;
-    State().holes = true;
+    TheScheduler().holes = true;
     FinishChildren(record.id);
     if (!record.running && record.coroutine) {
         record.coroutine.destroy();
@@ -85,7 +85,7 @@ std::string OwnerName(const Record& record) {
 }
 
 Record& Add(const Behaviour& owner, Handle coroutine, int parent) {
-    SchedulerState& s = State();
+    SchedulerState& s = TheScheduler();
     if (s.records.capacity() == 0) s.records.reserve(256);
     auto record = std::make_unique<Record>();
     record->id = ++s.nextId;
@@ -117,11 +117,11 @@ void TakeWait(Record& record) {
 }
 
 void Resume(Record& record) {
-    ++State().passDepth;
+    ++TheScheduler().passDepth;
     record.running = true;
     record.coroutine.resume();
     record.running = false;
-    --State().passDepth;
+    --TheScheduler().passDepth;
     if (record.finished) {  // stopped from inside itself
         record.coroutine.destroy();
         record.coroutine = {};
@@ -135,7 +135,7 @@ void Resume(Record& record) {
         }
         Logger::Error(message);
         Finish(record);
-        if (State().onError) State().onError(message);
+        if (TheScheduler().onError) TheScheduler().onError(message);
         return;
     }
     if (record.coroutine.done()) {
@@ -169,7 +169,7 @@ bool Due(Record& record) {
 
 template <class Pick>
 void Pass(Pick due) {
-    SchedulerState& s = State();
+    SchedulerState& s = TheScheduler();
     for (std::size_t i = 0; i < s.records.size(); ++i) {
         Record* record = s.records[i].get();
         if (!record->finished && !record->running && due(*record)) Resume(*record);
@@ -182,7 +182,7 @@ void Pass(Pick due) {
 }
 
 void RunCalls() {
-    SchedulerState& s = State();
+    SchedulerState& s = TheScheduler();
     const double now = Time::TimeSinceStart();
     for (auto& call : s.calls) {
         if (call.cancelled || call.due > now + kSlack) continue;
@@ -221,7 +221,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
-    for (auto& r : State().records)
+    for (auto& r : TheScheduler().records)
         if (r->owner == &owner && !r->finished) Finish(*r);
 }
 
@@ -230,20 +230,20 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) { return Find(handle.id) 
 void RoutineScheduler::Invoke(Behaviour& owner, std::function<void()> call, float delay,
                               float repeatRate) {
     if (!call) return;
-    State().calls.push_back({&owner, std::move(call),
-                             Time::TimeSinceStart() + (delay > 0.0f ? delay : 0.0f), repeatRate,
-                             false});
+    TheScheduler().calls.push_back({&owner, std::move(call),
+                                    Time::TimeSinceStart() + (delay > 0.0f ? delay : 0.0f),
+                                    repeatRate, false});
 }
 
 void RoutineScheduler::CancelInvokes(const Behaviour& owner) {
-    for (auto& call : State().calls)
+    for (auto& call : TheScheduler().calls)
         if (call.owner == &owner) call.cancelled = true;
-    for (auto& call : State().dueCalls)
+    for (auto& call : TheScheduler().dueCalls)
         if (call.owner == &owner) call.cancelled = true;
 }
 
 bool RoutineScheduler::IsInvoking(const Behaviour& owner) {
-    for (const auto& call : State().calls)
+    for (const auto& call : TheScheduler().calls)
         if (call.owner == &owner && !call.cancelled) return true;
     return false;
 }
@@ -259,20 +259,20 @@ void RoutineScheduler::RunEndOfFrame() {
 
 std::size_t RoutineScheduler::Count() {
     std::size_t count = 0;
-    for (const auto& r : State().records)
+    for (const auto& r : TheScheduler().records)
         if (!r->finished) ++count;
     return count;
 }
 
 void RoutineScheduler::OnError(std::function<void(const std::string&)> callback) {
-    State().onError = std::move(callback);
+    TheScheduler().onError = std::move(callback);
 }
 
 void RoutineScheduler::Clear() {
-    State().onError = nullptr;
-    for (auto& r : State().records) Finish(*r);
-    State().calls.clear();
-    if (State().passDepth == 0) State().records.clear();
+    TheScheduler().onError = nullptr;
+    for (auto& r : TheScheduler().records) Finish(*r);
+    TheScheduler().calls.clear();
+    if (TheScheduler().passDepth == 0) TheScheduler().records.clear();
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 
 namespace {
 
-std::vector<Canvas*>& Registry() {
+std::vector<Canvas*>& TheCanvases() {
     static std::vector<Canvas*> canvases;
     return canvases;
 }
@@ -38,7 +38,7 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 }  // namespace
 
 Canvas::Canvas() {
-    Registry().push_back(this);
+    TheCanvases().push_back(this);
     ++s_CanvasesVersion;
 }
 Canvas::Canvas(const Canvas& other)
@@ -48,11 +48,11 @@ Canvas::Canvas(const Canvas& other)
       m_SortingOrder(other.m_SortingOrder),
       m_PlaneDistance(other.m_PlaneDistance),
       m_ScaleFactor(other.m_ScaleFactor) {
-    Registry().push_back(this);
+    TheCanvases().push_back(this);
     ++s_CanvasesVersion;
 }
 Canvas::~Canvas() {
-    std::erase(Registry(), this);
+    std::erase(TheCanvases(), this);
     ++s_CanvasesVersion;
 }
 
@@ -153,7 +153,7 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 
 void Canvas::RootCanvases(std::vector<Canvas*>& out) {
     out.clear();
-    for (Canvas* canvas : Registry())
+    for (Canvas* canvas : TheCanvases())
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) out.push_back(canvas);
     // Insertion sort: stable, and no scratch memory for the handful of canvases there are.
     for (std::size_t i = 1; i < out.size(); ++i)

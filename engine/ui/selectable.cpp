@@ -10,13 +10,13 @@
 namespace engine {
 
 namespace {
-std::vector<Selectable*>& Registry() {
+std::vector<Selectable*>& TheSelectables() {
     static std::vector<Selectable*> selectables;
     return selectables;
 }
 }  // namespace
 
-Selectable::Selectable() { Registry().push_back(this); }
+Selectable::Selectable() { TheSelectables().push_back(this); }
 
 Selectable::Selectable(const Selectable& other)
     : Behaviour(other),
@@ -26,10 +26,10 @@ Selectable::Selectable(const Selectable& other)
       m_HighlightedColor(other.m_HighlightedColor),
       m_PressedColor(other.m_PressedColor),
       m_DisabledColor(other.m_DisabledColor) {
-    Registry().push_back(this);
+    TheSelectables().push_back(this);
 }
 
-Selectable::~Selectable() { std::erase(Registry(), this); }
+Selectable::~Selectable() { std::erase(TheSelectables(), this); }
 
 void Selectable::Awake() {
     if (!m_TargetGraphic) m_TargetGraphic = GetGameObject()->GetComponent<Graphic>();
@@ -68,7 +68,7 @@ void Selectable::UpdateTint() {
 }
 
 void Selectable::UpdateAllTints() {
-    for (Selectable* s : Registry())
+    for (Selectable* s : TheSelectables())
         if (s->IsActiveAndEnabled()) s->UpdateTint();
 }
 

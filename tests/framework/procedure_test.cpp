@@ -21,21 +21,21 @@ namespace {
 std::vector<std::string> g_ProcedureLog;
 std::function<void()> g_OnEnterLaunch;
 
-using Owner = Loomkit::IFsm<Loomkit::IProcedureManager>;
+using ProcedureOwner = Loomkit::IFsm<Loomkit::IProcedureManager>;
 
 template <char Name>
 class TestProcedure : public Loomkit::ProcedureSubscriberBase {
 protected:
-    void OnEnter(Owner* procedureOwner) override {
+    void OnEnter(ProcedureOwner* procedureOwner) override {
         ProcedureSubscriberBase::OnEnter(procedureOwner);
         g_ProcedureLog.push_back(std::string(1, Name) + ".enter");
         if (Name == 'L' && g_OnEnterLaunch) { g_OnEnterLaunch(); }
     }
-    void OnUpdate(Owner*, float elapseSeconds, float) override {
+    void OnUpdate(ProcedureOwner*, float elapseSeconds, float) override {
         g_ProcedureLog.push_back(std::string(1, Name) + ".update " +
                                  std::to_string(elapseSeconds).substr(0, 3));
     }
-    void OnLeave(Owner* procedureOwner, bool isShutdown) override {
+    void OnLeave(ProcedureOwner* procedureOwner, bool isShutdown) override {
         g_ProcedureLog.push_back(std::string(1, Name) + (isShutdown ? ".shutdown" : ".leave"));
         ProcedureSubscriberBase::OnLeave(procedureOwner, isShutdown);
     }
@@ -64,7 +64,7 @@ protected:
                                       Loomkit::ReferencePool::Acquire<ProcedureMain>()});
         procedures->StartProcedure<ProcedureLaunch>();
     }
-    Owner* Machine() { return fsms->GetFsm<Loomkit::IProcedureManager>(); }
+    ProcedureOwner* Machine() { return fsms->GetFsm<Loomkit::IProcedureManager>(); }
 
     Loomkit::IEventManager* events = nullptr;
     Loomkit::IFsmManager* fsms = nullptr;

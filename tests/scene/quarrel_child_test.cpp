@@ -313,7 +313,7 @@ TEST(QuarrelChildTest, AWorldChangeDuringAQuarrelLeavesNothingBehindAndTheQuarre
 }
 
 // Records the camera moves asked of the scene and passes them on to the game's camera.
-struct RecordingCamera final : ICameraDirector {
+struct QuarrelRecordingCamera final : ICameraDirector {
     ICameraDirector* game = nullptr;
     std::vector<std::pair<engine::Transform*, float>> moves;
     void FollowFor(engine::Transform* target, float seconds, float delay, bool keepZoom) override {
@@ -325,7 +325,7 @@ struct RecordingCamera final : ICameraDirector {
 TEST(QuarrelChildTest, TheCameraShowsTheSpotOnceWhenTheQuarrelBeginsEvenForAResumedStep) {
     QuarrelSalon salon(kStopFighting);
     ASSERT_TRUE(salon.Ready());
-    RecordingCamera camera;
+    QuarrelRecordingCamera camera;
     camera.game = WorldSceneHooks::Camera;
     WorldSceneHooks::Camera = &camera;
     ASSERT_TRUE(salon.StartQuarrel());
