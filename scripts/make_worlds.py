@@ -491,7 +491,7 @@ def hr_room(pos, spawns):
                         children=[node("S%d" % i, (x - first[0], 0, z - first[1])) for i, (x, z) in enumerate(spawns[1:], 1)])
     return simple_station("hr", "HRRoomBind", "HRRoom", pos, fields, [
         node("Unlock", active=False, children=hr_look(k, False)),
-        ring_spot("UnlockUI", (-10, 0, 4)),
+        ring_spot("UnlockUI", (-10 if pos[0] > 0 else 10, 0, 4)),    # on the room's open side
         work_spot((0, 0, 8), k["pad"]),
         spawn_points,
         effects()])
@@ -541,16 +541,21 @@ def shelf(pos):
     colors = ["#FF5C8A", "#5FB7E8", "#7ED957", "#FFB23F", "#A98BE8"]
     bottles = [cyl("Bottle%d_%d" % (row, i), (-2.2 + i * 1.1, 1.6 + row * 1.6, -0.2), 0.7, 1.2, colors[(i + row) % 5])
                for row in range(3) for i in range(5)]
+    # An open shelf (back, sides, top) whose boards show the bottles; its front, where the
+    # player takes a bottle, faces away from the side wall it stands by.
     return simple_station("shelf", "SharmpooProvideBind", "SharmpooProvide", pos, {"SharmpooSpawn": ref("Spawn")}, [
-        box("Frame", (0, 2.5, 0.4), (6.0, 5.0, 2.2), "#C89A6A"),
-        box("Board0", (0, 1.0, -0.2), (5.8, 0.2, 1.6), "#E8D2B0"),
-        box("Board1", (0, 2.6, -0.2), (5.8, 0.2, 1.6), "#E8D2B0"),
-        box("Board2", (0, 4.2, -0.2), (5.8, 0.2, 1.6), "#E8D2B0"),
+        box("Frame", (0, 2.8, 1.3), (6.0, 5.6, 0.4), "#C89A6A"),
+        box("SideL", (-2.85, 2.8, 0.2), (0.3, 5.6, 2.6), "#C89A6A"),
+        box("SideR", (2.85, 2.8, 0.2), (0.3, 5.6, 2.6), "#C89A6A"),
+        box("Top", (0, 5.7, 0.2), (6.0, 0.2, 2.6), "#B7865A"),
+        box("Board0", (0, 1.0, 0.1), (5.4, 0.2, 2.0), "#E8D2B0"),
+        box("Board1", (0, 2.6, 0.1), (5.4, 0.2, 2.0), "#E8D2B0"),
+        box("Board2", (0, 4.2, 0.1), (5.4, 0.2, 2.0), "#E8D2B0"),
         node("Bottles", children=bottles),
         node("Spawn", (0, 2.0, -2.0)),
         node("Touch", (0, 0, -3.0), comps=[{"type": "TriggerComponent"}, trigger()],
              children=[cyl("Spot", (0, 0.05, 0), 2.6, 0.08, "#FFE1EA")]),
-    ], yaw=90 if pos[0] < 0 else -90)
+    ], yaw=-90 if pos[0] < 0 else 90)
 
 
 def trash(pos):
@@ -730,19 +735,33 @@ def touch_spots(item, offset=(0.0, 0.0), out=None):
 RING_RADIUS, PLAYER_RADIUS = 3.2, 1.1
 
 
-def rings(node, at=(0.0, 0.0), yaw=0.0):
-    """(name, x, z) of every floor ring (unlock, level and hire points) under node."""
-    out = []
+def placed(node, at=(0.0, 0.0), yaw=0.0, path=""):
+    """(path, x, z, child) of every object under node, in world units (turned with its parents)."""
     for child in node.get("children", []):
         t = child.get("transform", {})
         x, _, z = t.get("position", [0, 0, 0])
         turn = math.radians(yaw)
         wx = at[0] + x * math.cos(turn) + z * math.sin(turn)
         wz = at[1] - x * math.sin(turn) + z * math.cos(turn)
-        if any(c["type"] == "ProgressUIBind" for c in child.get("components", [])):
-            out.append((node.get("name", "") + "/" + child["name"], wx, wz))
-        out += rings(child, (wx, wz), yaw + t.get("rotation", [0, 0, 0])[1])
-    return out
+        name = path + "/" + child["name"] if path else child["name"]
+        yield name, wx, wz, child
+        yield from placed(child, (wx, wz), yaw + t.get("rotation", [0, 0, 0])[1], name)
+
+
+def has(child, component):
+    return any(c["type"] == component for c in child.get("components", []))
+
+
+def rings(template):
+    """(name, x, z) of every floor ring (unlock, level and hire points)."""
+    return [(name, x, z) for name, x, z, child in placed(template) if has(child, "ProgressUIBind")]
+
+
+def stood_on(template):
+    """(name, x, z) of every spot a character stands on: rings, work spots, the shelf's and the
+    trash can's touch spots, stands."""
+    return [(name, x, z) for name, x, z, child in placed(template)
+            if has(child, "ProgressUIBind") or has(child, "TriggerComponent")]
 
 
 def check(template):
@@ -759,8 +778,11 @@ def check(template):
         for ring, rx, rz in rings(template):
             if math.hypot(x - rx, z - rz) < RING_RADIUS + PLAYER_RADIUS:
                 problems.append("%s: the player would start on the ring %s" % (name, ring))
-    prints = footprints(template)
     hw, hd = FLOOR_W / 2, FLOOR_D / 2
+    for name, x, z in stood_on(template):
+        if abs(x) > hw - PLAYER_RADIUS or abs(z) > hd - PLAYER_RADIUS:
+            problems.append("%s at (%.1f, %.1f): a spot to stand on against the wall" % (name, x, z))
+    prints = footprints(template)
     for name, x0, z0, x1, z1 in prints:
         if x0 < -hw or x1 > hw or z0 < -hd or z1 > hd:
             problems.append("%s: footprint leaves the floor" % name)
