@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-std::vector<Camera*>& Registry() {
+std::vector<Camera*>& TheCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
 }
@@ -24,7 +24,7 @@ float TanHalfFov(float fieldOfView) {
 
 }  // namespace
 
-Camera::Camera() { Registry().push_back(this); }
+Camera::Camera() { TheCameras().push_back(this); }
 Camera::Camera(const Camera& other)
     : Behaviour(other),
       m_Orthographic(other.m_Orthographic),
@@ -40,13 +40,13 @@ Camera::Camera(const Camera& other)
       m_TargetTexture(other.m_TargetTexture),
       m_ReplacementShader(other.m_ReplacementShader),
       m_ReplacementTag(other.m_ReplacementTag) {
-    Registry().push_back(this);
+    TheCameras().push_back(this);
 }
 
-Camera::~Camera() { std::erase(Registry(), this); }
+Camera::~Camera() { std::erase(TheCameras(), this); }
 
 Camera* Camera::Main() {
-    for (Camera* camera : Registry())
+    for (Camera* camera : TheCameras())
         if (camera->IsActiveAndEnabled() && camera->GetGameObject()->CompareTag("MainCamera"))
             return camera;
     return nullptr;
@@ -60,7 +60,7 @@ std::vector<Camera*> Camera::AllCameras() {
 
 void Camera::AllCameras(std::vector<Camera*>& out) {
     out.clear();
-    for (Camera* camera : Registry())
+    for (Camera* camera : TheCameras())
         if (camera->IsActiveAndEnabled()) out.push_back(camera);
     // Insertion sort: stable without a scratch buffer.
     for (std::size_t i = 1; i < out.size(); ++i)
