@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -23,6 +24,8 @@ struct Sink {
     bool verbose = false;
     Logger::Capture capture = nullptr;
     void* captureContext = nullptr;
+    // The line being written, kept (under the mutex) so a steady run logs without allocating.
+    std::string line;
 };
 
 Sink& TheSink() {
@@ -30,18 +33,20 @@ Sink& TheSink() {
     return sink;
 }
 
-std::string UtcNow() {
+// "YYYY-MM-DDTHH:MM:SS.mmmZ" into text; returns its length.
+std::size_t UtcNow(char (&text)[96]) {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()) % 1000;
     const std::time_t seconds = system_clock::to_time_t(now);
     std::tm utc{};
     gmtime_r(&seconds, &utc);
-    char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
-                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
-                  static_cast<int>(ms.count()));
-    return text;
+    const int length =
+        std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                      utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                      static_cast<int>(ms.count()));
+    if (length <= 0) return 0;
+    return std::min(static_cast<std::size_t>(length), sizeof text - 1);
 }
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
@@ -79,7 +84,9 @@ void Logger::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(sink.mutex);
     if (sink.capture) sink.capture(level, message, sink.captureContext);
     if (level == LogLevel::Debug && !sink.verbose) return;
-    std::string line = UtcNow();
+    char stamp[96];
+    std::string& line = sink.line;
+    line.assign(stamp, UtcNow(stamp));
     line += ' ';
     line += LevelName(level);
     line += ' ';

@@ -7,6 +7,21 @@
 #include "sdk/bundle/kiv_log.h"
 
 namespace Kivrano {
+namespace {
+
+// Event names and their log lines are built in buffers kept between events: the events sent
+// every minute of play allocate nothing once the buffers have grown.
+std::string& NameBuffer() {
+    thread_local std::string name;
+    return name;
+}
+
+std::string& LogBuffer() {
+    thread_local std::string message;
+    return message;
+}
+
+}  // namespace
 
 void AnalyticsManager::InstantiateAnalytics() {
     engine::GameObject* object = engine::GameObject::Find(DesktopAnalyticsSdk::ObjectName);
@@ -44,12 +59,15 @@ void AnalyticsManager::SendDesign(const std::string& eventName) {
         return;
     }
     s_Sdk->NewDesignEvent(eventName);
-    KivLog::Log(TAG, "Event sent: " + eventName);
+    std::string& message = LogBuffer();
+    message.assign("Event sent: ").append(eventName);
+    KivLog::Log(TAG, message);
 }
 
 void AnalyticsManager::TrackCustomEvent(const std::string& eventName,
                                         const std::vector<std::string>& values) {
-    std::string name = eventName;
+    std::string& name = NameBuffer();
+    name.assign(eventName);
     for (const std::string& value : values) {
         if (!value.empty()) name.append(":").append(value);
     }

@@ -36,7 +36,7 @@ void DesktopAnalyticsSdk::Initialize() {
 }
 
 void DesktopAnalyticsSdk::NewDesignEvent(const std::string& eventName) {
-    EventSink::Write(EventSink::Analytics, eventName, {{"kind", std::string("design")}});
+    EventSink::Write(EventSink::Analytics, eventName, m_DesignParams);
 }
 
 void DesktopAnalyticsSdk::NewProgressionEvent(ProgressionStatus status,

@@ -25,6 +25,8 @@ public:
 
 private:
     bool m_Initialized = false;
+    // Every design event carries the same params: made once, not per event.
+    const EventParams m_DesignParams{{"kind", std::string("design")}};
 };
 
 }  // namespace Kivrano

@@ -13,6 +13,7 @@ namespace {
 struct SinkFile {
     std::ofstream stream;
     std::string path;
+    std::string line;  // kept between events so writing one allocates nothing
 };
 
 SinkFile& File() {
@@ -55,7 +56,11 @@ void AppendQuoted(std::string& out, std::string_view text) {
 struct ValueWriter {
     std::string& out;
     void operator()(const std::string& text) const { AppendQuoted(out, text); }
-    void operator()(std::int64_t number) const { out += std::to_string(number); }
+    void operator()(std::int64_t number) const {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+        out.append(buffer, result.ptr);
+    }
     void operator()(bool flag) const { out += flag ? "true" : "false"; }
     void operator()(double number) const {
         if (!std::isfinite(number)) {
@@ -99,7 +104,11 @@ void EventSink::Write(std::string_view service, std::string_view event, const Ev
     SinkFile& file = File();
     if (!file.stream.is_open()) return;
     // Flushed a line at a time: a run that is killed keeps every event sent before.
-    file.stream << Line(UtcMilliseconds(), service, event, params) << '\n' << std::flush;
+    file.line.clear();
+    AppendLine(file.line, UtcMilliseconds(), service, event, params);
+    file.line.push_back('\n');
+    file.stream.write(file.line.data(), static_cast<std::streamsize>(file.line.size()));
+    file.stream.flush();
 }
 
 std::string EventSink::Text(const EventValue& value) {
@@ -112,7 +121,17 @@ std::string EventSink::Text(const EventValue& value) {
 
 std::string EventSink::Line(std::int64_t utcMilliseconds, std::string_view service,
                             std::string_view event, const EventParams& params) {
-    std::string line = "{\"t\": " + std::to_string(utcMilliseconds) + ", \"service\": ";
+    std::string line;
+    AppendLine(line, utcMilliseconds, service, event, params);
+    return line;
+}
+
+void EventSink::AppendLine(std::string& line, std::int64_t utcMilliseconds,
+                           std::string_view service, std::string_view event,
+                           const EventParams& params) {
+    line += "{\"t\": ";
+    ValueWriter{line}(utcMilliseconds);
+    line += ", \"service\": ";
     AppendQuoted(line, service);
     line += ", \"event\": ";
     AppendQuoted(line, event);
@@ -124,7 +143,6 @@ std::string EventSink::Line(std::int64_t utcMilliseconds, std::string_view servi
         std::visit(ValueWriter{line}, params[i].second);
     }
     line += "}}";
-    return line;
 }
 
 }  // namespace Kivrano

@@ -34,6 +34,10 @@ public:
     static std::string Text(const EventValue& value);
     static std::string Line(std::int64_t utcMilliseconds, std::string_view service,
                             std::string_view event, const EventParams& params);
+    // Line, appended to out.
+    static void AppendLine(std::string& out, std::int64_t utcMilliseconds,
+                           std::string_view service, std::string_view event,
+                           const EventParams& params);
 };
 
 }  // namespace Kivrano

@@ -3,6 +3,16 @@
 #include "engine/core/logger.h"
 
 namespace Kivrano {
+namespace {
+
+// The tagged line, formatted into a buffer each thread keeps: steady logging allocates nothing.
+std::string_view Formatted(std::string_view tag, std::string_view message) {
+    thread_local std::string line;
+    line.assign(" KivSDKBundle/").append(tag).append(": ").append(message);
+    return line;
+}
+
+}  // namespace
 
 void KivLog::Initialize(KivLogLevel level) {
     s_Level = level;
@@ -10,21 +20,19 @@ void KivLog::Initialize(KivLogLevel level) {
 }
 
 void KivLog::Log(std::string_view tag, std::string_view message) {
-    if (s_Enabled && static_cast<int>(s_Level) > 1) engine::Logger::Info(Format(tag, message));
+    if (s_Enabled && static_cast<int>(s_Level) > 1) engine::Logger::Info(Formatted(tag, message));
 }
 
 void KivLog::LogW(std::string_view tag, std::string_view message) {
-    if (s_Enabled && static_cast<int>(s_Level) > 0) engine::Logger::Warning(Format(tag, message));
+    if (s_Enabled && static_cast<int>(s_Level) > 0) engine::Logger::Warning(Formatted(tag, message));
 }
 
 void KivLog::LogE(std::string_view tag, std::string_view message) {
-    if (s_Enabled) engine::Logger::Error(Format(tag, message));
+    if (s_Enabled) engine::Logger::Error(Formatted(tag, message));
 }
 
 std::string KivLog::Format(std::string_view tag, std::string_view message) {
-    std::string line = " KivSDKBundle/";
-    line.append(tag).append(": ").append(message);
-    return line;
+    return std::string(Formatted(tag, message));
 }
 
 std::string KivLog::Masked(std::string_view secret) {

@@ -1,5 +1,6 @@
 #include "sdk/bundle/kiv_sdk_time.h"
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,10 @@ void KivSDKTime::Update() {
 }
 
 void KivSDKTime::AddMinute() {
-    PlayerPrefs::SetInt(CountMinuteKey, ++m_countMinutes);
+    PlayerPrefs::SetInt(m_CountMinuteKey, ++m_countMinutes);
     if (m_countMinutes % TEN_MINUTE_CUTDOWN == 0) {
-        PlayerPrefs::SetInt(CountTenMinuteKey, ++m_count10Minutes);
-        SDKBundle::TrackAttributionEvent("minutes_10");
+        PlayerPrefs::SetInt(m_CountTenMinuteKey, ++m_count10Minutes);
+        SDKBundle::TrackAttributionEvent(m_TenMinutesEvent);
     }
     if (m_countMinutes < TIME_LIMIT) {
         ReportMinutes();
@@ -60,10 +61,14 @@ void KivSDKTime::AddMinute() {
 }
 
 void KivSDKTime::ReportMinutes() {
-    const std::string minutes = std::to_string(m_countMinutes);
-    SDKBundle::TrackCustomEvent("minutes_thousand", std::vector<std::string>{minutes});
+    // The one value list is kept and refilled: a minute's report allocates nothing.
+    m_MinuteValues.resize(1);
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, m_countMinutes);
+    m_MinuteValues[0].assign(digits, written.ptr);
+    SDKBundle::TrackCustomEvent(m_MinutesThousandEvent, m_MinuteValues);
     if (m_countDayKey <= 0 && m_countMinutes <= MAX_TIME)
-        SDKBundle::TrackCustomEvent("minutes", std::vector<std::string>{minutes});
+        SDKBundle::TrackCustomEvent(m_MinutesEvent, m_MinuteValues);
 }
 
 void KivSDKTime::UpdateDayIndex() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "sdk/bundle/singleton_behaviour.h"
 
@@ -36,6 +38,13 @@ private:
     int m_count10Minutes = -1;
     int m_countDayKey = 0;
     std::int64_t m_firstTime = 0;  // UTC ticks of the first run's date
+    std::vector<std::string> m_MinuteValues;
+    // The keys and event names of the minute's work, made once: it builds no strings.
+    const std::string m_CountMinuteKey = CountMinuteKey;
+    const std::string m_CountTenMinuteKey = CountTenMinuteKey;
+    const std::string m_MinutesThousandEvent = "minutes_thousand";
+    const std::string m_MinutesEvent = "minutes";
+    const std::string m_TenMinutesEvent = "minutes_10";
 };
 
 }  // namespace Kivrano

@@ -64,6 +64,23 @@ TEST_F(AnalyticsTest, DesignEventNamesJoinTheirValues) {
     for (const auto& e : Sent()) EXPECT_EQ(e.Param("kind"), "design");
 }
 
+// Names and log lines are built in kept buffers: a short event after a long one must not
+// carry anything of the long one.
+TEST_F(AnalyticsTest, AShortEventAfterALongOneKeepsItsOwnNameAndLogLine) {
+    SDKBundle::TrackCustomEvent("minutes_thousand", std::vector<std::string>{"1234", "extra"});
+    SDKBundle::TrackCustomEvent("m", std::vector<std::string>{"5"});
+    SDKBundle::TrackCustomEvent("plain", std::vector<std::string>{});
+    EXPECT_EQ(Names("analytics"),
+              (std::vector<std::string>{"minutes_thousand:1234:extra", "m:5", "plain"}));
+    std::vector<std::string> sentLines;
+    for (const auto& [level, line] : logLines)
+        if (line.find("Event sent: ") != std::string::npos) sentLines.push_back(line);
+    EXPECT_EQ(sentLines, (std::vector<std::string>{
+                             " KivSDKBundle/KivranoAnalytics: Event sent: minutes_thousand:1234:extra",
+                             " KivSDKBundle/KivranoAnalytics: Event sent: m:5",
+                             " KivSDKBundle/KivranoAnalytics: Event sent: plain"}));
+}
+
 TEST_F(AnalyticsTest, MoreThanFourValuesAreReportedAndStillSent) {
     SDKBundle::TrackCustomEvent("five", std::vector<std::string>{"1", "2", "3", "4"});
     EXPECT_FALSE(Logged(engine::LogLevel::Error, "Event Error"));
