@@ -7,18 +7,18 @@ namespace Customer {
 namespace {
 
 template <class... TStates>
-std::vector<Loomkit::FsmState<CustomEntity>*> Acquire() {
-    return {Loomkit::ReferencePool::Acquire<TStates>()...};
+void Acquire(std::vector<Loomkit::FsmState<CustomEntity>*>& states) {
+    states = {Loomkit::ReferencePool::Acquire<TStates>()...};
 }
 
 }  // namespace
 
-std::vector<Loomkit::FsmState<CustomEntity>*> CreateStates() {
-    return Acquire<InitState, GoLineState, WaitLineState, FindWashHairState, GoWashHairState,
+void CreateStates(std::vector<Loomkit::FsmState<CustomEntity>*>& states) {
+    Acquire<InitState, GoLineState, WaitLineState, FindWashHairState, GoWashHairState,
                    WaitWashHairState, FindCutHairState, GoCutHariState, WaitCutHairState,
                    ShowCutAfterHairState, FindMaskState, GoMaskState, ShowSleepState, SleepUpState,
                    WaitMaskState, GoCashierDeskState, PaymentState, GoQuarelState, StartQuarelState,
-                   LeaveState, BeQuarelState>();
+                   LeaveState, BeQuarelState>(states);
 }
 
 }  // namespace Customer

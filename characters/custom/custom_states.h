@@ -26,8 +26,8 @@
 
 namespace Customer {
 
-// The 21 states of a customer's machine, taken from the pool, in the order the machine is
-// built; the machine starts in InitState.
-std::vector<Loomkit::FsmState<CustomEntity>*> CreateStates();
+// The 21 states of a customer's machine, taken from the pool into states (replacing what it
+// held), in the order the machine is built; the machine starts in InitState.
+void CreateStates(std::vector<Loomkit::FsmState<CustomEntity>*>& states);
 
 }  // namespace Customer

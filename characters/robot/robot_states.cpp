@@ -4,9 +4,9 @@
 
 namespace Robot {
 
-std::vector<Loomkit::FsmState<RobotMoveEntityChild>*> CreateStates() {
+void CreateStates(std::vector<Loomkit::FsmState<RobotMoveEntityChild>*>& states) {
     using Loomkit::ReferencePool;
-    return {ReferencePool::Acquire<InitState>(), ReferencePool::Acquire<GoWorkState>(),
+    states = {ReferencePool::Acquire<InitState>(), ReferencePool::Acquire<GoWorkState>(),
             ReferencePool::Acquire<StartWorkState>(), ReferencePool::Acquire<GoBackState>()};
 }
 

@@ -12,7 +12,8 @@ class RobotMoveEntityChild;
 
 namespace Robot {
 
-// The states of a robot's machine, in build order; it starts in InitState.
-std::vector<Loomkit::FsmState<RobotMoveEntityChild>*> CreateStates();
+// The states of a robot's machine, taken from the pool into states (replacing what it held),
+// in build order; it starts in InitState.
+void CreateStates(std::vector<Loomkit::FsmState<RobotMoveEntityChild>*>& states);
 
 }  // namespace Robot

@@ -7,16 +7,16 @@ namespace HireCharacter {
 namespace {
 
 template <class... TStates>
-std::vector<Loomkit::FsmState<HireCharacterEntity>*> Acquire() {
-    return {Loomkit::ReferencePool::Acquire<TStates>()...};
+void Acquire(std::vector<Loomkit::FsmState<HireCharacterEntity>*>& states) {
+    states = {Loomkit::ReferencePool::Acquire<TStates>()...};
 }
 
 }  // namespace
 
-std::vector<Loomkit::FsmState<HireCharacterEntity>*> CreateStates() {
-    return Acquire<InitState, CollectMoneyState, GoWorkState, StarWorkState, GoGetSharmpooState,
+void CreateStates(std::vector<Loomkit::FsmState<HireCharacterEntity>*>& states) {
+    Acquire<InitState, CollectMoneyState, GoWorkState, StarWorkState, GoGetSharmpooState,
                    GoPutOutSharmpooState, PutOutSharmpooState, GetSharmpooState, GoRubiishState,
-                   PutOutRubbishState>();
+                   PutOutRubbishState>(states);
 }
 
 }  // namespace HireCharacter

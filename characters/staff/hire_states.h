@@ -18,8 +18,8 @@ class HireCharacterEntity;
 
 namespace HireCharacter {
 
-// The 10 states of a staff member's machine, taken from the pool, in build order; it starts
-// in InitState.
-std::vector<Loomkit::FsmState<HireCharacterEntity>*> CreateStates();
+// The 10 states of a staff member's machine, taken from the pool into states (replacing what
+// it held), in build order; it starts in InitState.
+void CreateStates(std::vector<Loomkit::FsmState<HireCharacterEntity>*>& states);
 
 }  // namespace HireCharacter

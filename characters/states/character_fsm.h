@@ -21,12 +21,18 @@ public:
     using IFsm = Loomkit::IFsm<TOwner>;
     using States = std::vector<Loomkit::FsmState<TOwner>*>;
 
-    // Builds the machine `name` of `owner` from the states createStates gives (asked only when
-    // a machine can be built) and starts it in TStart. None without the state machine module.
+    // Builds the machine `name` of `owner` from the states createStates puts in the list it is
+    // given (asked only when a machine can be built) and starts it in TStart. None without the
+    // state machine module. The list is kept between shows, so a show allocates no list.
     template <class TStart>
-    IFsm* Build(std::string_view name, TOwner* owner, States (*createStates)()) {
+    IFsm* Build(std::string_view name, TOwner* owner, void (*createStates)(States&)) {
         auto* fsms = LoomkitRuntime::GameEntry::GetComponent<LoomkitRuntime::FsmComponent>();
-        return fsms != nullptr ? Start<TStart>(*fsms, name, owner, createStates()) : nullptr;
+        if (fsms == nullptr) return nullptr;
+        m_States.clear();
+        createStates(m_States);
+        IFsm* machine = Start<TStart>(*fsms, name, owner, m_States);
+        m_States.clear();
+        return machine;
     }
     // The same from states already taken (they stay the caller's without the module).
     template <class TStart>
@@ -69,6 +75,7 @@ private:
 
     IFsm* m_Machine = nullptr;
     std::uint64_t m_Serial = 0;
+    States m_States;  // the states being handed to a new machine
 };
 
 }  // namespace CharacterStates

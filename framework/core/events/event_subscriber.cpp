@@ -20,32 +20,27 @@ void EventSubscriber::Subscribe(int id, const GameEventHandler& handler) {
     // Subscribed first, so a refused duplicate leaves no record that could later remove
     // somebody else's subscription.
     LoomkitEntry::GetModule<IEventManager>()->Subscribe(id, handler);
-    m_DicEventHandler[id].push_back(handler);
+    m_DicEventHandler.emplace_back(id, handler);
 }
 
 void EventSubscriber::UnSubscribe(int id, const GameEventHandler& handler) {
-    const auto record = m_DicEventHandler.find(id);
-    if (record != m_DicEventHandler.end()) {
-        auto& handlers = record->second;
-        const auto found = std::find(handlers.begin(), handlers.end(), handler);
-        if (found != handlers.end()) {
-            handlers.erase(found);
-            if (handlers.empty()) { m_DicEventHandler.erase(record); }
-            if (IEventManager* events = LoomkitEntry::FindModule<IEventManager>()) {
-                events->Unsubscribe(id, handler);
-            }
-            return;
-        }
+    const auto found = std::find_if(
+        m_DicEventHandler.begin(), m_DicEventHandler.end(),
+        [&](const auto& record) { return record.first == id && record.second == handler; });
+    if (found == m_DicEventHandler.end()) {
+        throw std::invalid_argument("Event '" + std::to_string(id) +
+                                    "' not exists specified handler.");
     }
-    throw std::invalid_argument("Event '" + std::to_string(id) + "' not exists specified handler.");
+    m_DicEventHandler.erase(found);
+    if (IEventManager* events = LoomkitEntry::FindModule<IEventManager>()) {
+        events->Unsubscribe(id, handler);
+    }
 }
 
 void EventSubscriber::UnSubscribeAll() {
     if (IEventManager* events = LoomkitEntry::FindModule<IEventManager>()) {
-        for (const auto& [id, handlers] : m_DicEventHandler) {
-            for (const GameEventHandler& handler : handlers) {
-                if (events->Check(id, handler)) { events->Unsubscribe(id, handler); }
-            }
+        for (const auto& [id, handler] : m_DicEventHandler) {
+            if (events->Check(id, handler)) { events->Unsubscribe(id, handler); }
         }
     }
     m_DicEventHandler.clear();
@@ -64,11 +59,7 @@ void EventSubscriber::UnAllRegister() {
 }
 
 int EventSubscriber::SubscriptionCount() const {
-    int count = 0;
-    for (const auto& [id, handlers] : m_DicEventHandler) {
-        count += static_cast<int>(handlers.size());
-    }
-    return count;
+    return static_cast<int>(m_DicEventHandler.size());
 }
 
 void EventSubscriber::Clear() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -46,7 +45,9 @@ public:
 
 private:
     void* m_Owner = nullptr;
-    std::map<int, std::vector<GameEventHandler>> m_DicEventHandler;
+    // In subscription order. A pooled subscriber keeps the list's room for its next owner, so
+    // subscribing allocates nothing once the pool is warm.
+    std::vector<std::pair<int, GameEventHandler>> m_DicEventHandler;
     std::vector<std::shared_ptr<IUnRegister>> m_UnRegisters;
 };
 
