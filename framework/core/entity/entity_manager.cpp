@@ -7,11 +7,16 @@
 namespace Loomkit {
 
 void EntityManager::Update(float elapseSeconds, float realElapseSeconds) {
-    while (!m_RecycleEntities.empty()) {
-        IEntity* entity = m_RecycleEntities.front();
-        m_RecycleEntities.pop_front();
-        RecycleEntity(entity);
+    // By index: an entity hidden while another is recycled joins the end and is recycled too.
+    std::size_t done = 0;
+    try {
+        while (done < m_RecycleEntities.size()) RecycleEntity(m_RecycleEntities[done++]);
+    } catch (...) {
+        m_RecycleEntities.erase(m_RecycleEntities.begin(),
+                                m_RecycleEntities.begin() + static_cast<std::ptrdiff_t>(done));
+        throw;
     }
+    m_RecycleEntities.clear();
     for (std::size_t i = 0; i < m_EntityGroups.size(); ++i) {
         m_EntityGroups[i]->Update(elapseSeconds, realElapseSeconds);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +49,8 @@ private:
     void RecycleEntity(IEntity* entity);
 
     std::vector<std::unique_ptr<EntityGroup>> m_EntityGroups;  // creation order
-    std::deque<IEntity*> m_RecycleEntities;
+    // Hidden entities waiting for the next update, oldest first; the list keeps its room.
+    std::vector<IEntity*> m_RecycleEntities;
     IObjectPoolManager* m_ObjectPoolManager = nullptr;
     IEntityHelper* m_IEntityHelper = nullptr;
     int m_Serial = 0;
