@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs the autoplay bot for several seeds and writes build/balance/report.md: gold and level
 over game time (a plot), when each guide step, level and new salon came, the longest stretch with
-nothing affordable to buy, and the shipped tables' targets met or missed.
+nothing affordable to buy, the longest the bot stood idle with nothing to do (no one to serve,
+nothing to collect, carry, sweep, settle or buy), and the shipped tables' targets met or missed.
 
 Uses Debian's python3 (python3-matplotlib, installed by scripts/install_deps.sh)."""
 
@@ -26,6 +27,8 @@ PROGRESS = re.compile(
 REACHED = re.compile(r"Autoplay reached (.+) at (\d+):(\d\d):(\d\d) \(wall ([\d.]+) s\)")
 IDLE = re.compile(r"Autoplay longest stretch with nothing affordable to buy: "
                   r"(\d+):(\d\d):(\d\d) from (\d+):(\d\d):(\d\d)")
+NOTHING_TO_DO = re.compile(r"Autoplay longest stretch with nothing to do: "
+                           r"(\d+):(\d\d):(\d\d) from (\d+):(\d\d):(\d\d)")
 UNITS = ["", "K", "M", "B", "T"]
 
 
@@ -53,7 +56,8 @@ def amount(text):
 
 
 def parse(log_text):
-    run = {"progress": [], "reached": [], "idle": None, "idle_from": None}
+    run = {"progress": [], "reached": [], "idle": None, "idle_from": None,
+           "nothing_to_do": None, "nothing_to_do_from": None}
     for line in log_text.splitlines():
         if m := PROGRESS.search(line):
             run["progress"].append({
@@ -66,6 +70,9 @@ def parse(log_text):
         elif m := IDLE.search(line):
             run["idle"] = seconds(*m.group(1, 2, 3))
             run["idle_from"] = seconds(*m.group(4, 5, 6))
+        elif m := NOTHING_TO_DO.search(line):
+            run["nothing_to_do"] = seconds(*m.group(1, 2, 3))
+            run["nothing_to_do_from"] = seconds(*m.group(4, 5, 6))
     return run
 
 
@@ -95,6 +102,13 @@ def first(run, what):
 def when(run, what):
     t = first(run, what)
     return clock(t) if t is not None else "–"
+
+
+def stretch(run, key):
+    """A longest stretch of the run and where it began, "–" when the log has none."""
+    if run[key] is None:
+        return "–"
+    return f"{clock(run[key])} from {clock(run[key + '_from'])}"
 
 
 def verdict(ok):
@@ -130,12 +144,12 @@ def report(runs, game_seconds, plot_name):
              f"Seeds {', '.join(str(r['seed']) for r in runs)}; {clock(game_seconds)} of game time "
              "each, headless at 1/60 s, from a new save.", "", f"![gold and level]({plot_name})", "",
              "| seed | first customer | level 7 | world 2 | guide steps done | longest with nothing "
-             "to buy | errors |", "|---|---|---|---|---|---|---|"]
+             "to buy | longest with nothing to do | errors |", "|---|---|---|---|---|---|---|---|"]
     for run in runs:
         last = run["progress"][-1] if run["progress"] else None
         cells = [str(run["seed"]), when(run, "first customer"), when(run, "world 1 level 7"),
                  when(run, "world 2"), f"{last['guide']}/{last['guides']}" if last else "–",
-                 f"{clock(run['idle'])} from {clock(run['idle_from'])}" if run["idle"] is not None else "–",
+                 stretch(run, "idle"), stretch(run, "nothing_to_do"),
                  str(len(run["errors"]))]
         lines.append("| " + " | ".join(cells) + " |")
     lines += ["", "## Targets", "", "| target | " + " | ".join(f"seed {r['seed']}" for r in runs) + " |",
@@ -147,6 +161,8 @@ def report(runs, game_seconds, plot_name):
          lambda r: first(r, "world 1 level 7") is not None and LEVEL_7_FROM <= first(r, "world 1 level 7") <= LEVEL_7_TO),
         (f"never more than {LONGEST_IDLE // 60} min with nothing to buy",
          lambda r: r["idle"] is not None and r["idle"] <= LONGEST_IDLE),
+        (f"never more than {LONGEST_IDLE // 60} min with nothing to do",
+         lambda r: r["nothing_to_do"] is not None and r["nothing_to_do"] <= LONGEST_IDLE),
     ]
     for name, test in rows:
         lines.append(f"| {name} | " + " | ".join(verdict(test(r)) for r in runs) + " |")

@@ -4,6 +4,7 @@
 
 #include "app/autoplay/ad_pickup_goal.h"
 #include "app/autoplay/guide_goal.h"
+#include "app/autoplay/hire_goal.h"
 #include "app/autoplay/keep_paying_goal.h"
 #include "app/autoplay/keep_working_goal.h"
 #include "app/autoplay/new_world_goal.h"
@@ -53,6 +54,7 @@ void AutoplayBot::MakeGoals() {
     m_Goals.push_back(std::make_unique<ShampooGoal>());
     m_Goals.push_back(std::make_unique<QuarrelGoal>());
     m_Goals.push_back(std::make_unique<GuideGoal>());
+    m_Goals.push_back(std::make_unique<HireGoal>());
     m_Goals.push_back(std::make_unique<PurchaseGoal>());
     // A fuelled robot takes the sweeping off the player's hands.
     m_Goals.push_back(std::make_unique<RobotGoal>());
@@ -79,7 +81,7 @@ void AutoplayBot::Update() {
         m_DecideAt = now + AfterTapSeconds;
         return;
     }
-    if (now >= m_DecideAt) Decide(now);
+    if (now >= m_DecideAt) Decide(now, now - m_Began);
     Act(now);
 }
 
@@ -104,13 +106,34 @@ std::string Describe(const BotAction& action) {
 
 }  // namespace
 
-void AutoplayBot::Decide(double now) {
+void AutoplayBot::Decide(double now, double gameSeconds) {
     m_DecideAt = now + DecideEverySeconds;
     const std::string before = m_Action.what;
     m_Action = {};
+    bool chosen = false;
     for (const auto& goal : m_Goals)
-        if (goal->Choose(m_Sight, m_Action)) break;
+        if (goal->Choose(m_Sight, m_Action)) {
+            chosen = true;
+            break;
+        }
+    m_Report.ObserveIdle(m_Sight, Idle(chosen), gameSeconds);
     if (m_Action.what != before) Loomkit::LoomkitLog::Debug("Autoplay: " + Describe(m_Action));
+}
+
+// Idle as a player would call it: no goal has anything to do, or the bot stands where its walk
+// ended and nothing happens there (no work, the purse neither filling nor paying out).
+bool AutoplayBot::Idle(bool chosen) {
+    const double gold = m_Sight.Gold();
+    const bool purseMoved = gold != m_GoldAtDecision;
+    m_GoldAtDecision = gold;
+    if (!chosen) return true;
+    if (m_Action.kind != BotAction::Kind::Walk || m_Sight.PlayerWorking() || purseMoved)
+        return false;
+    const engine::Transform* player = m_Sight.Player();
+    if (player == nullptr) return false;
+    const engine::Vector3 at = player->Position();
+    const float dx = at.x - m_Action.ground.x, dz = at.z - m_Action.ground.z;
+    return dx * dx + dz * dz <= 4.f * BotWalker::ArriveDistance * BotWalker::ArriveDistance;
 }
 
 void AutoplayBot::Act(double now) {

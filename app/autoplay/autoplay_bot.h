@@ -14,9 +14,10 @@ class BotGoal;
 
 // The player bot of --autoplay. It looks at the game, picks the first goal of its list that has
 // something to do (answer a panel, open the next salon, finish the work or purchase begun,
-// keep the washing stations in shampoo, follow the guide, save up for the next purchase,
-// serve, collect money) and acts only through the input a person has: the stick and taps on
-// buttons. Goals are asked again a few times a second; in between the bot walks its path.
+// keep the washing stations in shampoo, follow the guide, buy in the HR office, save up for
+// the next purchase, serve, collect money) and acts only through the input a person has: the
+// stick and taps on buttons. Goals are asked again a few times a second; in between the bot
+// walks its path.
 class AutoplayBot final : public engine::Behaviour {
 public:
     static constexpr double DecideEverySeconds = 0.25;
@@ -39,7 +40,8 @@ public:
 
 private:
     void MakeGoals();
-    void Decide(double now);
+    void Decide(double now, double gameSeconds);
+    bool Idle(bool chosen);
     void Act(double now);
     void EndWhenWorldReached(double now);
 
@@ -50,6 +52,7 @@ private:
     std::vector<std::unique_ptr<BotGoal>> m_Goals;
     BotAction m_Action;
     double m_DecideAt = 0.0;
+    double m_GoldAtDecision = -1.0;
     double m_Began = -1.0;
     double m_WallBegan = 0.0;
     bool m_Reported = false;

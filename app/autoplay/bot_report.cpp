@@ -86,6 +86,19 @@ void BotReport::ObservePurchases(const BotSight& sight, double gameSeconds) {
     }
 }
 
+void BotReport::ObserveIdle(const BotSight& sight, bool idle, double gameSeconds) {
+    if (sight.WorldRecord() == nullptr) return;
+    if (!idle) {
+        m_IdleSince = -1.0;
+        return;
+    }
+    if (m_IdleSince < 0.0) m_IdleSince = gameSeconds;
+    if (gameSeconds - m_IdleSince > m_LongestIdle) {
+        m_LongestIdle = gameSeconds - m_IdleSince;
+        m_LongestIdleFrom = m_IdleSince;
+    }
+}
+
 // Money lying in the salon's piles is the player's as much as the purse: with enough on the
 // floor for a shown spot the player is on the way to a purchase, not stuck for want of one.
 bool BotReport::SomethingAffordable(const BotSight& sight) {
@@ -135,6 +148,8 @@ void BotReport::PrintSummary() const {
     LoomkitRuntime::Log::Info(
         "Autoplay longest stretch with nothing affordable to buy: " + Clock(m_LongestNothingToBuy) +
         " from " + Clock(m_LongestNothingToBuyFrom));
+    LoomkitRuntime::Log::Info("Autoplay longest stretch with nothing to do: " +
+                              Clock(m_LongestIdle) + " from " + Clock(m_LongestIdleFrom));
 }
 
 // What the reference pools hold in use, for leak checks of long runs.

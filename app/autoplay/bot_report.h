@@ -8,7 +8,8 @@ class BotSight;
 // What the bot tells about its run: a progress line every game minute (world, level, gold,
 // guide step, customers served) and, at the end, when the first customer came and each level,
 // each guide step and each new world was first reached, in game time and in wall time, and the
-// longest stretch with nothing affordable to buy (with the purse and the money lying in piles).
+// longest stretch with nothing affordable to buy (with the purse and the money lying in piles)
+// and the longest the bot stood idle with nothing to do.
 class BotReport {
 public:
     static constexpr double LineEverySeconds = 60.0;
@@ -21,6 +22,8 @@ public:
     // "Autoplay pools in use: Type=N ..." for every reference pool with something in use
     // (a Debug line, or an Info one).
     static void PrintPools(bool debug);
+    // Once a decision: whether the bot has nothing to act on (see AutoplayBot's idleness).
+    void ObserveIdle(const BotSight& sight, bool idle, double gameSeconds);
     // A shown spot costs no more than the purse and the money piles hold together.
     static bool SomethingAffordable(const BotSight& sight);
 
@@ -51,4 +54,8 @@ private:
     double m_LongestNothingToBuy = 0.0;
     double m_LongestNothingToBuyFrom = 0.0;
     double m_NextPurchaseLook = 0.0;
+    // The stretches of game time in which the bot had nothing to do.
+    double m_IdleSince = -1.0;
+    double m_LongestIdle = 0.0;
+    double m_LongestIdleFrom = 0.0;
 };

@@ -8,6 +8,7 @@
 #include "app/autoplay/bot_sight.h"
 #include "app/autoplay/bot_walker.h"
 #include "app/lauch.h"
+#include "economy/grow_updata_with_good.h"
 #include "engine/app/command_line.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -21,6 +22,7 @@
 #include "framework/runtime/saved/bindable_int_save.h"
 #include "scene/create_customer_child.h"
 #include "scene/guide_ui_entity.h"
+#include "scene/hr_room_entity_child.h"
 #include "scene/money_kuang_child.h"
 #include "scene/quarrel_child.h"
 #include "scene/sharmpoo_provide_child.h"
@@ -32,6 +34,7 @@
 #include "support/salon_harness.h"
 #include "world/data_world.h"
 #include "world/game_event_info.h"
+#include "world/hr_room_info.h"
 #include "world/i_guide_set_interface.h"
 #include "world/level_info.h"
 #include "world/world_info.h"
@@ -338,6 +341,35 @@ TEST(Autoplay, SettlesAQuarrelNoGuideMarkerShows) {
     ASSERT_FALSE(quarrel.CompleteWork);
     ASSERT_TRUE(AutoplayBot::Attach());
     EXPECT_TRUE(salon.RunUntil([&] { return quarrel.CompleteWork; }, 900.0));
+}
+
+// The levels of the HR office's three upgrades (staff hired, work speed, income).
+std::vector<int> HireLevels() {
+    const std::vector<HRRoomEntityChild*> rooms = BotSight{}.InWorld<HRRoomEntityChild>();
+    if (rooms.size() != 1 || rooms.front()->Data == nullptr) return {};
+    const HRRoomInfo& data = *rooms.front()->Data;
+    return {data.Level_HireInfo()->Level(), data.Level_WorkSpeed()->Level(),
+            data.Level_IncomeInfo()->Level()};
+}
+
+// The HR room is bought and the purse holds plenty; no guide step sends the bot there. It walks
+// onto the HR spot on its own, buys an upgrade with gold on the panel and closes the panel.
+TEST(Autoplay, BuysAnHrOfficeUpgradeWithGoldOnItsOwn) {
+    SalonHarness::Options options;
+    options.prepareSave = [] {
+        PrepareSave("--world 1 --row 23 --take-start-money --gold 100000 --hire-level 1");
+    };
+    SalonHarness salon(options);
+    ASSERT_TRUE(salon.RunToBattle());
+    const std::vector<int> before = HireLevels();
+    ASSERT_EQ(before.size(), 3u);
+    const double gold = BotSight{}.Gold();
+    ASSERT_TRUE(AutoplayBot::Attach());
+    EXPECT_TRUE(salon.RunUntil([&] { return HireLevels() != before; }, 60.0))
+        << testing::PrintToString(HireLevels());
+    EXPECT_LT(BotSight{}.Gold(), gold) << "paid with gold";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PLAYER_AD_COUNT", 0), 0) << "not for an ad";
+    EXPECT_TRUE(salon.RunUntil([] { return BotSight{}.OpenForm("UIHire") == nullptr; }, 10.0));
 }
 
 }  // namespace
