@@ -9,6 +9,7 @@
 #include "station_fixture.h"
 #include "support/prepared_save.h"
 #include "ui/ui_message.h"
+#include "ui/ui_upgrade.h"
 #include "world/cut_hair_info.h"
 
 namespace {
@@ -47,7 +48,11 @@ protected:
         return {at.x, 0.f, at.z};
     }
     bool StandOnRing() { return salon->DrivePlayerTo(ring, 20.0, 0.4f); }
-    void StepOffRing() { ASSERT_TRUE(salon->DrivePlayerTo(ring + engine::Vector3{0, 0, -8})); }
+    // The unlock's experience may bring a level: its reward panel is taken first, as a player would.
+    void StepOffRing() {
+        if (auto* upgrade = Lauch::UI->GetUIForm<UIUpgrade>()) upgrade->OnClick("btn_free", nullptr);
+        ASSERT_TRUE(salon->DrivePlayerTo(ring + engine::Vector3{0, 0, -8}));
+    }
     bool OverlayShows(double seconds) {
         return salon->RunUntil([] { return Overlay() != nullptr; }, seconds);
     }
