@@ -8,6 +8,7 @@
 // frame either).
 #include "app/lauch.h"
 #include "bench/allocation_counter.h"
+#include "bench/served_salon.h"
 #include "characters/custom/custom_entity.h"
 #include "characters/custom/customer_registry.h"
 #include "engine/assets/resources.h"
@@ -52,7 +53,7 @@ void Spawn(const WorldEntity& world, int count, bool quarrel = false) {
     }
 }
 
-int Customers() { return static_cast<int>(CustomerRegistry::Instance().Shown().size()); }
+using BenchSalon::Customers;
 
 // Allocations per frame on every thread and on the frame's own thread.
 struct Allocations {
@@ -69,35 +70,9 @@ void Report(benchmark::State& state, const Allocations& before, int customers) {
     state.counters["customers"] = customers;
 }
 
-// The fully bought salon with the stand-in worker serving every place.
-struct ServedSalon {
-    testsupport::SalonHarness salon{FullSalon()};
-    WorldEntity* world = nullptr;
-    std::unique_ptr<testsupport::StandInWorker> worker;
-
-    // False (the benchmark skipped) when no world shows.
-    bool Start(benchmark::State& state) {
-        salon.RunToBattle();
-        world = Shown();
-        if (world == nullptr) {
-            state.SkipWithError("no world shown");
-            return false;
-        }
-        worker = std::make_unique<testsupport::StandInWorker>(*world);
-        return true;
-    }
-    void Frame() {
-        worker->Work(engine::Time::DeltaTime());
-        salon.Step();
-    }
-    void Frames(int count) {
-        for (int frame = 0; frame < count; ++frame) Frame();
-    }
-};
-
 // The salon in steady play: spawners on, the stand-in worker serving, ~30 customers about.
 void BM_FullSalonFrame(benchmark::State& state) {
-    ServedSalon served;
+    BenchSalon::ServedSalon served{FullSalon()};
     if (!served.Start(state)) return;
     Spawn(*served.world, 16);
     // Warm up: rounds of every route, so that the pools (of customers too) and lists have grown.
@@ -115,7 +90,7 @@ BENCHMARK(BM_FullSalonFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 // The same salon with its spawners stopped and no customer: the frame the customers' cost is
 // read against.
 void BM_EmptySalonFrame(benchmark::State& state) {
-    ServedSalon served;
+    BenchSalon::ServedSalon served{FullSalon()};
     if (!served.Start(state)) return;
     for (CreateCustomerChild* spawner : served.world->GetEntitiesChild<CreateCustomerChild>())
         spawner->guideIsFinish = false;
@@ -130,7 +105,7 @@ BENCHMARK(BM_EmptySalonFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 // the customer at place 3 of the washing queue argues back and those behind it are held.
 void BM_QuarrelWaitingFrame(benchmark::State& state) {
     using ModuleWorkType = ConstClassValue::ModuleWorkType;
-    ServedSalon served;
+    BenchSalon::ServedSalon served{FullSalon()};
     if (!served.Start(state)) return;
     QuarrelChild* spot = served.world->GetLeiSureModule<QuarrelChild>();
     served.worker->Skip(spot);

@@ -12,6 +12,7 @@
 //                           frame grows from 30 to 300 customers
 #include "app/lauch.h"
 #include "bench/allocation_counter.h"
+#include "bench/served_salon.h"
 #include "characters/custom/customer_registry.h"
 #include "characters/staff/staff_registry.h"
 #include "engine/prefs/player_prefs.h"
@@ -44,35 +45,12 @@ testsupport::SalonHarness::Options FullSalonSave() {
     return options;
 }
 
-int Customers() { return static_cast<int>(CustomerRegistry::Instance().Shown().size()); }
+using BenchSalon::Customers;
 int Employees() { return static_cast<int>(StaffRegistry::Instance().Employees().size()); }
 
-struct FullSalon {
-    testsupport::SalonHarness salon{FullSalonSave()};
-    WorldEntity* world = nullptr;
-    std::unique_ptr<testsupport::StandInWorker> worker;
+struct FullSalon : BenchSalon::ServedSalon {
+    FullSalon() : ServedSalon(FullSalonSave()) {}
 
-    // False (the benchmark skipped) when the salon does not come up.
-    bool Start(benchmark::State& state) {
-        if (!salon.RunToBattle()) {
-            state.SkipWithError("the game did not reach play");
-            return false;
-        }
-        world = Lauch::Entity->GetEntity<WorldEntity>();
-        if (world == nullptr) {
-            state.SkipWithError("no world shown");
-            return false;
-        }
-        worker = std::make_unique<testsupport::StandInWorker>(*world);
-        return true;
-    }
-    void Frame() {
-        worker->Work(engine::Time::DeltaTime());
-        salon.Step();
-    }
-    void Frames(int count) {
-        for (int frame = 0; frame < count; ++frame) Frame();
-    }
     // Washing customers sent in at the door through the spawners' own entrance (each of a
     // template drawn from the customer kinds, as the spawners draw them).
     void SendIn(int count) const {

@@ -12,7 +12,6 @@
 #include "engine/app/command_line.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/json/json_value.h"
 #include "engine/nav/nav_tag_penalties.h"
 #include "engine/nav/pathfinder.h"
 #include "engine/prefs/player_prefs.h"
@@ -30,7 +29,7 @@
 #include "scene/trigger_component.h"
 #include "scene/wash_hair_entity_child.h"
 #include "scene/world_entity.h"
-#include "support/program_run.h"
+#include "support/prepared_save.h"
 #include "support/salon_harness.h"
 #include "world/data_world.h"
 #include "world/game_event_info.h"
@@ -102,8 +101,8 @@ TEST(Autoplay, TakesTheLevelRewardDoubledByAnAd) {
 // run (closing it early would forfeit the doubled reward and open the panel's ad again and
 // again), then closes it itself, or the network does with auto-close (the --autoplay default).
 TEST(Autoplay, WatchesAnAdOnTheScreenToItsEndForTheDoubledLevelReward) {
-    for (const char* ads : {"instant=0,countdown=1,latency=0.2",
-                            "instant=0,countdown=1,latency=0.2,auto-close=1"}) {
+    for (const char* ads :
+         {"instant=0,countdown=1,latency=0.2", "instant=0,countdown=1,latency=0.2,auto-close=1"}) {
         SCOPED_TRACE(ads);
         const engine::CommandLine saved = engine::CommandLine::Current();
         {
@@ -116,10 +115,10 @@ TEST(Autoplay, WatchesAnAdOnTheScreenToItsEndForTheDoubledLevelReward) {
             LevelInfo* level = Lauch::World->WorldInfo()->LevelInfo();
             const double gold = BotSight{}.Gold();
             while (level->Level().Value() < 2) level->AddBuildExp();
-            ASSERT_TRUE(salon.RunUntil(
-                [] { return BotSight{}.OpenForm("UIHouseAd") != nullptr; }, 10.0));
-            EXPECT_TRUE(salon.RunUntil(
-                [] { return BotSight{}.OpenForm("UIUpgrade") == nullptr; }, 10.0));
+            ASSERT_TRUE(
+                salon.RunUntil([] { return BotSight{}.OpenForm("UIHouseAd") != nullptr; }, 10.0));
+            EXPECT_TRUE(
+                salon.RunUntil([] { return BotSight{}.OpenForm("UIUpgrade") == nullptr; }, 10.0));
             EXPECT_EQ(engine::PlayerPrefs::GetInt("PLAYER_AD_COUNT", 0), 1);
             EXPECT_GT(BotSight{}.Gold(), gold);
         }
@@ -151,31 +150,12 @@ TEST(Autoplay, WithNoAdToBeHadTakesTheSingleLevelReward) {
     engine::CommandLine::Current() = saved;
 }
 
-// The keys scripts/make_save.py prints for its arguments, written into the open save.
-void PrepareSave(const std::string& arguments) {
-    const testsupport::ProgramRun printed = testsupport::RunShell(
-        "python3 '" + std::string(SALON_SOURCE_DIR) + "/scripts/make_save.py' " + arguments);
-    ASSERT_EQ(printed.status, 0) << printed.output;
-    const engine::JsonValue keys = engine::JsonValue::Parse(printed.output, "make_save.py");
-    for (const auto& [key, entry] : keys.Members()) {
-        const std::string& type = entry.Find("type")->AsString();
-        const engine::JsonValue& value = *entry.Find("value");
-        if (type == "int") {
-            engine::PlayerPrefs::SetInt(key, static_cast<int>(value.AsInteger()));
-        } else if (type == "float") {
-            engine::PlayerPrefs::SetFloat(key, static_cast<float>(value.AsNumber()));
-        } else {
-            engine::PlayerPrefs::SetString(key, value.AsString());
-        }
-    }
-}
-
 // In the fully built salon the walker steers the stick along the mesh's way to the farthest work
 // spot: it gets there in about the time the way takes at walking speed (no stalls, no
 // overshooting round the corners) and keeps to the walkable floor.
 TEST(Autoplay, TheWalkerReachesTheFarthestWorkSpotAlongTheMeshPath) {
     SalonHarness::Options options;
-    options.prepareSave = [] { PrepareSave("--all"); };
+    options.prepareSave = testsupport::PreparedSave("--all");
     SalonHarness salon(options);
     ASSERT_TRUE(salon.RunToBattle());
     salon.Step(60);
@@ -221,7 +201,8 @@ TEST(Autoplay, TheWalkerReachesTheFarthestWorkSpotAlongTheMeshPath) {
 // With the door's unlock step started, the bot walks to the place the step's marker points at.
 TEST(Autoplay, WalksToWhereTheGuideMarkerPoints) {
     SalonHarness::Options options;
-    options.prepareSave = [] { PrepareSave("--world 1 --row 2 --take-start-money --gold 0"); };
+    options.prepareSave =
+        testsupport::PreparedSave("--world 1 --row 2 --take-start-money --gold 0");
     SalonHarness salon(options);
     ASSERT_TRUE(salon.RunToBattle());
     GameEventInfo* step = SalonHarness::FindGuideEvent("UnlockDoor");
@@ -247,7 +228,8 @@ TEST(Autoplay, WalksToWhereTheGuideMarkerPoints) {
 // (serving comes first), steps on one and watches the ad its offer asks for.
 TEST(Autoplay, StepsOnAnAdRewardPickupAndWatchesItsAd) {
     SalonHarness::Options options;
-    options.prepareSave = [] { PrepareSave("--world 1 --row 18 --take-start-money --gold 0"); };
+    options.prepareSave =
+        testsupport::PreparedSave("--world 1 --row 18 --take-start-money --gold 0");
     SalonHarness salon(options);
     ASSERT_TRUE(salon.RunToBattle());
     WorldEntity* world = Lauch::Entity->GetEntity<WorldEntity>();
@@ -273,7 +255,8 @@ std::vector<int> Shampoo() {
 TEST(Autoplay, FetchesShampooForAWashingStationThatHasNone) {
     SalonHarness::Options options;
     options.prepareSave = [] {
-        PrepareSave("--world 1 --row 18 --take-start-money --gold 0 --hire-level 0");
+        testsupport::PreparedSave(
+            "--world 1 --row 18 --take-start-money --gold 0 --hire-level 0")();
         engine::PlayerPrefs::SetInt("<Root>.World1.WashHair_1.SharmpooCount", 0);
     };
     SalonHarness salon(options);
@@ -293,9 +276,8 @@ TEST(Autoplay, FetchesShampooForAWashingStationThatHasNone) {
 // throws them into the trash can and leaves the stations as they were.
 TEST(Autoplay, ThrowsBottlesNoStationTakesIntoTheTrashCan) {
     SalonHarness::Options options;
-    options.prepareSave = [] {
-        PrepareSave("--world 1 --row 18 --take-start-money --gold 0 --hire-level 0");
-    };
+    options.prepareSave =
+        testsupport::PreparedSave("--world 1 --row 18 --take-start-money --gold 0 --hire-level 0");
     SalonHarness salon(options);
     ASSERT_TRUE(salon.RunToBattle());
     const std::vector<SharmpooProvideChild*> shelves = BotSight{}.InWorld<SharmpooProvideChild>();
@@ -314,7 +296,8 @@ TEST(Autoplay, ThrowsBottlesNoStationTakesIntoTheTrashCan) {
 TEST(Autoplay, RefuelsTheRobotWhenHairWaitsAndItsTimeHasRunOut) {
     SalonHarness::Options options;
     options.prepareSave = [] {
-        PrepareSave("--world 1 --row 23 --take-start-money --gold 0 --hire-level 0");
+        testsupport::PreparedSave(
+            "--world 1 --row 23 --take-start-money --gold 0 --hire-level 0")();
         engine::PlayerPrefs::SetFloat("<Root>.World1.Robot", 0.f);
     };
     SalonHarness salon(options);
@@ -330,9 +313,8 @@ TEST(Autoplay, RefuelsTheRobotWhenHairWaitsAndItsTimeHasRunOut) {
 // washing queue grow until an annoyed customer quarrels, and walks over and settles it.
 TEST(Autoplay, SettlesAQuarrelNoGuideMarkerShows) {
     SalonHarness::Options options;
-    options.prepareSave = [] {
-        PrepareSave("--world 1 --row 23 --take-start-money --gold 0 --hire-level 0");
-    };
+    options.prepareSave =
+        testsupport::PreparedSave("--world 1 --row 23 --take-start-money --gold 0 --hire-level 0");
     SalonHarness salon(options);
     ASSERT_TRUE(salon.RunToBattle());
     const std::vector<QuarrelChild*> quarrels = BotSight{}.InWorld<QuarrelChild>();
@@ -356,9 +338,8 @@ std::vector<int> HireLevels() {
 // onto the HR spot on its own, buys an upgrade with gold on the panel and closes the panel.
 TEST(Autoplay, BuysAnHrOfficeUpgradeWithGoldOnItsOwn) {
     SalonHarness::Options options;
-    options.prepareSave = [] {
-        PrepareSave("--world 1 --row 23 --take-start-money --gold 100000 --hire-level 1");
-    };
+    options.prepareSave = testsupport::PreparedSave(
+        "--world 1 --row 23 --take-start-money --gold 100000 --hire-level 1");
     SalonHarness salon(options);
     ASSERT_TRUE(salon.RunToBattle());
     const std::vector<int> before = HireLevels();
